@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, playing and testing Moflos need,
+# only those that are missing; through sudo when not root.
+set -euo pipefail
+
+paquetes=(
+  cmake g++ make pkg-config dpkg-dev file
+  libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
+  python3 python3-pil python3-fonttools python3-numpy
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick x11-utils
+  desktop-file-utils appstream
+)
+if [ "${1:-}" = "--juego" ]; then
+  # Playing needs only the build chain and the libraries.
+  paquetes=(cmake g++ make pkg-config
+    libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
+    python3 python3-pil python3-fonttools python3-numpy libgtest-dev)
+fi
+
+faltan=()
+for p in "${paquetes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+done
+[ ${#faltan[@]} -eq 0 ] && exit 0
+
+como=()
+[ "$(id -u)" -ne 0 ] && como=(sudo)
+echo "Installing: ${faltan[*]}"
+"${como[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${como[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"

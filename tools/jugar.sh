@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Fresh Debian 12 to playing: install what is missing, build, start the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/dependencias.sh --juego
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+cd build && exec ./moflos

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Fresh Debian 12 to every test: install what is missing, build, run the whole
+# suite, then build the core and its tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer and run them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/dependencias.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMOFLOS_SANITIZE=ON -DMOFLOS_BENCHMARKS=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L sanitizable --timeout 600
