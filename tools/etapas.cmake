@@ -1,0 +1,1 @@
+set(MOFLOS_ETAPAS_CPP "")
