@@ -1,0 +1,47 @@
+// The image catalogue: every picture, loaded once at start-up, prepared for
+// the screen's pixel format and handed out by cell code or index.
+#ifndef MOFLOS_PALETA_H
+#define MOFLOS_PALETA_H
+
+struct SDL_Surface;
+
+class Paleta {
+public:
+    Paleta();  // needs the video mode set; stops the program if a file fails
+    ~Paleta();
+
+    SDL_Surface* getBloque(int tipoBloque, int nivel);
+    SDL_Surface* getObjeto(int tipoObjeto);
+    SDL_Surface* getFondo(int tipoFondo);
+    SDL_Surface* getPuntero(int tipoPuntero);
+    SDL_Surface* getSombra(int tipoSombra);
+    SDL_Surface* getMascara(int tipoMascara);
+    SDL_Surface* getBloqueInferior(int tipobloque);
+    SDL_Surface* getObjetoInferior(int tipoobjeto);
+    SDL_Surface* getPrincipal(int frame);
+    SDL_Surface* getFase(int frame);
+    SDL_Surface* getResumen();
+    SDL_Surface* getGameOver();
+    SDL_Surface* getContinue();
+    SDL_Surface* getTheEnd();
+    SDL_Surface* getPause();
+    SDL_Surface* getFrameFullScreen();
+
+private:
+    SDL_Surface* bloques[20];
+    SDL_Surface* fondos[13];
+    SDL_Surface* objetos[174];
+    SDL_Surface* puntero[3];
+    SDL_Surface* sombras[24];
+    SDL_Surface* mascaras[1];
+    SDL_Surface* bloques_inferiores[2];
+    SDL_Surface* objetos_inferiores[5];
+    SDL_Surface* frame_resumen[1];
+    SDL_Surface* frame_gameover[3];
+    SDL_Surface* frame_fullScreen[1];
+    SDL_Surface* frame_pause[1];
+    SDL_Surface* frame_principal[3];
+    SDL_Surface* frame_fase[2];
+};
+
+#endif

@@ -1,0 +1,12 @@
+// Playing one effect on one mixer channel, shared by the world and the shell.
+#include "sonido.h"
+
+#include <SDL_mixer.h>
+
+void reproducirEfecto(Sonido* sonido, int efecto, int canal)
+{
+    if (sonido == nullptr) {
+        return;  // headless runs of the world have no sound bank
+    }
+    Mix_PlayChannelTimed(canal, sonido->getEfecto(efecto), 0, -1);
+}
