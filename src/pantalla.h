@@ -174,6 +174,19 @@ public:
                      Inventario* inventario, Sonido* sonido);
 
 private:
+    // Helpers: the cell at the coordinates, or nullptr / 0 outside the grid.
+    int* celdaObjeto(int pantalla, int nivel, int fila, int columna);
+    int* celdaBloque(int pantalla, int nivel, int fila, int columna);
+    int leerObjeto(int pantalla, int nivel, int fila, int columna);
+    int leerBloque(int pantalla, int nivel, int fila, int columna);
+    // The target search of one direction (same level, one up, one down).
+    bool buscarObjetivo(int pantalla, int nivel, int fila, int columna, int direccion);
+    // moverObjeto, telling whether the moved object now stands at the
+    // destination (false when it was saved or died).
+    bool colocarObjeto(int pantalla, int nivel_origen, int fila_origen, int columna_origen,
+                       int nivel_destino, int fila_destino, int columna_destino,
+                       Inventario* inventario, Sonido* sonido);
+
     int objetos[NUMERO_PANTALLAS][NUMERO_NIVELES][NUMERO_FILAS][NUMERO_COLUMNAS];
     int bloques[NUMERO_PANTALLAS][NUMERO_NIVELES][NUMERO_FILAS][NUMERO_COLUMNAS];
     int fondos[NUMERO_PANTALLAS][NUMERO_FILAS][NUMERO_COLUMNAS];
