@@ -1,1 +1,200 @@
-// (being written)
+// The remaining scenes: the animated title, the continue screen, game over,
+// the pause menu, the scrolling ending and the three confirmation questions.
+#include "main.h"
+
+#include "inventario.h"
+#include "paleta.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int X_PANEL = 150, Y_PANEL = 70;
+constexpr int NUBES = 5;
+constexpr int PRINCIPAL = 0, PRINCIPAL_PULSADO = 1, NUBE = 2;
+constexpr int ICONO_MANZANA = 3, ICONO_MANZANA_GASTADA = 4;
+
+// Title.
+constexpr int PASO_NUBES = 100;        // ms between cloud jitters
+constexpr int SALTO_NUBE = 5;          // a cloud jitters 0..4 px
+constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30;
+constexpr int PASO_MAR_INICIO = 240;   // ms per sea frame on the title
+constexpr int FRAMES_MAR = 13;
+constexpr int ESPERA_PULSADO = 500;    // the clicked title, and the spent apple, stay this long
+constexpr int ESPERA_INICIO = 50;
+
+// Continue and game over.
+constexpr int X_PUNTUACION = 170, Y_PUNTUACION_CONTINUE = 400, Y_PUNTUACION_GAME_OVER = 200;
+constexpr int X_MANZANAS = 170, Y_MANZANAS = 200, PASO_MANZANAS = 20;
+
+// Pause menu and confirmations.
+constexpr int X_ITEMS = 170;
+constexpr int Y_ITEM_REINICIAR = 205, Y_ITEM_FIN = 245, Y_ITEM_SALIR = 285;
+constexpr int X_SI = 200, X_NO = 360, Y_RESPUESTAS = 325;
+constexpr int X_PREGUNTA_1 = 120, Y_PREGUNTA_1 = 205;
+constexpr int X_PREGUNTA_2 = 160, Y_PREGUNTA_2 = 225;
+constexpr int Y_PREGUNTA_3 = 245;
+
+// Ending.
+constexpr int PASO_MAR_FIN = 220;
+constexpr int PASO_LETRAS = 49;        // ms per pixel of scroll
+constexpr int FIN_SCROLL = 2600;       // the picture stops rising here
+constexpr int FIN_THE_END = 2700;      // ... and game over follows here
+constexpr int ESPERA_FIN = 20;
+
+void pintarTextoBlanco(const char* texto, int x, int y)
+{
+    pintarTexto(font, texto, colorTexto, x, y);
+}
+
+void pintarPuntuacion(int y)
+{
+    std::snprintf(bloques, sizeof bloques, "%015d", inventario->getPuntuacion());
+    pintarTextoBlanco(bloques, X_PUNTUACION, y);
+}
+
+void pintarNubes()
+{
+    for (int i = 0; i < NUBES; i++) {
+        pintarImagen(paleta->getPrincipal(NUBE), pos_x[i], pos_y[i]);
+    }
+}
+
+void avanzarMar(int intervalo)
+{
+    if (TimeLeft3(intervalo) == 0) {
+        frame_inicio_temp += 1;
+        if (frame_inicio_temp == FRAMES_MAR) {
+            frame_inicio_temp = 0;
+        }
+    }
+}
+
+// Sheet and the pause panel, the question lines, YES and NO, the cursor.
+void pintarConfirmacion(const char* linea2, const char* linea3, int xLinea3)
+{
+    pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+    pintarImagen(paleta->getPause(), X_PANEL, Y_PANEL);
+    pintarTextoBlanco("ARE YOU SURE YOU WANT TO", X_PREGUNTA_1, Y_PREGUNTA_1);
+    pintarTextoBlanco(linea2, X_PREGUNTA_2, Y_PREGUNTA_2);
+    if (linea3 != nullptr) {
+        pintarTextoBlanco(linea3, xLinea3, Y_PREGUNTA_3);
+    }
+    pintarTextoBlanco("YES", X_SI, Y_RESPUESTAS);
+    pintarTextoBlanco("NO", X_NO, Y_RESPUESTAS);
+    pintarCursores();
+    pintarMascara(numero_filas);
+}
+
+}  // namespace
+
+void pintarInicio()
+{
+    if (TimeLeft2(PASO_NUBES) == 0) {
+        for (int i = 0; i < NUBES; i++) {
+            const int r = std::rand() % SALTO_NUBE;
+            pos_y[i] = NUBE_Y0 + NUBE_PASO_Y * i + r;
+            pos_x[i] += r;
+        }
+    }
+    avanzarMar(PASO_MAR_INICIO);
+    pintarMar();
+    if (start) {
+        escenario = ESCENARIO_FASE;
+        start = false;
+        pintarImagen(paleta->getPrincipal(PRINCIPAL_PULSADO), 0, 0);
+        pintarNubes();
+        pintarMascara(FILAS_CON_BARRA);
+        SDL_Flip(screen);
+        SDL_Delay(ESPERA_PULSADO);
+    } else {
+        pintarImagen(paleta->getPrincipal(PRINCIPAL), 0, 0);
+        pintarNubes();
+        pintarMascara(FILAS_CON_BARRA);
+        SDL_Delay(ESPERA_INICIO);
+        SDL_Flip(screen);
+    }
+}
+
+void pintarFinPartida()
+{
+    pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+    pintarImagen(paleta->getContinue(), X_PANEL, Y_PANEL);
+    pintarPuntuacion(Y_PUNTUACION_CONTINUE);
+    const int creditos = inventario->getCreditos();
+    for (int m = 1; m <= creditos + 1; m++) {
+        pintarImagen(paleta->getObjetoInferior(ICONO_MANZANA), X_MANZANAS + PASO_MANZANAS * m, Y_MANZANAS);
+    }
+    if (start) {
+        // The apple has been paid and the stage reloaded; `start` stays set
+        // so that the intro hands over to play at once.
+        escenario = ESCENARIO_FASE;
+        pintarImagen(paleta->getObjetoInferior(ICONO_MANZANA_GASTADA),
+                     X_MANZANAS + PASO_MANZANAS * (creditos + 2), Y_MANZANAS);
+        pintarMascara(numero_filas);
+        SDL_Flip(screen);
+        SDL_Delay(ESPERA_PULSADO);
+    } else {
+        pintarMascara(numero_filas);
+        SDL_Flip(screen);
+        SDL_Delay(TimeLeft());
+    }
+}
+
+void pintarGameOver()
+{
+    // Nothing redraws the playfield here: the sheet dims it further each frame.
+    pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+    pintarImagen(paleta->getGameOver(), X_PANEL, Y_PANEL);
+    pintarPuntuacion(Y_PUNTUACION_GAME_OVER);
+    pintarMascara(numero_filas);
+}
+
+void pintarPause()
+{
+    pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+    pintarImagen(paleta->getPause(), X_PANEL, Y_PANEL);
+    if (inventario->getCreditos() != SIN_CREDITOS) {
+        pintarTextoBlanco("RESTART STAGE", X_ITEMS, Y_ITEM_REINICIAR);  // costs an apple
+    }
+    pintarTextoBlanco("RESTART GAME", X_ITEMS, Y_ITEM_FIN);
+    pintarTextoBlanco("EXIT", X_ITEMS, Y_ITEM_SALIR);
+    pintarCursores();
+    pintarMascara(numero_filas);
+}
+
+void pintarTheEnd()
+{
+    avanzarMar(PASO_MAR_FIN);
+    if (TimeLeft2(PASO_LETRAS) == 0) {
+        pos_letras += 1;
+    }
+    pos_letras_aux = pos_letras;
+    pintarMar();
+    if (pos_letras >= FIN_SCROLL) {
+        pos_letras_aux = FIN_SCROLL;
+    }
+    if (pos_letras == FIN_THE_END) {
+        escenario = ESCENARIO_GAME_OVER;
+    }
+    pintarImagen(paleta->getTheEnd(), 0, -pos_letras_aux);
+    pintarMascara(FILAS_CON_BARRA);
+    SDL_Flip(screen);
+    SDL_Delay(ESPERA_FIN);
+}
+
+void pintarConfirmacionReiniciar()
+{
+    pintarConfirmacion("RESTART THE STAGE?", "THIS WILL COST YOU AN APPLE", 90);
+}
+
+void pintarConfirmacionFin()
+{
+    pintarConfirmacion("RESTART THE GAME AND", "START FROM THE BEGINNIG?", 120);
+}
+
+void pintarConfirmacionSalir()
+{
+    pintarConfirmacion("TO EXIT THE GAME?", nullptr, 0);
+}

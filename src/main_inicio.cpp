@@ -1,1 +1,299 @@
-// (being written)
+// Start-up, the globals of the shell, frame pacing, the end-of-stage tests
+// and one turn of the main loop.
+#include "main.h"
+
+#include "fallo.h"
+#include "inventario.h"
+#include "paleta.h"
+#include "pantalla.h"
+#include "sonido.h"
+
+#include <SDL_mixer.h>
+#include <cstdlib>
+
+// --- Globals of the shell ---------------------------------------------------
+Pantalla* pantalla = nullptr;
+Paleta* paleta = nullptr;
+Inventario* inventario = nullptr;
+Sonido* sonido = nullptr;
+SDL_Surface* screen = nullptr;
+SDL_Event event;
+Uint8* tecla = nullptr;
+int escenario = ESCENARIO_NINGUNO;
+int escenario_anterior = -1;
+int p = 0;
+bool start = false;
+bool continuar_juego = false;
+int numero_filas = NUMERO_FILAS;
+int numero_columnas = NUMERO_COLUMNAS;
+int fila = 10, columna = 15;
+int nivelPuntero = 0;
+bool encontrado = false;
+int filaPermitido = 0, columnaPermitido = 0, nivelPermitido = 0;
+bool bloquearEventos = false;
+int contador_resumen = 0;
+int creditos_anadidos = 0;
+int puntos = 0;
+int cFase = 0;
+int frame_inicio_temp = 0;
+int pos_x[5], pos_y[5];
+int pos_letras = 0, pos_letras_aux = 0;
+SDL_Rect rect;
+SDL_Rect rectFrameInferior;
+SDL_Surface* text_surface = nullptr;
+char bloques[40];
+int arraySombras[22][32];
+TTF_Font* font = nullptr;
+TTF_Font* font_mini = nullptr;
+TTF_Font* font_Tiempo = nullptr;
+TTF_Font* font_Tiempo2 = nullptr;
+SDL_Color colorTexto = {255, 255, 255, 0};
+SDL_Color colorTexto2 = {4, 4, 102, 0};
+
+namespace {
+
+constexpr const char* ARCHIVO_FUENTE = "ARCADE_N.ttf";
+constexpr int PUNTOS_FUENTE = 18;
+constexpr int PUNTOS_FUENTE_MINI = 8;
+constexpr int PUNTOS_FUENTE_TIEMPO = 40;
+
+constexpr int FRECUENCIA_AUDIO = 22050;
+constexpr int CANALES_AUDIO = 2;          // stereo
+constexpr int MUESTRAS_BLOQUE_AUDIO = 1024;
+
+constexpr int RATON_INICIAL = 100;        // the mouse starts at (100, 100)
+constexpr int NUBES = 5;
+constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30, NUBE_PASO_X = 30;
+constexpr int ESPERA_RESUMEN = 20;        // ms per summary frame
+
+TTF_Font* abrirFuente(int puntos)
+{
+    TTF_Font* fuente = TTF_OpenFont(ARCHIVO_FUENTE, puntos);
+    if (fuente == nullptr) {
+        abortarCarga("cannot load font", ARCHIVO_FUENTE, TTF_GetError());
+    }
+    return fuente;
+}
+
+// One re-arming interval timer: 0 when `intervalo` ms have passed since it
+// was last armed (and it re-arms), otherwise the milliseconds left.
+Uint32 intervaloRestante(Uint32& siguiente, int intervalo)
+{
+    const Uint32 ahora = SDL_GetTicks();
+    if (siguiente > ahora) {
+        return siguiente - ahora;
+    }
+    // An interval of 0 or less never waits: the game then runs unthrottled.
+    siguiente = intervalo > 0 ? ahora + static_cast<Uint32>(intervalo) : ahora;
+    return 0;
+}
+
+// Lost: the countdown has run out, or every moflo of the stage has died.
+// The clock is read first, the moflo counts only while time is left.
+bool isPantallaPerdida(int pantallaActual)
+{
+    return inventario->getTiempo() == 0 ||
+           pantalla->getRovire(pantallaActual) == inventario->getRovireMuertos();
+}
+
+}  // namespace
+
+void InicializarVideo()
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        abortarCarga("cannot open a", "640x480 display", SDL_GetError());
+    }
+    std::atexit(SDL_Quit);
+    screen = SDL_SetVideoMode(ANCHO_PANTALLA, ALTO_PANTALLA, BITS_PANTALLA,
+                              SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_FULLSCREEN);
+    if (screen == nullptr) {
+        abortarCarga("cannot open a", "640x480 display", SDL_GetError());
+    }
+    SDL_WarpMouse(RATON_INICIAL, RATON_INICIAL);
+    if (TTF_Init() != 0) {
+        abortarCarga("cannot load font", ARCHIVO_FUENTE, TTF_GetError());
+    }
+    font = abrirFuente(PUNTOS_FUENTE);
+    font_mini = abrirFuente(PUNTOS_FUENTE_MINI);
+    font_Tiempo = abrirFuente(PUNTOS_FUENTE_TIEMPO);
+    font_Tiempo2 = abrirFuente(PUNTOS_FUENTE_TIEMPO);
+}
+
+void InicializarAudio()
+{
+    // Without an audio device the game plays on in silence: the mixer calls
+    // of the game are harmless on a closed mixer once its channels exist.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        Mix_OpenAudio(FRECUENCIA_AUDIO, AUDIO_S8, CANALES_AUDIO, MUESTRAS_BLOQUE_AUDIO);
+    }
+    Mix_AllocateChannels(CANALES_MEZCLA);
+}
+
+void inicializar()
+{
+    rect.w = 0;
+    rect.h = 0;
+    rectFrameInferior.x = 0;
+    rectFrameInferior.y = static_cast<Sint16>(numero_filas * TAMANO_CELDA);
+    rectFrameInferior.w = ANCHO_PANTALLA;
+    rectFrameInferior.h = static_cast<Uint16>(ALTO_PANTALLA - numero_filas * TAMANO_CELDA);
+    InicializarVideo();
+    InicializarAudio();
+    for (int i = 0; i < NUBES; i++) {
+        pos_y[i] = NUBE_Y0 + NUBE_PASO_Y * i;
+        pos_x[i] = NUBE_PASO_X * i;
+    }
+}
+
+void arrancarJuego()
+{
+    inicializar();
+    pantalla = new Pantalla;
+    paleta = new Paleta;
+    inventario = new Inventario;
+    inventario->startTiempo();
+    escenario = ESCENARIO_INICIO;
+    sonido = new Sonido;
+    continuar_juego = true;
+    p = 0;
+}
+
+Uint32 TimeLeft()
+{
+    static Uint32 next_time = 0;
+    return intervaloRestante(next_time, inventario->getVelocidad());
+}
+
+Uint32 TimeLeft2(int ticks)
+{
+    static Uint32 next_time2 = 0;
+    return intervaloRestante(next_time2, ticks);
+}
+
+Uint32 TimeLeft3(int ticks)
+{
+    static Uint32 next_time3 = 0;
+    return intervaloRestante(next_time3, ticks);
+}
+
+bool isFinPantalla(int pantallaActual)
+{
+    return inventario->getRovire() != 0 &&
+           pantalla->getRovire(pantallaActual) ==
+               inventario->getRovireMuertos() + inventario->getRovire();
+}
+
+bool isFinPartida(int pantallaActual)
+{
+    return isPantallaPerdida(pantallaActual) && inventario->getCreditos() != SIN_CREDITOS;
+}
+
+bool isGameOver(int pantallaActual)
+{
+    return isPantallaPerdida(pantallaActual) && inventario->getCreditos() == SIN_CREDITOS;
+}
+
+bool gestionarMovimiento(int pantallaActual, Sonido* sonidoJuego)
+{
+    pantalla->moverObjetos(pantallaActual, inventario, sonidoJuego);
+    return true;
+}
+
+void comprobarFinPantalla()
+{
+    if (isFinPantalla(p)) {
+        escenario = ESCENARIO_RESUMEN;
+    } else if (isFinPartida(p)) {
+        escenario = ESCENARIO_FIN_PARTIDA;
+    } else if (isGameOver(p)) {
+        escenario = ESCENARIO_GAME_OVER;
+    }
+}
+
+void trabajoEscenario()
+{
+    switch (escenario) {
+    case ESCENARIO_INICIO:
+        pintarInicio();
+        break;
+    case ESCENARIO_JUEGO:
+        // The frame shows the state before this turn's movement step; it
+        // flips first and waits afterwards.
+        start = false;
+        pintarPantalla(p);
+        gestionarMovimiento(p, sonido);
+        comprobarFinPantalla();
+        SDL_Flip(screen);
+        SDL_Delay(TimeLeft());
+        break;
+    case ESCENARIO_FASE:
+        for (int i = 0; i < NUBES; i++) {
+            pos_y[i] = 0;
+            pos_x[i] = 0;
+        }
+        pintarFase();
+        SDL_Flip(screen);
+        break;
+    case ESCENARIO_RESUMEN:
+        pintarPantalla(p);
+        inventario->stopTiempo();
+        pintarResumen();
+        SDL_Delay(ESPERA_RESUMEN);
+        SDL_Flip(screen);
+        break;
+    case ESCENARIO_FIN_PARTIDA:
+        pintarPantalla(p);
+        inventario->stopTiempo();
+        pintarFinPartida();
+        break;
+    case ESCENARIO_GAME_OVER:
+        pos_letras = 0;
+        inventario->stopTiempo();
+        p = 0;
+        pintarGameOver();
+        SDL_Delay(TimeLeft());
+        SDL_Flip(screen);
+        break;
+    case ESCENARIO_PAUSA:
+        pintarPantalla(p);
+        pintarPause();
+        SDL_Delay(TimeLeft());
+        SDL_Flip(screen);
+        break;
+    case ESCENARIO_THE_END:
+        pintarTheEnd();
+        inventario->stopTiempo();
+        break;
+    case ESCENARIO_CONFIRMAR_REINICIAR:
+        pintarPantalla(p);
+        pintarConfirmacionReiniciar();
+        SDL_Delay(TimeLeft());
+        SDL_Flip(screen);
+        break;
+    case ESCENARIO_CONFIRMAR_FIN:
+        pintarPantalla(p);
+        pintarConfirmacionFin();
+        SDL_Delay(TimeLeft());
+        SDL_Flip(screen);
+        break;
+    case ESCENARIO_CONFIRMAR_SALIR:
+        pintarPantalla(p);
+        pintarConfirmacionSalir();
+        SDL_Delay(TimeLeft());
+        SDL_Flip(screen);
+        break;
+    default:  // ESCENARIO_NINGUNO: nothing
+        break;
+    }
+}
+
+bool pasoBucle()
+{
+    continuar_juego = gestionarEventos();
+    if (cambioEscenario()) {
+        reproducirMusica();
+    }
+    // Leaving still finishes the turn: the exit question is drawn once more.
+    trabajoEscenario();
+    return continuar_juego;
+}

@@ -1,1 +1,381 @@
-// (being written)
+// The playfield renderer: sea, ground shadows, blocks with their level
+// shades, objects covered again by higher blocks, the block pointer, the
+// clock, the overlay and the status bar; plus the small drawing helpers
+// that every scene shares.
+#include "main.h"
+
+#include "inventario.h"
+#include "paleta.h"
+#include "pantalla.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int SOMBRA_SUELO = 23;             // the ground shadow in the shade table
+constexpr int MASCARA = 0;                   // the overlay tile
+constexpr int FILA_BARRA = 22;               // first row of the status bar
+constexpr int DESPLAZAMIENTO_TIPO = 16;      // in-place block kind -> stock index
+constexpr int DESPLAZAMIENTO_FRAME_FONDO = 8;
+
+// Object offsets from the base pixel (20c + 10, 20f + 10).
+constexpr int BASE_OBJETO = 10;
+constexpr int SUBIDA_MURIENDO = 258;         // the soul rises from the bottom of its picture
+constexpr int SUBIDA_SALTO = 50;
+constexpr int IZQUIERDA_SALTO = 30;
+
+// The clock and its dark-blue shadow 5 pixels below it.
+constexpr int X_RELOJ = 280, Y_RELOJ = 5, Y_SOMBRA_RELOJ = 10;
+
+// Status bar.
+constexpr int X_BLOQUE_INFERIOR = 20, Y_BLOQUE_INFERIOR = 445;
+constexpr int X_CUENTA_BLOQUES = 50, Y_CUENTA_BLOQUES = 450;
+constexpr int X_ICONOS = 130, Y_ICONOS = 445, PASO_ICONOS = 20;
+constexpr int X_MANZANAS = 330;              // apple m (from 1) at 330 + 20m
+constexpr int ICONO_SALVADO = 0, ICONO_EN_CAMINO = 1, ICONO_PERDIDO = 2, ICONO_MANZANA = 3;
+
+// A block of the current frame, in drawing order (levels, rows, columns).
+struct Bloque {
+    short nivel, fila, columna;
+    int clave;  // kind | frame, the key of its picture
+};
+Bloque bloquesFrame[NUMERO_NIVELES * NUMERO_FILAS * NUMERO_COLUMNAS];
+int inicioNivel[NUMERO_NIVELES + 1];  // first entry of each level in bloquesFrame
+
+bool tieneSombraDeNivel(int tipo)
+{
+    return tipo == CUBO_ROJO || tipo == CUBO_VERDE || tipo == CUBO_GRIS || tipo == CUBO_TIERRA;
+}
+
+void pintarBloque(int nivel, int f, int c, int clave)
+{
+    pintarImagen(paleta->getBloque(clave, nivel), TAMANO_CELDA * c, TAMANO_CELDA * f);
+    if (tieneSombraDeNivel(clave & MASCARA_TIPO_BLOQUE)) {
+        pintarImagen(paleta->getSombra(nivel), TAMANO_CELDA * c, TAMANO_CELDA * f);
+    }
+}
+
+void pintarPunteroEnNivel(int nivel, int f, int c)
+{
+    if (!encontrado || nivel != nivelPuntero) {
+        return;
+    }
+    const int tipo = pantalla->getTipoPuntero(f, c);
+    if (tipo != PUNTERO_NINGUNO) {
+        pintarImagen(paleta->getPuntero(tipo), TAMANO_CELDA * c, TAMANO_CELDA * f);
+    }
+}
+
+// The body of the block pass for one cell, read live from the world.
+void pintarCeldaBloque(int pantallaActual, int nivel, int f, int c)
+{
+    const int tipo = pantalla->getTipoBloque(pantallaActual, nivel, f, c);
+    if (tipo != 0) {
+        pintarBloque(nivel, f, c, tipo | pantalla->getFrameBloque(pantallaActual, nivel, f, c));
+    }
+    pintarPunteroEnNivel(nivel, f, c);
+}
+
+bool seSolapan(int x, int y, SDL_Surface* imagen, const SDL_Rect& zona)
+{
+    return imagen != nullptr && x < zona.x + zona.w && x + imagen->w > zona.x &&
+           y < zona.y + zona.h && y + imagen->h > zona.y;
+}
+
+// Does anything the block pass draws in this cell overlap the zone?
+bool celdaSolapa(int pantallaActual, int nivel, int f, int c, const SDL_Rect& zona)
+{
+    const int x = TAMANO_CELDA * c, y = TAMANO_CELDA * f;
+    const int tipo = pantalla->getTipoBloque(pantallaActual, nivel, f, c);
+    if (tipo != 0) {
+        const int clave = tipo | pantalla->getFrameBloque(pantallaActual, nivel, f, c);
+        if (seSolapan(x, y, paleta->getBloque(clave, nivel), zona) ||
+            (tieneSombraDeNivel(tipo) && seSolapan(x, y, paleta->getSombra(nivel), zona))) {
+            return true;
+        }
+    }
+    if (encontrado && nivel == nivelPuntero) {
+        const int puntero = pantalla->getTipoPuntero(f, c);
+        return puntero != PUNTERO_NINGUNO && seSolapan(x, y, paleta->getPuntero(puntero), zona);
+    }
+    return false;
+}
+
+// The largest picture the block pass draws in a cell, so that the covering
+// pass only visits cells that can reach the object.
+int margenCelda()
+{
+    static int margen = 0;
+    if (margen == 0) {
+        margen = TAMANO_CELDA;
+        for (int tipo = CUBO_ROJO; tipo <= CUBO_LABA; tipo += CUBO_ROJO) {
+            for (int nivel = 0; nivel < NUMERO_NIVELES; nivel++) {
+                for (SDL_Surface* s : {paleta->getBloque(tipo, nivel), paleta->getSombra(nivel)}) {
+                    if (s != nullptr) {
+                        margen = std::max({margen, static_cast<int>(s->w), static_cast<int>(s->h)});
+                    }
+                }
+            }
+        }
+        for (int puntero = PUNTERO_CUBO; puntero <= PUNTERO_MANZANA; puntero++) {
+            if (SDL_Surface* s = paleta->getPuntero(puntero)) {
+                margen = std::max({margen, static_cast<int>(s->w), static_cast<int>(s->h)});
+            }
+        }
+    }
+    return margen;
+}
+
+// Redraws the blocks of every higher level over an object at (n, f): level
+// n + k from row f - k + 1 down. Cells whose pictures do not reach the
+// object's picture would only be painted over themselves, so they are left.
+void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
+{
+    const int margen = margenCelda();
+    const int cMin = std::max(0, (zona.x - margen) / TAMANO_CELDA);
+    const int cMax = std::min(numero_columnas - 1, (zona.x + zona.w) / TAMANO_CELDA);
+    const int fMin = std::max(0, (zona.y - margen) / TAMANO_CELDA);
+    const int fMax = std::min(numero_filas - 1, (zona.y + zona.h) / TAMANO_CELDA);
+    for (int k = 1; n + k < NUMERO_NIVELES; k++) {
+        const int nivel = n + k;
+        for (int fi = std::max({0, f - k + 1, fMin}); fi <= fMax; fi++) {
+            for (int c = cMin; c <= cMax; c++) {
+                if (celdaSolapa(pantallaActual, nivel, fi, c, zona)) {
+                    pintarCeldaBloque(pantallaActual, nivel, fi, c);
+                }
+            }
+        }
+    }
+}
+
+void pintarFondo(int pantallaActual)
+{
+    for (int f = 0; f < numero_filas; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
+            const int clave = pantalla->getTipoFondo(pantallaActual, f, c) |
+                              pantalla->getFrameFondo(pantallaActual, f, c);
+            pintarImagen(paleta->getFondo(clave), TAMANO_FONDO * c, TAMANO_FONDO * f);
+            arraySombras[f][c] = 0;
+        }
+    }
+}
+
+void reunirBloques(int pantallaActual)
+{
+    int total = 0;
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        inicioNivel[n] = total;
+        for (int f = 0; f < numero_filas; f++) {
+            for (int c = 0; c < numero_columnas; c++) {
+                const int tipo = pantalla->getTipoBloque(pantallaActual, n, f, c);
+                if (tipo != 0) {
+                    bloquesFrame[total++] = {static_cast<short>(n), static_cast<short>(f),
+                                             static_cast<short>(c),
+                                             tipo | pantalla->getFrameBloque(pantallaActual, n, f, c)};
+                }
+            }
+        }
+    }
+    inicioNivel[NUMERO_NIVELES] = total;
+}
+
+// A cell receives at most one ground shadow per frame.
+void pintarSombras()
+{
+    for (int i = 0; i < inicioNivel[NUMERO_NIVELES]; i++) {
+        const Bloque& b = bloquesFrame[i];
+        const int filaSombra = 2 * b.nivel + b.fila + 2;
+        const int columnaSombra = b.nivel + b.columna + 1;
+        if (filaSombra < numero_filas && columnaSombra < numero_columnas &&
+            arraySombras[filaSombra][columnaSombra] == 0) {
+            arraySombras[filaSombra][columnaSombra] = 1;
+            pintarImagen(paleta->getSombra(SOMBRA_SUELO), TAMANO_CELDA * columnaSombra,
+                         TAMANO_CELDA * filaSombra);
+        }
+    }
+}
+
+void pintarBloques(int pantallaActual)
+{
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        if (encontrado && n == nivelPuntero) {
+            // The pointer stands among the blocks of its level.
+            for (int f = 0; f < numero_filas; f++) {
+                for (int c = 0; c < numero_columnas; c++) {
+                    pintarCeldaBloque(pantallaActual, n, f, c);
+                }
+            }
+            continue;
+        }
+        for (int i = inicioNivel[n]; i < inicioNivel[n + 1]; i++) {
+            const Bloque& b = bloquesFrame[i];
+            pintarBloque(b.nivel, b.fila, b.columna, b.clave);
+        }
+    }
+}
+
+void pintarObjetos(int pantallaActual)
+{
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < numero_filas; f++) {
+            for (int c = 0; c < numero_columnas; c++) {
+                const int tipo = pantalla->getTipoObjeto(pantallaActual, n, f, c);
+                if (tipo == OBJETO_NINGUNO) {
+                    continue;
+                }
+                const int accion = pantalla->getAccionObjeto(pantallaActual, n, f, c);
+                const int direccion = pantalla->getDireccionObjeto(pantallaActual, n, f, c);
+                int x = TAMANO_CELDA * c + BASE_OBJETO;
+                int y = TAMANO_CELDA * f + BASE_OBJETO;
+                if (accion == ACCION_CAMINANDO) {
+                    pantalla->pisarBloque(pantallaActual, n, f, c);  // walked on: grey
+                } else if (accion == ACCION_MURIENDO) {
+                    y -= SUBIDA_MURIENDO;
+                } else if (direccion == DERARR || direccion == DERABJ) {
+                    y -= SUBIDA_SALTO;
+                } else if (direccion == IZQABJ || direccion == IZQARR) {
+                    y -= SUBIDA_SALTO;
+                    x -= IZQUIERDA_SALTO;
+                }
+                SDL_Surface* imagen = paleta->getObjeto(
+                    direccion | pantalla->getFrameObjeto(pantallaActual, n, f, c) | accion | tipo);
+                pintarImagen(imagen, x, y);
+                if (imagen != nullptr) {
+                    const SDL_Rect zona = {static_cast<Sint16>(x), static_cast<Sint16>(y),
+                                           static_cast<Uint16>(imagen->w),
+                                           static_cast<Uint16>(imagen->h)};
+                    cubrirObjeto(pantallaActual, n, f, zona);
+                }
+            }
+        }
+    }
+}
+
+void pintarReloj()
+{
+    std::snprintf(bloques, sizeof bloques, "%02d", inventario->getTiempo());
+    pintarTexto(font_Tiempo, bloques, colorTexto2, X_RELOJ, Y_SOMBRA_RELOJ);
+    pintarTexto(font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+}
+
+// The pointer over everything when it rests on no allowed target, then the
+// overlay over the playfield.
+void pintarPunteroSueltoYMascara()
+{
+    SDL_Surface* mascara = paleta->getMascara(MASCARA);
+    for (int f = 0; f < numero_filas; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
+            const int tipo = pantalla->getTipoPuntero(f, c);
+            if (tipo != PUNTERO_NINGUNO && !encontrado) {
+                pintarImagen(paleta->getPuntero(tipo), TAMANO_CELDA * c, TAMANO_CELDA * f);
+            }
+            pintarImagen(mascara, TAMANO_CELDA * c, TAMANO_CELDA * f);
+        }
+    }
+}
+
+void pintarBarra(int pantallaActual)
+{
+    SDL_FillRect(screen, &rectFrameInferior, SDL_MapRGB(screen->format, 0, 0, 0));
+
+    const int seleccionado = inventario->getBloqueSelccionado();
+    pintarImagen(paleta->getBloqueInferior(seleccionado << DESPLAZAMIENTO_TIPO),
+                 X_BLOQUE_INFERIOR, Y_BLOQUE_INFERIOR);
+    std::snprintf(bloques, sizeof bloques, "%d", inventario->getNumeroBloques(seleccionado));
+    pintarTexto(font, bloques, colorTexto, X_CUENTA_BLOQUES, Y_CUENTA_BLOQUES);
+
+    // Lost first, then saved, then those still under way up to the stage's count.
+    int icono = 0;
+    for (int i = 0; i < inventario->getRovireMuertos(); i++, icono++) {
+        pintarImagen(paleta->getObjetoInferior(ICONO_PERDIDO), X_ICONOS + PASO_ICONOS * icono, Y_ICONOS);
+    }
+    for (int i = 0; i < inventario->getRovire(); i++, icono++) {
+        pintarImagen(paleta->getObjetoInferior(ICONO_SALVADO), X_ICONOS + PASO_ICONOS * icono, Y_ICONOS);
+    }
+    for (; icono < pantalla->getRovire(pantallaActual); icono++) {
+        pintarImagen(paleta->getObjetoInferior(ICONO_EN_CAMINO), X_ICONOS + PASO_ICONOS * icono, Y_ICONOS);
+    }
+
+    for (int m = 1; m <= inventario->getCreditos() + 1; m++) {
+        pintarImagen(paleta->getObjetoInferior(ICONO_MANZANA), X_MANZANAS + PASO_ICONOS * m, Y_ICONOS);
+    }
+
+    SDL_Surface* mascara = paleta->getMascara(MASCARA);
+    for (int f = FILA_BARRA; f < FILAS_CON_BARRA; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
+            pintarImagen(mascara, TAMANO_CELDA * c, TAMANO_CELDA * f);
+        }
+    }
+}
+
+}  // namespace
+
+void pintarImagen(SDL_Surface* imagen, int x, int y)
+{
+    if (imagen == nullptr || x >= ANCHO_PANTALLA || y >= ALTO_PANTALLA || x + imagen->w <= 0 ||
+        y + imagen->h <= 0) {
+        return;  // nothing of it would reach the screen
+    }
+    rect.x = static_cast<Sint16>(x);
+    rect.y = static_cast<Sint16>(y);
+    SDL_BlitSurface(imagen, nullptr, screen, &rect);
+}
+
+void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y)
+{
+    if (fuente == nullptr || texto == nullptr || texto[0] == '\0') {
+        return;
+    }
+    text_surface = TTF_RenderText_Blended(fuente, texto, color);
+    if (text_surface == nullptr) {
+        return;  // a text that cannot be rendered is not drawn
+    }
+    pintarImagen(text_surface, x, y);
+    SDL_FreeSurface(text_surface);
+    text_surface = nullptr;
+}
+
+void pintarMascara(int filas)
+{
+    SDL_Surface* mascara = paleta->getMascara(MASCARA);
+    for (int f = 0; f < filas; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
+            pintarImagen(mascara, TAMANO_CELDA * c, TAMANO_CELDA * f);
+        }
+    }
+}
+
+void pintarMar()
+{
+    for (int f = 0; f < numero_filas; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
+            const int clave = pantalla->getTipoFondo(p, f, c) |
+                              (frame_inicio_temp << DESPLAZAMIENTO_FRAME_FONDO);
+            pintarImagen(paleta->getFondo(clave), TAMANO_FONDO * c, TAMANO_FONDO * f);
+        }
+    }
+}
+
+void pintarCursores()
+{
+    for (int f = 0; f < numero_filas; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
+            if (pantalla->getTipoPuntero(f, c) == PUNTERO_MANZANA) {
+                pintarImagen(paleta->getPuntero(PUNTERO_MANZANA), TAMANO_CELDA * c, TAMANO_CELDA * f);
+            }
+        }
+    }
+}
+
+void pintarPantalla(int pantallaActual)
+{
+    pintarFondo(pantallaActual);           // 1. sea
+    reunirBloques(pantallaActual);
+    pintarSombras();                       // 2. ground shadows
+    pintarBloques(pantallaActual);         // 3. blocks, shades, the pointer
+    pintarObjetos(pantallaActual);         // 4. objects, covered by higher blocks
+    pintarReloj();                         // 5. clock
+    pintarPunteroSueltoYMascara();         // 6. loose pointer, overlay
+    pintarBarra(pantallaActual);           // 7-9. status bar and its overlay
+}

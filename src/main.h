@@ -1,0 +1,152 @@
+// The game shell: the scene numbers, every global of the shell (shared by
+// start-up, the frame loop, input handling, the music and all drawing) and
+// the functions of src/main_*.cpp.
+#ifndef MOFLOS_MAIN_H
+#define MOFLOS_MAIN_H
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+class Pantalla;
+class Paleta;
+class Inventario;
+class Sonido;
+
+// --- Scenes: the values of `escenario` --------------------------------------
+constexpr int ESCENARIO_NINGUNO = 0;              // never entered
+constexpr int ESCENARIO_INICIO = 1;               // title
+constexpr int ESCENARIO_JUEGO = 2;                // playing
+constexpr int ESCENARIO_FASE = 3;                 // stage intro (map)
+constexpr int ESCENARIO_RESUMEN = 4;              // stage summary
+constexpr int ESCENARIO_FIN_PARTIDA = 5;          // continue screen
+constexpr int ESCENARIO_GAME_OVER = 6;            // game over
+constexpr int ESCENARIO_PAUSA = 7;                // pause menu
+constexpr int ESCENARIO_THE_END = 8;              // scrolling ending
+constexpr int ESCENARIO_CONFIRMAR_REINICIAR = 9;  // "restart the stage?"
+constexpr int ESCENARIO_CONFIRMAR_FIN = 10;       // "restart the game?"
+constexpr int ESCENARIO_CONFIRMAR_SALIR = 11;     // "exit the game?"
+
+// --- Screen and lattice -----------------------------------------------------
+constexpr int ANCHO_PANTALLA = 640;
+constexpr int ALTO_PANTALLA = 480;
+constexpr int BITS_PANTALLA = 32;
+constexpr int TAMANO_CELDA = 20;                  // the block/pointer lattice
+constexpr int TAMANO_FONDO = 40;                  // the background tiles
+constexpr int FILAS_CON_BARRA = 24;               // rows 22 and 23: the status bar
+constexpr int ULTIMA_PANTALLA = 30;               // stages run 0..30
+
+// --- Mixer: channels and the effects the shell plays ------------------------
+constexpr int CANALES_MEZCLA = 4;
+constexpr int CANAL_MUSICA = 0;       // scene tunes, the title click, a continue
+constexpr int CANAL_INTERFAZ = 1;     // menus, removals, goal and summary sounds
+constexpr int CANAL_CONSTRUCCION = 2; // a block placed
+constexpr int CANAL_MOFLOS = 3;       // moflo events
+
+constexpr int EFECTO_CONSTRUIR = 0;       // a block placed; the blocks row
+constexpr int EFECTO_DESTRUIR = 1;        // earth taken out
+constexpr int EFECTO_ORO = 2;             // gold; the saved moflos of the summary
+constexpr int EFECTO_RUBI = 3;
+constexpr int EFECTO_ESMERALDA = 4;
+constexpr int EFECTO_ZAFIRO = 5;
+constexpr int EFECTO_MANZANA = 6;         // diamond, apple, clock, an apple awarded
+constexpr int EFECTO_START = 7;           // menu choices, the title click, continue
+constexpr int EFECTO_MULTIPLICACION = 8;
+
+constexpr int LOOPS_SIEMPRE = -1;         // a tune repeated until replaced
+constexpr int LOOPS_UNA_VEZ = 0;
+constexpr int SIN_LIMITE = -1;            // no time limit on a chunk
+
+// --- Globals of the shell ---------------------------------------------------
+extern Pantalla* pantalla;       // the world
+extern Paleta* paleta;           // the image catalogue
+extern Inventario* inventario;   // score, credits, time, stock, speed
+extern Sonido* sonido;           // tunes and effects
+extern SDL_Surface* screen;      // the display surface
+extern SDL_Event event;          // filled by SDL_PollEvent
+extern Uint8* tecla;             // SDL's keyboard state array
+extern int escenario;            // current scene
+extern int escenario_anterior;   // the scene the music check last saw
+extern int p;                    // current stage, 0..30
+extern bool start;               // a click asks the current scene to move on
+extern bool continuar_juego;     // the main loop runs while this holds
+extern int numero_filas;         // 22
+extern int numero_columnas;      // 32
+extern int fila, columna;        // the 20-px cell under the mouse
+extern int nivelPuntero;         // the level the pointer stands on
+extern bool encontrado;          // the cell under the mouse is an allowed target
+extern int filaPermitido, columnaPermitido, nivelPermitido;  // last allowed target
+extern bool bloquearEventos;     // the summary drains input while counting
+extern int contador_resumen;     // summary frame counter, 0 after a stage load
+extern int creditos_anadidos;    // apples awarded by the current summary
+extern int puntos;               // the bonus being tallied
+extern int cFase;                // blink counter of the stage intro
+extern int frame_inicio_temp;    // sea frame of the title and the ending
+extern int pos_x[5], pos_y[5];   // title clouds
+extern int pos_letras, pos_letras_aux;  // ending scroll
+extern SDL_Rect rect;            // scratch blit rectangle
+extern SDL_Rect rectFrameInferior;  // the status bar strip
+extern SDL_Surface* text_surface;   // the text just rendered
+extern char bloques[40];         // text buffer for formatted numbers
+extern int arraySombras[22][32]; // ground shadows drawn in this frame
+extern TTF_Font* font;           // 18 points
+extern TTF_Font* font_mini;      // 8 points
+extern TTF_Font* font_Tiempo;    // 40 points, the clock's shadow and the multiplier
+extern TTF_Font* font_Tiempo2;   // 40 points, the clock
+extern SDL_Color colorTexto;     // white
+extern SDL_Color colorTexto2;    // dark blue
+
+// --- Start-up and the frame loop (main_inicio.cpp) --------------------------
+void inicializar();
+void InicializarVideo();
+void InicializarAudio();
+void arrancarJuego();            // the whole start-up sequence, objects included
+bool pasoBucle();                // one turn of the main loop; false: leave
+void trabajoEscenario();         // the work of the current scene for one frame
+Uint32 TimeLeft();
+Uint32 TimeLeft2(int ticks);
+Uint32 TimeLeft3(int ticks);
+bool isFinPantalla(int pantallaActual);
+bool isFinPartida(int pantallaActual);
+bool isGameOver(int pantallaActual);
+bool gestionarMovimiento(int pantallaActual, Sonido* sonidoJuego);
+void comprobarFinPantalla();     // the end-of-stage tests of the playing scene
+
+// --- Input (main_eventos.cpp) -----------------------------------------------
+bool gestionarEventos();
+bool procesarEvento(const SDL_Event& ev);   // false: the player chose to leave
+void gestionarEscape();
+void gestionarMovimientoRaton(int x, int y);
+bool gestionarBoton(int boton, int x, int y);
+void colocarBloque();
+void quitarBloque();
+void limpiarPunteros();
+void cargarPantallaActual();     // reload stage p for a new or repeated stage
+void nuevaPartidaActual();       // a new game from stage p
+
+// --- Music (main_musica.cpp) ------------------------------------------------
+bool cambioEscenario();
+void reproducirMusica();
+
+// --- Drawing ----------------------------------------------------------------
+// main_pantalla.cpp
+void pintarPantalla(int pantallaActual);
+// main_fase_resumen.cpp
+void pintarFase();
+void pintarResumen();
+// main_escenas.cpp
+void pintarInicio();
+void pintarFinPartida();
+void pintarGameOver();
+void pintarPause();
+void pintarTheEnd();
+void pintarConfirmacionReiniciar();
+void pintarConfirmacionFin();
+void pintarConfirmacionSalir();
+// shared helpers (main_pantalla.cpp)
+void pintarImagen(SDL_Surface* imagen, int x, int y);   // null-safe, skips off-screen
+void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y);
+void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1
+void pintarMar();                // the sea of the title and the ending
+void pintarCursores();           // the apple cursor wherever the pointer grid holds it
+
+#endif
