@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fresh Debian 12 to every test: install what is missing, build, run the whole
 # suite, then build the core and its tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and run them.
+# UndefinedBehaviorSanitizer and run them; last, build, install and start the
+# Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/dependencias.sh
@@ -15,3 +16,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMOFLOS_SANITIZE=ON -DMOFLOS_
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L sanitizable --timeout 600
+
+# The Debian package: built with CPack, installed with dpkg and started
+# headless from another directory.
+bash packaging/probar_deb.sh build

@@ -1,0 +1,99 @@
+# Installation and the Debian package. The game reads its pictures, sounds
+# and font relative to its working directory, so everything it reads lives in
+# one data directory with the program, and a small launcher in the games
+# directory changes into it before starting the game.
+#
+#   <prefix>/games/moflos                    launcher
+#   <prefix>/share/games/moflos/moflos       the program
+#   <prefix>/share/games/moflos/recursos/    pictures and sounds
+#   <prefix>/share/games/moflos/ARCADE_N.ttf the font
+#   <prefix>/share/applications, icons/hicolor, metainfo: the desktop side
+#
+# Destinations are relative to the prefix, so `cmake --install --prefix P`,
+# a staged install (DESTDIR) and cpack all work.
+
+set(MOFLOS_INSTALL_JUEGOSDIR "games" CACHE STRING
+  "Directory of the launcher, relative to the prefix")
+set(MOFLOS_INSTALL_DATOSDIR "${CMAKE_INSTALL_DATADIR}/games/moflos" CACHE STRING
+  "Directory of the program and everything it reads, relative to the prefix")
+
+set(MOFLOS_EMPAQUETADO ${CMAKE_SOURCE_DIR}/packaging)
+set(MOFLOS_EMPAQUETADO_BIN ${CMAKE_BINARY_DIR}/empaquetado)
+
+# The program and what it reads at start-up; a tree whose assets were not
+# generated cannot be installed.
+install(CODE "
+  foreach(generado recursos/imagenes recursos/sonido ARCADE_N.ttf)
+    if(NOT EXISTS \"${CMAKE_BINARY_DIR}/\${generado}\")
+      message(FATAL_ERROR \"${CMAKE_BINARY_DIR}/\${generado} is missing: build the recursos target first\")
+    endif()
+  endforeach()
+")
+# Only pictures and sounds are taken from the generated tree, so no
+# generator leftovers are shipped.
+install(TARGETS moflos RUNTIME DESTINATION ${MOFLOS_INSTALL_DATOSDIR})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/recursos
+  DESTINATION ${MOFLOS_INSTALL_DATOSDIR}
+  FILES_MATCHING PATTERN "*.bmp" PATTERN "*.wav")
+install(FILES ${CMAKE_BINARY_DIR}/ARCADE_N.ttf DESTINATION ${MOFLOS_INSTALL_DATOSDIR})
+
+# The launcher finds the data directory relative to its own location, so a
+# moved prefix keeps working; the directory known at install time is the
+# fallback. Both files are written when installing, because only then is the
+# prefix known (`cmake --install --prefix` may change it).
+if(IS_ABSOLUTE "${MOFLOS_INSTALL_JUEGOSDIR}" OR IS_ABSOLUTE "${MOFLOS_INSTALL_DATOSDIR}")
+  set(MOFLOS_DATOS_RELATIVO "")
+else()
+  file(RELATIVE_PATH MOFLOS_DATOS_RELATIVO
+    "/prefijo/${MOFLOS_INSTALL_JUEGOSDIR}" "/prefijo/${MOFLOS_INSTALL_DATOSDIR}")
+endif()
+install(CODE "
+  set(MOFLOS_EMPAQUETADO \"${MOFLOS_EMPAQUETADO}\")
+  set(MOFLOS_EMPAQUETADO_BIN \"${MOFLOS_EMPAQUETADO_BIN}\")
+  set(MOFLOS_INSTALL_JUEGOSDIR \"${MOFLOS_INSTALL_JUEGOSDIR}\")
+  set(MOFLOS_INSTALL_DATOSDIR \"${MOFLOS_INSTALL_DATOSDIR}\")
+  set(MOFLOS_DATOS_RELATIVO \"${MOFLOS_DATOS_RELATIVO}\")
+  include(\"${MOFLOS_EMPAQUETADO}/instalar_lanzador.cmake\")
+")
+install(PROGRAMS ${MOFLOS_EMPAQUETADO_BIN}/moflos DESTINATION ${MOFLOS_INSTALL_JUEGOSDIR})
+install(FILES ${MOFLOS_EMPAQUETADO_BIN}/moflos.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${MOFLOS_EMPAQUETADO}/io.github.moflos.Moflos.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Icons drawn by tools/iconos.py from the game's own pictures. They are
+# optional here so that a tree without generated pictures still installs;
+# the packaging tests insist on them.
+get_property(MOFLOS_ICONOS GLOBAL PROPERTY MOFLOS_ICONOS)
+foreach(icono IN LISTS MOFLOS_ICONOS)
+  get_filename_component(tamano_dir "${icono}" DIRECTORY)
+  get_filename_component(tamano "${tamano_dir}" DIRECTORY)
+  get_filename_component(tamano "${tamano}" NAME)
+  install(FILES "${icono}" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamano}/apps OPTIONAL)
+endforeach()
+
+# The Debian package: `cpack -G DEB` in the build directory.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME moflos)
+set(CPACK_PACKAGE_VENDOR "Moflos maintainers")
+set(CPACK_PACKAGE_CONTACT "Moflos maintainers <maintainers@users.noreply.c-seed-d2d60089.example>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "isometric puzzle game: lead the moflos to the goal")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/moflos/moflos")
+# The synopsis is the summary above; CPack indents these lines and turns the
+# empty one into the " ." of a control file.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Small ball creatures, the moflos, walk by themselves over a field of
+stacked cubes. With the mouse you take blocks out and put earth cubes back
+to build the paths that lead them onto the goal cube before the 90-second
+countdown runs out, while spikes and lava wait for the careless.
+
+Thirty-one stages, gems to collect for the stage bonus, apples that buy
+another try, and clocks that speed the game up or slow it down.")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
