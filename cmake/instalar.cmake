@@ -8,6 +8,7 @@
 #   <prefix>/share/games/moflos/recursos/    pictures and sounds
 #   <prefix>/share/games/moflos/ARCADE_N.ttf the font
 #   <prefix>/share/applications, icons/hicolor, metainfo: the desktop side
+#   <prefix>/share/doc/moflos/copyright
 #
 # Destinations are relative to the prefix, so `cmake --install --prefix P`,
 # a staged install (DESTDIR) and cpack all work.
@@ -60,6 +61,7 @@ install(FILES ${MOFLOS_EMPAQUETADO_BIN}/moflos.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${MOFLOS_EMPAQUETADO}/io.github.moflos.Moflos.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${MOFLOS_EMPAQUETADO}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Icons drawn by tools/iconos.py from the game's own pictures. They are
 # optional here so that a tree without generated pictures still installs;
