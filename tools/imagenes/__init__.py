@@ -1,0 +1,1 @@
+"""The game's picture generator: every image drawn from code."""
