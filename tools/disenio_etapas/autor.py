@@ -1,0 +1,146 @@
+"""Helpers for drawing a stage in ground coordinates and writing its file.
+
+Ground coordinates: x = column, y = row + level (where a cube stands on the
+floor), h = level.  A cube (x, y, h) is the cell (h, y - h, x) of the stage
+file; cubes sit where x + y is odd.  A moflo walking right-down goes to
+(x + 1, y + 1), left-down (x - 1, y + 1), right-up (x + 1, y - 1), left-up
+(x - 1, y - 1), at the same height, one up or one down.
+"""
+
+import collections
+import sys
+
+ORDEN = 'GVOZERDPTL'
+NOMBRES = {'G': 'goal', 'V': 'verde', 'O': 'oro', 'Z': 'zafiro', 'E': 'esmeralda',
+           'R': 'rubi', 'D': 'diamante', 'P': 'pinchos', 'T': 'tierra', 'L': 'laba'}
+
+
+class Etapa:
+    def __init__(self):
+        self.b = {}   # (n, f, c) -> kind
+        self.o = {}   # (n, f, c) -> object
+
+    # ground helpers
+    def pon(self, x, y, h, k, pisa=False):
+        n, f, c = h, y - h, x
+        assert pisa or (n, f, c) not in self.b or k == '.', ('ocupado', x, y, h, self.b.get((n, f, c)))
+        assert (n + f + c) % 2 == 1, ('lattice', x, y, h)
+        assert 0 <= f < 22 and 0 <= c < 32 and 0 <= n < 22, ('fuera', x, y, h)
+        if k == '.':
+            self.b.pop((n, f, c), None)
+        else:
+            self.b[(n, f, c)] = k
+
+    def pila(self, x, y, kinds, h0=0):
+        for i, k in enumerate(kinds):
+            if k != ' ':
+                self.pon(x, y, h0 + i, k)
+
+    def quita(self, x, y, h):
+        self.b.pop((h, y - h, x), None)
+
+    def obj(self, x, y, h, s):
+        n, f, c = h, y - h, x
+        assert (n, f, c) in self.b, ('sin bloque', x, y, h)
+        self.o[(n, f, c)] = s
+
+    def hay(self, x, y, h):
+        return (h, y - h, x) in self.b
+
+    def cima(self, x, y):
+        hs = [n for (n, f, c) in self.b if c == x and f + n == y]
+        return max(hs) if hs else None
+
+    def mapa(self, texto, h=0, x0=0, y0=0):
+        """Place cubes from a ground map: one character per x, one line per y."""
+        for dy, linea in enumerate(texto.strip('\n').split('\n')):
+            for dx, k in enumerate(linea):
+                if k not in ' .':
+                    self.pon(x0 + dx, y0 + dy, h, k)
+
+    # checks and output
+    def cuenta(self):
+        return collections.Counter(self.b.values())
+
+    def niveles(self):
+        return max(n for n, f, c in self.b) + 1
+
+    def comprobar(self, esperado, objetos_esperados=None):
+        cnt = self.cuenta()
+        ok = True
+        for k in ORDEN:
+            if cnt.get(k, 0) != esperado.get(k, 0):
+                print('  %s: %d, esperado %d' % (NOMBRES[k], cnt.get(k, 0), esperado.get(k, 0)))
+                ok = False
+        if objetos_esperados:
+            oc = collections.Counter(self.o.values())
+            for k, v in objetos_esperados.items():
+                if oc.get(k, 0) != v:
+                    print('  objeto %s: %d, esperado %d' % (k, oc.get(k, 0), v))
+                    ok = False
+        return ok
+
+    def vista(self):
+        """Ground view: top kind and height of every stack."""
+        ys = [f + n for n, f, c in self.b]
+        out = []
+        out.append('    ' + ''.join('%-2d' % (x % 100) if x % 2 == 0 else '  ' for x in range(32)))
+        for y in range(0, max(ys) + 1):
+            fila = []
+            for x in range(32):
+                h = self.cima(x, y)
+                if h is None:
+                    fila.append('  ')
+                else:
+                    k = self.b[(h, y - h, x)]
+                    ob = [self.o.get((n, y - n, x)) for n in range(h + 1)]
+                    ob = [q for q in ob if q]
+                    fila.append((ob[0] if ob else k) + str(h))
+            out.append('%2d  ' % y + ''.join(fila))
+        return '\n'.join(out)
+
+    def escribir(self, ruta, cabecera, niveles_objetos):
+        n_niv = self.niveles()
+        lineas = ['# ' + l if l else '#' for l in cabecera.strip('\n').split('\n')]
+        lineas.append('')
+        regla = ['   ' + ''.join(str(c // 10) for c in range(32)),
+                 '   ' + ''.join(str(c % 10) for c in range(32))]
+        for n in range(n_niv):
+            lineas.append('bloques %d' % n)
+            lineas += regla
+            for f in range(22):
+                lineas.append('%02d ' % f + ''.join(self.b.get((n, f, c), '.') for c in range(32)))
+            lineas.append('')
+        for L in niveles_objetos:
+            lineas.append('objetos %d' % L)
+            lineas += regla
+            for f in range(22):
+                lineas.append('%02d ' % f + ''.join(self.o.get((L, f, c), '.') for c in range(32)))
+            lineas.append('')
+        extra = [k for k in self.o if k[0] not in niveles_objetos]
+        assert not extra, ('objetos en niveles sin rejilla', extra)
+        with open(ruta, 'w') as fh:
+            fh.write('\n'.join(lineas).rstrip('\n') + '\n')
+
+
+def linea(e, x, y, dx, dy, n, k, h=0):
+    """n cubes from (x, y) stepping (dx, dy) on the ground at height h."""
+    for i in range(n):
+        e.pon(x + i * dx, y + i * dy, h, k)
+    return (x + (n - 1) * dx, y + (n - 1) * dy)
+
+
+def rellenar(e, k, cuantos, celdas, lejos=(), distancia=2, h=0):
+    """Put `cuantos` cubes of kind k on free cells of `celdas` (in order),
+    keeping away from the cells in `lejos` by at least `distancia` steps."""
+    puestos = 0
+    for x, y in celdas:
+        if puestos == cuantos:
+            break
+        if (x + y + h) % 2 == 0 or e.hay(x, y, h):
+            continue
+        if any(max(abs(x - a), abs(y - b)) < distancia for a, b in lejos):
+            continue
+        e.pon(x, y, h, k)
+        puestos += 1
+    assert puestos == cuantos, ('faltan celdas', k, cuantos - puestos)
