@@ -1,0 +1,20 @@
+# The sounds: the generated files and the sound bank that loads them.
+add_executable(test_sonido_archivos test_sonido_archivos.cpp)
+target_link_libraries(test_sonido_archivos PRIVATE moflos_core GTest::gtest_main)
+target_compile_definitions(test_sonido_archivos PRIVATE
+  MOFLOS_PYTHON="${MOFLOS_PYTHON}"
+  MOFLOS_GENERADOR_SONIDOS="${CMAKE_SOURCE_DIR}/tools/sonidos/generar.py")
+add_dependencies(test_sonido_archivos recursos)
+
+add_executable(test_sonido_banco test_sonido_banco.cpp)
+target_link_libraries(test_sonido_banco PRIVATE moflos_core GTest::gtest_main)
+add_dependencies(test_sonido_banco recursos)
+
+foreach(prueba test_sonido_archivos test_sonido_banco)
+  gtest_discover_tests(${prueba}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    # one variable a property: a list here would be split by the discovery
+    PROPERTIES LABELS sanitizable
+               ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+endforeach()

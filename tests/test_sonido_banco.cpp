@@ -1,0 +1,187 @@
+// The sound bank: every slot holds its own file, the getters map indexes to
+// the right chunks, a broken install ends start-up with one clear line, and
+// without an audio device the game still starts (silently).
+#include "sonido.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char* const MUSICAS[NUMERO_MUSICAS_SONIDO] = {
+    "Inicio.wav", "fase.wav", "Continue.wav", "GameOver.wav", "fin_pantalla.wav",
+    "musica juego.wav", "musica_1.wav", "bonus.wav", "musica_2.wav", "musica_3.wav",
+};
+const char* const EFECTOS[NUMERO_EFECTOS] = {
+    "Construir.wav", "Destruir.wav", "oro.wav", "Pickup_Joya3.wav", "Pickup_Joya4.wav",
+    "Pickup_Joya5.wav", "manzana_2.wav", "Start.wav", "Multiplicacion.wav", "meta.wav", "muerte.wav",
+};
+const std::string MUSICA = "recursos/sonido/musica/";
+const std::string EFECTO = "recursos/sonido/efectos/";
+
+bool abrirMezclador()
+{
+    return SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S8, 2, 1024) == 0
+        && Mix_AllocateChannels(4) == 4;
+}
+
+void cerrarMezclador()
+{
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0) {
+        Mix_CloseAudio();
+    }
+    SDL_Quit();
+}
+
+bool mismoSonido(const Mix_Chunk* a, const Mix_Chunk* b)
+{
+    return a && b && a->alen == b->alen && std::memcmp(a->abuf, b->abuf, a->alen) == 0;
+}
+
+class BancoConMezclador : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(abrirMezclador()) << Mix_GetError(); }
+    void TearDown() override { cerrarMezclador(); }
+};
+
+TEST_F(BancoConMezclador, every_slot_holds_the_file_of_its_index)
+{
+    Sonido sonido;
+    struct Slot {
+        Mix_Chunk* chunk;
+        std::string ruta;
+    };
+    std::vector<Slot> slots;
+    for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
+        slots.push_back({sonido.getMusica(i), MUSICA + MUSICAS[i]});
+    }
+    for (int i = 0; i < NUMERO_EFECTOS; ++i) {
+        slots.push_back({sonido.getEfecto(i), EFECTO + EFECTOS[i]});
+    }
+    for (const Slot& slot : slots) {
+        ASSERT_NE(slot.chunk, nullptr) << slot.ruta;
+        Mix_Chunk* esperado = Mix_LoadWAV_RW(SDL_RWFromFile(slot.ruta.c_str(), "rb"), 1);
+        ASSERT_NE(esperado, nullptr) << slot.ruta << ": " << Mix_GetError();
+        EXPECT_TRUE(mismoSonido(slot.chunk, esperado)) << slot.ruta;
+        Mix_FreeChunk(esperado);
+    }
+}
+
+TEST_F(BancoConMezclador, getters_that_are_easy_to_mix_up_differ)
+{
+    Sonido sonido;
+    EXPECT_FALSE(mismoSonido(sonido.getMusica(7), sonido.getMusica(6)));  // bonus, not the calm tune
+    EXPECT_FALSE(mismoSonido(sonido.getEfecto(0), sonido.getMusica(0)));  // two folders
+    EXPECT_NE(sonido.getEfecto(10), nullptr);                              // the last slot
+    EXPECT_FALSE(mismoSonido(sonido.getEfecto(10), sonido.getEfecto(9)));
+    // The same index always hands out the same chunk.
+    EXPECT_EQ(sonido.getEfecto(6), sonido.getEfecto(6));
+}
+
+TEST_F(BancoConMezclador, effects_play_on_the_channel_asked_for)
+{
+    Sonido sonido;
+    reproducirEfecto(&sonido, 9, 3);
+    EXPECT_EQ(Mix_GetChunk(3), sonido.getEfecto(9));
+    EXPECT_TRUE(Mix_Playing(3));
+    Mix_HaltChannel(-1);
+}
+
+TEST(BancoSinMezclador, starts_silently_without_an_audio_device)
+{
+    ASSERT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    Sonido sonido;
+    for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
+        EXPECT_EQ(sonido.getMusica(i), nullptr);
+    }
+    reproducirEfecto(&sonido, 0, 2);  // plays nothing, and does not crash
+    EXPECT_EQ(Mix_PlayChannelTimed(0, sonido.getMusica(0), -1, -1), -1);
+}
+
+// A copy of the sound tree (links to the built files) with one file broken.
+class InstalacionRota {
+public:
+    InstalacionRota(const std::string& roto, bool falta)
+    {
+        char plantilla[] = "/tmp/moflos_banco_XXXXXX";
+        if (mkdtemp(plantilla) == nullptr) {
+            return;
+        }
+        dir = plantilla;
+        char actual[4096];
+        const std::string origen = getcwd(actual, sizeof actual) ? actual : ".";
+        std::string orden = "mkdir -p '" + dir + "/" + MUSICA + "' '" + dir + "/" + EFECTO + "'";
+        for (const char* m : MUSICAS) {
+            orden += " && ln -s '" + origen + "/" + MUSICA + m + "' '" + dir + "/" + MUSICA + m + "'";
+        }
+        for (const char* e : EFECTOS) {
+            orden += " && ln -s '" + origen + "/" + EFECTO + e + "' '" + dir + "/" + EFECTO + e + "'";
+        }
+        orden += " && rm '" + dir + "/" + roto + "'";
+        if (!falta) {
+            orden += " && echo 'not a sound' > '" + dir + "/" + roto + "'";
+        }
+        listo = std::system(orden.c_str()) == 0;
+    }
+    ~InstalacionRota()
+    {
+        if (!dir.empty()) {
+            const std::string orden = "rm -rf '" + dir + "'";
+            if (std::system(orden.c_str()) != 0) {
+                std::fprintf(stderr, "could not remove %s\n", dir.c_str());
+            }
+        }
+    }
+    std::string dir;
+    bool listo = false;
+};
+
+void construirEn(const std::string& dir, bool conMezclador)
+{
+    if (chdir(dir.c_str()) != 0) {
+        std::exit(99);
+    }
+    if (conMezclador) {
+        atexit(SDL_Quit);  // as the game does: the audio thread stops before exit's clean-up
+        if (!abrirMezclador()) {
+            std::exit(98);
+        }
+    }
+    Sonido sonido;
+    std::exit(0);
+}
+
+TEST(BancoRoto, a_missing_or_broken_sound_ends_start_up_naming_the_file)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    struct Caso {
+        std::string archivo;
+        bool falta;
+        bool conMezclador;
+    };
+    const Caso casos[] = {
+        {EFECTO + "muerte.wav", true, true},       // the last slot loaded
+        {MUSICA + "Inicio.wav", false, true},      // the first, not a WAV
+        {MUSICA + "musica juego.wav", true, true}, // the name with a space
+        {EFECTO + "oro.wav", true, false},         // no audio device: still checked
+        {MUSICA + "bonus.wav", false, false},
+    };
+    for (const Caso& caso : casos) {
+        InstalacionRota instalacion(caso.archivo, caso.falta);
+        ASSERT_TRUE(instalacion.listo);
+        const std::string nombre = caso.archivo.substr(caso.archivo.rfind('/') + 1);
+        EXPECT_EXIT(construirEn(instalacion.dir, caso.conMezclador), ::testing::ExitedWithCode(1),
+                    "^moflos: cannot load sound \\./" + caso.archivo + ": [^\n]+\n$")
+            << caso.archivo << (caso.falta ? " missing" : " corrupt")
+            << (caso.conMezclador ? "" : ", no mixer") << " (" << nombre << ")";
+    }
+}
+
+}  // namespace
