@@ -174,6 +174,10 @@ public:
                      Inventario* inventario, Sonido* sonido);
 
 private:
+    // Tests place whole object cells (apples, clocks, dying copies) and read
+    // the counters through this; the game never uses it.
+    friend struct AccesoPruebasPantalla;
+
     // Helpers: the cell at the coordinates, or nullptr / 0 outside the grid.
     int* celdaObjeto(int pantalla, int nivel, int fila, int columna);
     int* celdaBloque(int pantalla, int nivel, int fila, int columna);

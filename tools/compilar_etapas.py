@@ -152,8 +152,8 @@ def decodificar(fichero, rejilla, etapa):
             if simbolo not in tabla:
                 validos = ' '.join(sorted(tabla))
                 raise ErrorEtapa(fichero, linea,
-                                 f'column {columna}: "{simbolo}" is not a '
-                                 f'{"block" if rejilla.clase == "bloques" else "object"} '
+                                 f'column {columna}: "{simbolo}" is not '
+                                 f'{"a block" if rejilla.clase == "bloques" else "an object"} '
                                  f'symbol (use . or one of: {validos})')
             if (rejilla.nivel + fila + columna) % 2 == 0:
                 raise ErrorEtapa(fichero, linea,
