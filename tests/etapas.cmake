@@ -1,0 +1,18 @@
+# Stage tests: the catalogue against its summary, and one replay of the
+# recorded solution of every stage through the real input handler and world.
+add_executable(test_etapas_catalogo test_etapas_catalogo.cpp)
+target_link_libraries(test_etapas_catalogo PRIVATE moflos_core GTest::gtest_main)
+gtest_discover_tests(test_etapas_catalogo
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES LABELS sanitizable
+             ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+add_executable(test_etapas_replay test_etapas_replay.cpp)
+target_link_libraries(test_etapas_replay PRIVATE moflos_repeticion GTest::gtest_main)
+target_compile_definitions(test_etapas_replay PRIVATE
+  MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
+gtest_discover_tests(test_etapas_replay
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -1,0 +1,74 @@
+// Replaying a stage headless: a recorded solution (the player's clicks) is
+// fed through the game's own input handler into the game's own world, frame
+// by frame, with the walked-on rule applied as the renderer does and game
+// time advancing by half the inventory's frame interval per frame.
+#ifndef MOFLOS_ETAPAS_REPETICION_H
+#define MOFLOS_ETAPAS_REPETICION_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One click of a solution: the frame (counted from the stage load, the
+// first frame of play is 0), the mouse button (1 left, 3 right) and the
+// pixel it is made at.
+struct Clic {
+    int frame;
+    int boton;
+    int x;
+    int y;
+    int linea;  // line of the solution file, for messages
+};
+
+constexpr int BOTON_COLOCAR = 1;   // left: place an earth cube
+constexpr int BOTON_QUITAR = 3;    // right: take a block out
+
+// Rules a recorded solution must keep.
+constexpr double SEPARACION_MINIMA_MS = 250.0;  // between two clicks, game time
+constexpr double LIMITE_PARTIDA_MS = 80000.0;   // to reach the won state
+
+// Reads a solution file: one click per line, "frame button x y"; '#' starts
+// a comment, blank lines are ignored. Frames must not decrease. On a fault
+// returns false and sets `error` to "file:line: what is wrong".
+bool leerSolucion(const std::string& ruta, std::vector<Clic>& clics, std::string& error);
+
+// The path of the solution file of stage `etapa` under `directorio`.
+std::string rutaSolucion(const std::string& directorio, int etapa);
+
+// Something that happened during a replay, for the explorer's listing.
+struct Suceso {
+    int frame;
+    double ms;          // game time at that frame
+    std::string texto;
+};
+
+struct ResultadoRepeticion {
+    bool ganada = false;      // every moflo saved or lost, at least one saved
+    bool perdida = false;     // the countdown ran out or every moflo was lost
+    int frames = 0;           // frames played, the last one included
+    double ms = 0.0;          // game time at the end
+    int moflos = 0;
+    int salvados = 0;
+    int perdidos = 0;
+    double separacionMinimaMs = 0.0;  // closest two clicks (0 with fewer than two)
+    std::string error;        // a rule of the solution broken, or empty
+};
+
+// Observer of the explorer: called for every event when given.
+using ObservadorSucesos = std::function<void(const Suceso&)>;
+
+// Loads stage `etapa` afresh and plays `clics` into it until the stage is
+// won or lost or `limiteMs` of game time have passed. Uses the shell's
+// globals (world, inventory, scene, current stage), creating the world and
+// the inventory on first use; SDL's event queue must be open (see
+// abrirColaEventos). With an observer, every jump, save, death and click
+// effect is reported.
+ResultadoRepeticion repetirEtapa(int etapa, const std::vector<Clic>& clics,
+                                 double limiteMs = LIMITE_PARTIDA_MS,
+                                 const ObservadorSucesos& observador = nullptr);
+
+// Opens SDL's event queue headless (dummy video and audio drivers unless the
+// environment names others). Returns false when SDL cannot start.
+bool abrirColaEventos();
+
+#endif

@@ -1,0 +1,152 @@
+// The stage explorer: plays one stage headless with a candidate solution
+// through the game's own input handler and world, and lists every jump,
+// save, death and click effect with its frame, so that solutions can be
+// designed and recorded quickly.
+//
+//   etapas_simular NN [draft] [-o solution.txt] [-q]
+//
+// The draft holds one click per line, either as in a solution file
+// ("frame button x y") or by the cell it is aimed at:
+//   frame quitar n f c    right click that takes out the block (n, f, c)
+//   frame poner n f c     left click that places earth at (n, f, c)
+// ('#' starts a comment). With -o the clicks are written out as a solution
+// file. -q prints only the outcome.
+#include "etapas_repeticion.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int CELDA = 20;  // pixels per lattice cell
+constexpr int MEDIA_CELDA = CELDA / 2;
+
+struct Borrador {
+    std::vector<Clic> clics;
+    std::vector<std::string> notas;  // the cell a click aims at, for -o
+};
+
+bool leerBorrador(const char* ruta, Borrador& b, std::string& error)
+{
+    std::ifstream fichero(ruta);
+    if (!fichero) {
+        error = std::string(ruta) + ": cannot be read";
+        return false;
+    }
+    std::string linea;
+    int numero = 0;
+    while (std::getline(fichero, linea)) {
+        numero++;
+        const size_t comentario = linea.find('#');
+        if (comentario != std::string::npos) linea.erase(comentario);
+        std::istringstream campos(linea);
+        std::vector<std::string> t;
+        std::string s;
+        while (campos >> s) t.push_back(s);
+        if (t.empty()) continue;
+        if (t.size() != 4 && t.size() != 5) {
+            error = std::string(ruta) + ":" + std::to_string(numero) + ": cannot read the click";
+            return false;
+        }
+        Clic clic = {std::atoi(t[0].c_str()), 0, 0, 0, numero};
+        std::string nota;
+        if (t.size() == 5 && (t[1] == "quitar" || t[1] == "poner")) {
+            const int f = std::atoi(t[3].c_str());
+            const int c = std::atoi(t[4].c_str());
+            // The pointer picks the highest block of the row below it: to
+            // reach block (n, f, c) it rests one row above; to build at
+            // (n, f, c) it rests on that cell itself.
+            clic.boton = t[1] == "quitar" ? BOTON_QUITAR : BOTON_COLOCAR;
+            clic.x = CELDA * c + MEDIA_CELDA;
+            clic.y = CELDA * (t[1] == "quitar" ? f - 1 : f) + MEDIA_CELDA;
+            nota = t[1] + " " + t[2] + " " + t[3] + " " + t[4];
+        } else if (t.size() == 4) {
+            clic.boton = std::atoi(t[1].c_str());
+            clic.x = std::atoi(t[2].c_str());
+            clic.y = std::atoi(t[3].c_str());
+        } else {
+            error = std::string(ruta) + ":" + std::to_string(numero) + ": cannot read the click";
+            return false;
+        }
+        if (clic.y < 0) {
+            error = std::string(ruta) + ":" + std::to_string(numero) +
+                    ": a block on row 0 cannot be pointed at";
+            return false;
+        }
+        b.clics.push_back(clic);
+        b.notas.push_back(nota);
+    }
+    return true;
+}
+
+bool escribirSolucion(const char* ruta, int etapa, const Borrador& b)
+{
+    std::FILE* salida = std::fopen(ruta, "w");
+    if (salida == nullptr) return false;
+    std::fprintf(salida, "# Solution of stage %d: frame, button (1 left, 3 right), x, y.\n", etapa);
+    for (size_t i = 0; i < b.clics.size(); i++) {
+        const Clic& c = b.clics[i];
+        std::fprintf(salida, "%d %d %d %d", c.frame, c.boton, c.x, c.y);
+        if (!b.notas[i].empty()) std::fprintf(salida, "   # %s", b.notas[i].c_str());
+        std::fprintf(salida, "\n");
+    }
+    std::fclose(salida);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s NN [draft] [-o solution.txt] [-q]\n", argv[0]);
+        return 2;
+    }
+    const int etapa = std::atoi(argv[1]);
+    const char* borrador = nullptr;
+    const char* salida = nullptr;
+    bool callado = false;
+    for (int i = 2; i < argc; i++) {
+        if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc) {
+            salida = argv[++i];
+        } else if (std::strcmp(argv[i], "-q") == 0) {
+            callado = true;
+        } else {
+            borrador = argv[i];
+        }
+    }
+    if (etapa < 0 || etapa > 30) {
+        std::fprintf(stderr, "stage must be 0..30\n");
+        return 2;
+    }
+    Borrador b;
+    std::string error;
+    if (borrador != nullptr && !leerBorrador(borrador, b, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!abrirColaEventos()) {
+        std::fprintf(stderr, "SDL cannot start headless\n");
+        return 1;
+    }
+    auto imprimir = [](const Suceso& s) {
+        std::printf("%6d %7.2f s  %s\n", s.frame, s.ms / 1000.0, s.texto.c_str());
+    };
+    const ResultadoRepeticion r =
+        repetirEtapa(etapa, b.clics, LIMITE_PARTIDA_MS, callado ? ObservadorSucesos() : imprimir);
+    std::printf("stage %d: %s after %d frames, %.2f s of game time; %d of %d moflos saved, %d lost;"
+                " closest clicks %.0f ms%s%s\n",
+                etapa, r.ganada ? "WON" : r.perdida ? "LOST" : "NOT OVER", r.frames, r.ms / 1000.0,
+                r.salvados, r.moflos, r.perdidos, r.separacionMinimaMs, r.error.empty() ? "" : "; ",
+                r.error.c_str());
+    if (salida != nullptr && !escribirSolucion(salida, etapa, b)) {
+        std::fprintf(stderr, "%s: cannot be written\n", salida);
+        return 1;
+    }
+    return r.ganada && r.error.empty() ? 0 : 1;
+}
