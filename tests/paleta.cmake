@@ -1,0 +1,23 @@
+# The pictures: the image catalogue's getters and preparation, the generated
+# files and their geometry, and the generator's determinism.
+add_executable(test_paleta test_paleta.cpp)
+add_executable(test_paleta_archivos test_paleta_archivos.cpp)
+foreach(prueba test_paleta test_paleta_archivos)
+  target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
+  add_dependencies(${prueba} recursos)
+  gtest_discover_tests(${prueba}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    # one variable a property: a list here would be split by the discovery
+    PROPERTIES LABELS sanitizable
+               ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+endforeach()
+
+# Runs the Python generator twice; nothing in it for the sanitizers to watch.
+add_executable(test_paleta_generador test_paleta_generador.cpp)
+target_link_libraries(test_paleta_generador PRIVATE GTest::gtest_main)
+target_compile_definitions(test_paleta_generador PRIVATE
+  MOFLOS_PYTHON="${MOFLOS_PYTHON}"
+  MOFLOS_GENERADOR_IMAGENES="${CMAKE_SOURCE_DIR}/tools/imagenes/generar.py")
+add_dependencies(test_paleta_generador recursos)
+gtest_discover_tests(test_paleta_generador WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
