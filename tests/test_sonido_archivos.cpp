@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -241,8 +240,11 @@ TEST_F(Sonidos, every_file_holds_its_own_sound)
 
 std::string leerBytes(const std::string& ruta)
 {
-    std::ifstream f(ruta, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    std::ifstream f(ruta, std::ios::binary | std::ios::ate);
+    std::string bytes(f ? static_cast<size_t>(f.tellg()) : 0, '\0');
+    f.seekg(0);
+    f.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 TEST(GeneradorSonidos, two_runs_write_identical_bytes)

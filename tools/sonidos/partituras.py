@@ -26,12 +26,12 @@ def flauta(pan=0.1):
 def eco():
     """A quiet narrow square an octave up, doubling a lead."""
     return Instrumento("cuadrada", ciclo=0.125, ataque=0.01, caida=0.1, sostenido=0.4,
-                       liberacion=0.08, ganancia=0.08, pan=-0.35, transponer=12)
+                       liberacion=0.08, ganancia=0.10, pan=-0.35, transponer=12)
 
 
 def bajo_triangular():
     return Instrumento("triangular", ataque=0.003, caida=0.25, sostenido=0.8, liberacion=0.03,
-                       ganancia=0.75, legato=0.85)
+                       ganancia=0.55, legato=0.85)
 
 
 def bajo_cuadrado():
@@ -41,12 +41,12 @@ def bajo_cuadrado():
 
 def acordes(pan=-0.3):
     return Instrumento("cuadrada", ciclo=0.125, ataque=0.003, caida=0.06, sostenido=0.35,
-                       liberacion=0.04, ganancia=0.12, pan=pan, legato=0.7)
+                       liberacion=0.04, ganancia=0.16, pan=pan, legato=0.7)
 
 
 def arpegio(pan=-0.3):
     return Instrumento("cuadrada", ciclo=0.25, ataque=0.002, caida=0.05, sostenido=0.3,
-                       liberacion=0.03, ganancia=0.09, pan=pan, legato=0.8)
+                       liberacion=0.03, ganancia=0.12, pan=pan, legato=0.8)
 
 
 def manto(pan=-0.15):
