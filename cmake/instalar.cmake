@@ -8,15 +8,20 @@
 #   <prefix>/share/games/moflos/recursos/    pictures and sounds
 #   <prefix>/share/games/moflos/ARCADE_N.ttf the font
 #   <prefix>/share/applications, icons/hicolor, metainfo: the desktop side
-#   <prefix>/share/doc/moflos/copyright
+#   <prefix>/share/doc/moflos/copyright, changelog.gz; share/man/man6/moflos.6.gz
 #
 # Destinations are relative to the prefix, so `cmake --install --prefix P`,
-# a staged install (DESTDIR) and cpack all work.
+# a staged install (DESTDIR) and cpack all work. The program may be put
+# apart from its data (-DMOFLOS_INSTALL_PROGRAMADIR=lib/games/moflos, where
+# Debian policy wants architecture-dependent files); the launcher still
+# starts it in the data directory.
 
 set(MOFLOS_INSTALL_JUEGOSDIR "games" CACHE STRING
   "Directory of the launcher, relative to the prefix")
 set(MOFLOS_INSTALL_DATOSDIR "${CMAKE_INSTALL_DATADIR}/games/moflos" CACHE STRING
-  "Directory of the program and everything it reads, relative to the prefix")
+  "Directory of everything the game reads, relative to the prefix")
+set(MOFLOS_INSTALL_PROGRAMADIR "${MOFLOS_INSTALL_DATOSDIR}" CACHE STRING
+  "Directory of the game program, relative to the prefix")
 
 set(MOFLOS_EMPAQUETADO ${CMAKE_SOURCE_DIR}/packaging)
 set(MOFLOS_EMPAQUETADO_BIN ${CMAKE_BINARY_DIR}/empaquetado)
@@ -32,28 +37,34 @@ install(CODE "
 ")
 # Only pictures and sounds are taken from the generated tree, so no
 # generator leftovers are shipped.
-install(TARGETS moflos RUNTIME DESTINATION ${MOFLOS_INSTALL_DATOSDIR})
+install(TARGETS moflos RUNTIME DESTINATION ${MOFLOS_INSTALL_PROGRAMADIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/recursos
   DESTINATION ${MOFLOS_INSTALL_DATOSDIR}
   FILES_MATCHING PATTERN "*.bmp" PATTERN "*.wav")
 install(FILES ${CMAKE_BINARY_DIR}/ARCADE_N.ttf DESTINATION ${MOFLOS_INSTALL_DATOSDIR})
 
-# The launcher finds the data directory relative to its own location, so a
-# moved prefix keeps working; the directory known at install time is the
-# fallback. Both files are written when installing, because only then is the
-# prefix known (`cmake --install --prefix` may change it).
-if(IS_ABSOLUTE "${MOFLOS_INSTALL_JUEGOSDIR}" OR IS_ABSOLUTE "${MOFLOS_INSTALL_DATOSDIR}")
-  set(MOFLOS_DATOS_RELATIVO "")
-else()
+# The launcher finds the data directory and the program relative to its own
+# location, so a moved prefix keeps working; the directories known at
+# install time are the fallback. The launcher and the desktop entry are
+# written when installing, because only then is the prefix known
+# (`cmake --install --prefix` may change it).
+set(MOFLOS_DATOS_RELATIVO "")
+set(MOFLOS_PROGRAMA_RELATIVO "")
+if(NOT IS_ABSOLUTE "${MOFLOS_INSTALL_JUEGOSDIR}" AND NOT IS_ABSOLUTE "${MOFLOS_INSTALL_DATOSDIR}"
+   AND NOT IS_ABSOLUTE "${MOFLOS_INSTALL_PROGRAMADIR}")
   file(RELATIVE_PATH MOFLOS_DATOS_RELATIVO
     "/prefijo/${MOFLOS_INSTALL_JUEGOSDIR}" "/prefijo/${MOFLOS_INSTALL_DATOSDIR}")
+  file(RELATIVE_PATH MOFLOS_PROGRAMA_RELATIVO
+    "/prefijo/${MOFLOS_INSTALL_JUEGOSDIR}" "/prefijo/${MOFLOS_INSTALL_PROGRAMADIR}/moflos")
 endif()
 install(CODE "
   set(MOFLOS_EMPAQUETADO \"${MOFLOS_EMPAQUETADO}\")
   set(MOFLOS_EMPAQUETADO_BIN \"${MOFLOS_EMPAQUETADO_BIN}\")
   set(MOFLOS_INSTALL_JUEGOSDIR \"${MOFLOS_INSTALL_JUEGOSDIR}\")
   set(MOFLOS_INSTALL_DATOSDIR \"${MOFLOS_INSTALL_DATOSDIR}\")
+  set(MOFLOS_INSTALL_PROGRAMADIR \"${MOFLOS_INSTALL_PROGRAMADIR}\")
   set(MOFLOS_DATOS_RELATIVO \"${MOFLOS_DATOS_RELATIVO}\")
+  set(MOFLOS_PROGRAMA_RELATIVO \"${MOFLOS_PROGRAMA_RELATIVO}\")
   include(\"${MOFLOS_EMPAQUETADO}/instalar_lanzador.cmake\")
 ")
 install(PROGRAMS ${MOFLOS_EMPAQUETADO_BIN}/moflos DESTINATION ${MOFLOS_INSTALL_JUEGOSDIR})
@@ -61,17 +72,33 @@ install(FILES ${MOFLOS_EMPAQUETADO_BIN}/moflos.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${MOFLOS_EMPAQUETADO}/io.github.moflos.Moflos.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${MOFLOS_EMPAQUETADO}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${MOFLOS_EMPAQUETADO}/copyright ${MOFLOS_EMPAQUETADO_BIN}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${MOFLOS_EMPAQUETADO_BIN}/moflos.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# Icons drawn by tools/iconos.py from the game's own pictures. They are
-# optional here so that a tree without generated pictures still installs;
-# the packaging tests insist on them.
+# The changelog and the manual page go compressed, as Debian has them; -n
+# keeps name and time out, so the same text gives the same bytes.
+find_program(MOFLOS_GZIP gzip REQUIRED)
+foreach(comprimido changelog moflos.6)
+  add_custom_command(
+    OUTPUT ${MOFLOS_EMPAQUETADO_BIN}/${comprimido}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MOFLOS_EMPAQUETADO_BIN}
+    COMMAND ${CMAKE_COMMAND} -E copy ${MOFLOS_EMPAQUETADO}/${comprimido} ${MOFLOS_EMPAQUETADO_BIN}/${comprimido}
+    COMMAND ${MOFLOS_GZIP} -9nf ${MOFLOS_EMPAQUETADO_BIN}/${comprimido}
+    DEPENDS ${MOFLOS_EMPAQUETADO}/${comprimido}
+    COMMENT "Compressing ${comprimido} for installing"
+    VERBATIM)
+  list(APPEND MOFLOS_COMPRIMIDOS ${MOFLOS_EMPAQUETADO_BIN}/${comprimido}.gz)
+endforeach()
+add_custom_target(empaquetado ALL DEPENDS ${MOFLOS_COMPRIMIDOS})
+
+# Icons drawn by tools/iconos.py from the game's own pictures.
 get_property(MOFLOS_ICONOS GLOBAL PROPERTY MOFLOS_ICONOS)
 foreach(icono IN LISTS MOFLOS_ICONOS)
   get_filename_component(tamano_dir "${icono}" DIRECTORY)
   get_filename_component(tamano "${tamano_dir}" DIRECTORY)
   get_filename_component(tamano "${tamano}" NAME)
-  install(FILES "${icono}" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamano}/apps OPTIONAL)
+  install(FILES "${icono}" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamano}/apps)
 endforeach()
 
 # The Debian package: `cpack -G DEB` in the build directory.

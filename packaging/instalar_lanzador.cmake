@@ -2,7 +2,8 @@
 # desktop entry with the installed paths into the build tree, from where the
 # install rules that follow copy them.
 # In: CMAKE_INSTALL_PREFIX, MOFLOS_EMPAQUETADO, MOFLOS_EMPAQUETADO_BIN,
-#     MOFLOS_INSTALL_JUEGOSDIR, MOFLOS_INSTALL_DATOSDIR, MOFLOS_DATOS_RELATIVO.
+#     MOFLOS_INSTALL_JUEGOSDIR, MOFLOS_INSTALL_DATOSDIR, MOFLOS_INSTALL_PROGRAMADIR,
+#     MOFLOS_DATOS_RELATIVO, MOFLOS_PROGRAMA_RELATIVO.
 
 function(moflos_ruta_instalada destino resultado)
   if(IS_ABSOLUTE "${destino}")
@@ -14,11 +15,16 @@ function(moflos_ruta_instalada destino resultado)
 endfunction()
 
 moflos_ruta_instalada("${MOFLOS_INSTALL_DATOSDIR}" datos)
+moflos_ruta_instalada("${MOFLOS_INSTALL_PROGRAMADIR}" programa)
 moflos_ruta_instalada("${MOFLOS_INSTALL_JUEGOSDIR}" juegos)
 
-# The launcher: the fallback directory as one single-quoted shell word.
-string(REPLACE "'" "'\\''" datos_sh "${datos}")
-set(MOFLOS_DATOS_INSTALADOS "'${datos_sh}'")
+# The launcher: each fallback path as one single-quoted shell word.
+function(moflos_palabra_sh texto resultado)
+  string(REPLACE "'" "'\\''" texto "${texto}")
+  set(${resultado} "'${texto}'" PARENT_SCOPE)
+endfunction()
+moflos_palabra_sh("${datos}" MOFLOS_DATOS_INSTALADOS)
+moflos_palabra_sh("${programa}/moflos" MOFLOS_PROGRAMA_INSTALADO)
 configure_file("${MOFLOS_EMPAQUETADO}/moflos.in" "${MOFLOS_EMPAQUETADO_BIN}/moflos" @ONLY)
 
 # The desktop entry starts the launcher by its full path, so that a menu

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the desktop icon of Moflos from the game's own generated pictures:
-a moflo standing on the goal cube, placed as the playfield places them,
+a moflo standing on a grass cube, placed as the playfield places them,
 scaled with hard pixel edges. Pure green (0, 255, 0), the key colour of the
 pictures, becomes transparent.
 
@@ -17,7 +17,7 @@ import sys
 
 from PIL import Image
 
-CUBO = "bloques/cubo_objetivo.bmp"          # 40 x 60
+CUBO = "bloques/cubo_verde.bmp"             # 40 x 60; reads best at 32 px
 MOFLO = "objetos/heroe/DERABJ/bola_1.bmp"   # 20 x 20, faces the viewer
 CLAVE = (0, 255, 0)
 
