@@ -18,7 +18,7 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 LADO = 8                    # pixels per glyph side
 PIXEL = 128                 # font units per pixel
 EM = LADO * PIXEL           # units per em, and every advance
-FECHA_FIJA = 0              # head created/modified: the 1904 epoch, always
+FECHA_FIJA = 3850070400     # head created/modified, always 2026-01-01 00:00 UTC (seconds since 1904)
 FAMILIA = "Moflos Arcade"
 ESTILO = "Regular"
 VERSION = "Version 1.000"
