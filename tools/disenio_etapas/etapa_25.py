@@ -1,0 +1,43 @@
+"""Stage 25: four moflos merge into one road of gems; two of them would meet."""
+import sys
+sys.path.insert(0, __file__.rsplit('/', 1)[0])
+from autor import Etapa, linea, rellenar
+
+e = Etapa()
+O, Z, E, R, D, P, G = 'O', 'Z', 'E', 'R', 'D', 'P', 'G'
+S = 29                                   # the collector: x + y = S, down-left to the goal
+camino = []
+def tramo(x, y, dx, dy, n, k):
+    for i in range(n):
+        camino.append((x + i * dx, y + i * dy))
+    return linea(e, x, y, dx, dy, n, k)
+
+tramo(21, 8, -1, 1, 13, D)               # the collector, (21, 8) .. (9, 20)
+e.pon(8, 21, 0, G)
+carriles = [(13, 2, Z), (7, 6, E), (1, 6, R), (-5, 10, O)]   # lane x - y, start row, gem
+for c, y0, k in carriles:
+    yj = (S - c) // 2                    # where the lane meets the collector
+    tramo(y0 + c, y0, 1, 1, yj - y0, k)
+    e.obj(y0 + c, y0, 0, 'M')
+    e.pon(yj + c + 1, yj + 1, 0, k)      # gate on, spikes beyond
+    e.pon(yj + c + 2, yj + 2, 0, P)
+# a way round on the third lane: without (11, 10) the moflo takes two steps more
+e.pon(9, 10, 0, R); e.pon(10, 11, 0, R); e.pon(11, 12, 0, R)
+e.obj(11, 18, 0, 'g')
+e.obj(10, 19, 0, 'g')
+e.pon(17, 12, 0, E, pisa=True)           # a few stones of other kinds in the roads
+e.pon(14, 15, 0, O, pisa=True)
+e.pon(14, 13, 0, Z, pisa=True)
+ruta = [(c, n + f) for n, f, c in e.b]
+zona = [(x, y) for y in range(21, -1, -1) for x in range(32)]
+for k, cuantos in ((O, 2), (Z, 3), (E, 4)):
+    rellenar(e, k, cuantos, [(x, y) for x, y in zona if x > 22 or y > 17], ruta, distancia=2)
+print(e.vista())
+if e.comprobar({'G': 1, 'O': 11, 'Z': 11, 'E': 11, 'R': 11, 'D': 11, 'P': 4}, {'M': 4, 'g': 2}):
+    e.escribir('stages/etapa_25.txt', '''
+Stage 25: four moflos, four lanes of gems, one road to the goal. Every lane
+ends at a gate before spikes; take the gates out and the moflos file into the
+road. Two of them would reach it at the same moment: send one of them the
+long way round. Green clocks on the road slow the game down.
+''', [0])
+    print('escrito')
