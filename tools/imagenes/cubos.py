@@ -191,7 +191,7 @@ def pintor_verde(cara, x, y, forma, rng):
         return rampa(VERDE_HIERBA.cima[1:], base, x, y) if h >= 0 else None
     d = forma.profundidad(x, y)
     # grass hangs over the top of the sides in uneven drips
-    colgante = 3 + ((x * 7) % 5 == 0) * 2 + ((x * 3) % 4 == 0)
+    colgante = 2 + ((x * 7) % 5 == 0) * 2 + ((x * 3) % 4 == 0)
     if d <= colgante * s // 20 + (1 if s >= 20 else 0):
         return VERDE_HIERBA.cima[1] if cara == IZQ else VERDE_HIERBA.cima[0]
     est = VERDE_HIERBA.izq if cara == IZQ else VERDE_HIERBA.der
@@ -245,33 +245,40 @@ def pintor_oro(cara, x, y, forma, rng):
 
 
 def facetas(estilo):
-    """A gem's cut: a bright table in the middle of the top, four bezel
-    facets around it lit from the upper left, triangular facets on the sides."""
+    """A gem's cut: a flat table in the middle of the top, four bezel facets
+    round it lit from the upper left, and each side face split into two
+    triangular facets that meet the bottom corner."""
     def pintor(cara, x, y, forma, rng):
         s = forma.s
         if cara == TOP:
             dx = x + 0.5 - s
             dy = y + 0.5 - s
-            if abs(dx) + abs(dy) < s * 0.45:
-                if abs(abs(dx) + abs(dy) - s * 0.45) < 1.0:
-                    return aclarar(estilo.cima[-1], 0.4)
-                return rampa(estilo.cima[2:], 0.5 - (dx + dy) / (2 * s), x, y)
+            d = abs(dx) + abs(dy)
+            tabla = s * 0.5
+            if d < tabla - 1:
+                return estilo.cima[2] if not tramado(x, y, 0.25) else estilo.cima[3]
+            if d < tabla:
+                return aclarar(estilo.cima[3], 0.5) if dy < 0 else estilo.cima[1]
             if dx < 0 and dy < 0:
-                return estilo.cima[3] if tramado(x, y, 0.7) else estilo.cima[2]
+                return estilo.cima[3]
             if dx >= 0 and dy < 0:
                 return estilo.cima[2]
-            if dx < 0 and dy >= 0:
+            if dx < 0:
                 return estilo.cima[1]
-            return estilo.cima[0]
+            return estilo.cima[0] if not tramado(x, y, 0.3) else estilo.cima[1]
         d = forma.profundidad(x, y)
-        est = estilo.izq if cara == IZQ else estilo.der
-        xl = x if cara == IZQ else x - s
-        # two triangles per face, split along the face's diagonal
-        if (xl + d) < s * 0.55 + (s * 0.45 if cara == DER else 0) and cara == IZQ:
-            return est[2]
         if cara == IZQ:
-            return est[1] if d < s - xl // 2 else est[0]
-        return est[2] if d < xl // 2 + 2 else (est[1] if d < s * 0.7 else est[0])
+            est = estilo.izq
+            corte = x  # the diagonal from the left corner to the bottom one
+            if d == corte or d == corte + 1:
+                return aclarar(est[2], 0.3)
+            return est[1] if d < corte else est[2]
+        est = estilo.der
+        xr = x - s
+        corte = s - xr
+        if d == corte:
+            return est[2]
+        return est[1] if d < corte else est[0]
     return pintor
 
 
@@ -469,19 +476,22 @@ def punteros(s=20):
                                   ("cubo_2", (255, 250, 110), (255, 255, 255))):
         img = lienzo.nuevo(f.ancho, f.alto)
         px = img.load()
-        for (x, y), cara in f.cara.items():
+        # distance of each silhouette pixel from the outside, up to 3
+        capa = {}
+        for (x, y) in f.cara:
             if f.borde(x, y):
-                px[x, y] = fuerte
-            elif f.borde_cima(x, y) or (cara == DER and x == s):
-                px[x, y] = suave
-        # a second pixel inside the outline makes the frame read over any cube
+                capa[(x, y)] = 0
+        for k in (1, 2):
+            for (x, y) in f.cara:
+                if (x, y) not in capa and any(capa.get((x + dx, y + dy)) == k - 1
+                                              for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    capa[(x, y)] = k
+        for (x, y), k in capa.items():
+            px[x, y] = fuerte if k < 2 else suave
+        # the inner edges of the cube, thinner
         for (x, y), cara in f.cara.items():
-            if px[x, y] == VERDE:
-                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                    q = (x + dx, y + dy)
-                    if q in f.cara and f.borde(*q):
-                        px[x, y] = suave
-                        break
+            if (x, y) not in capa and (f.borde_cima(x, y) or (cara == DER and x == s)):
+                px[x, y] = fuerte
         r[nombre] = img
     return r
 

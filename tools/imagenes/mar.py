@@ -1,6 +1,7 @@
 """The animated sea: 13 frames of a 40x40 tile that wraps in both
 directions and in time.  Every wave has a whole number of periods across the
-tile and a whole number of cycles over the 13 frames."""
+tile and a whole number of cycles over the 13 frames; small glints come and
+go on a 13-frame cycle of their own."""
 
 import math
 
@@ -9,12 +10,15 @@ from .lienzo import rampa
 
 LADO = 40
 FRAMES = 13
-TONOS = [(10, 20, 78), (14, 32, 104), (20, 46, 130), (30, 64, 156)]
-CRESTA = (86, 138, 212)
-ESPUMA = (190, 222, 255)
+TONOS = [(8, 20, 76), (12, 30, 100), (18, 42, 124), (26, 58, 148)]
+CRESTA = (70, 120, 200)
+ESPUMA = (180, 216, 255)
 
-# (periods along x, periods along y, cycles per loop, weight)
-ONDAS = ((1, 2, 1, 1.0), (2, -1, 2, 0.6), (3, 1, -1, 0.35), (1, -3, 3, 0.25))
+# slow swell: (periods along x, periods along y, cycles per loop, weight)
+ONDAS = ((1, 1, 1, 1.0), (1, -1, -2, 0.5), (0, 1, 1, 0.35), (2, 1, 3, 0.2))
+
+# glints: (x, y, first frame, length of the dash)
+DESTELLOS = ((5, 6, 0, 4), (26, 13, 4, 3), (14, 29, 8, 5), (33, 35, 11, 3), (2, 21, 6, 3))
 
 
 def altura(x, y, t):
@@ -30,15 +34,24 @@ def frame(t):
     for y in range(LADO):
         for x in range(LADO):
             h = altura(x, y, t)
-            # crests are the tops of the waves seen with a lit front slope
             frente = h - altura(x, (y + 1) % LADO, t)
-            if h > 0.8 and frente > 0.03:
-                c = ESPUMA
-            elif h > 0.62 and frente > 0.01:
+            if h > 0.7 and frente > 0.045:
                 c = CRESTA
             else:
-                c = rampa(TONOS, 0.5 + 0.6 * h, x, y)
+                c = rampa(TONOS, 0.5 + 0.45 * h, x, y)
             px[x, y] = c
+    # each glint lives four frames: it grows, shines, shrinks and goes
+    for gx, gy, inicio, largo in DESTELLOS:
+        edad = (t - inicio) % FRAMES
+        if edad > 3:
+            continue
+        medio = largo if edad in (1, 2) else max(1, largo - 2)
+        color = ESPUMA if edad == 1 else CRESTA
+        deriva = edad  # it drifts with the swell
+        for k in range(medio):
+            px[(gx + deriva + k - medio // 2) % LADO, gy % LADO] = color
+        if edad == 1:
+            px[(gx + deriva) % LADO, (gy - 1) % LADO] = CRESTA
     return img
 
 

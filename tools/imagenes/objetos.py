@@ -70,12 +70,13 @@ def manzana_gastada():
 
 
 def mascara():
-    """The overlay tile: faint scanlines, every fourth row, the rest keyed
-    out so that the tile only tints what it covers."""
+    """The overlay tile: a faint dotted scanline on every fourth row, the rest
+    keyed out so that the tile only tints what it covers."""
     img = lienzo.nuevo(20, 20)
-    d = lienzo.dibujo(img)
+    px = img.load()
     for y in range(3, 20, 4):
-        d.line([(0, y), (19, y)], fill=(8, 8, 40))
+        for x in range(0, 20, 2):
+            px[x, y] = (0, 0, 20)
     return img
 
 
