@@ -233,6 +233,37 @@ TEST(CatalogoEtapasJuego, at_most_one_moflo_over_an_empty_cell_in_the_game) {
     EXPECT_LE(total, 1) << donde;
 }
 
+// The bonus stages are one layout: the same cells everywhere, the gems of
+// each its own kind.
+TEST(CatalogoEtapasJuego, bonus_stages_share_one_layout_with_their_own_gem) {
+    struct Bonus {
+        int etapa;
+        int gema;
+    };
+    const Bonus bonus[] = {
+        {7, CUBO_ORO}, {13, CUBO_RUBI}, {19, CUBO_ESMERALDA}, {23, CUBO_ZAFIRO}, {27, CUBO_DIAMANTE},
+    };
+    auto mundo = std::make_unique<Pantalla>();
+    for (const Bonus& b : bonus) mundo->loadPantalla(b.etapa);
+    const int modelo = bonus[0].etapa;
+    for (const Bonus& b : bonus) {
+        SCOPED_TRACE("stage " + std::to_string(b.etapa));
+        int diferencias = 0;
+        for (int n = 0; n < NUMERO_NIVELES; ++n)
+            for (int f = 0; f < NUMERO_FILAS; ++f)
+                for (int c = 0; c < NUMERO_COLUMNAS; ++c) {
+                    const int t0 = mundo->getTipoBloque(modelo, n, f, c);
+                    const int t = mundo->getTipoBloque(b.etapa, n, f, c);
+                    const bool gema = t0 == bonus[0].gema;
+                    if (gema ? t != b.gema : t != t0) ++diferencias;
+                    if (mundo->getTipoObjeto(modelo, n, f, c) != mundo->getTipoObjeto(b.etapa, n, f, c)) {
+                        ++diferencias;
+                    }
+                }
+        EXPECT_EQ(diferencias, 0);
+    }
+}
+
 TEST(CatalogoEtapasJuego, the_summary_covers_every_stage_once) {
     ASSERT_EQ(sizeof CATALOGO / sizeof CATALOGO[0], static_cast<size_t>(NUMERO_PANTALLAS));
     for (int p = 0; p < NUMERO_PANTALLAS; ++p) EXPECT_EQ(CATALOGO[p].etapa, p);
