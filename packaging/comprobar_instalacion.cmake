@@ -2,7 +2,7 @@
 # prefix Debian uses and checks that every file the game and the desktop
 # need is in place, the generated asset tree complete and byte for byte.
 #   cmake -DBUILD=<build dir> -DRAIZ=<staging dir> -DDESKTOP_FILE_VALIDATE=<tool>
-#         -P comprobar_instalacion.cmake
+#         -DAPPSTREAMCLI=<tool> -P comprobar_instalacion.cmake
 set(prefijo /usr)
 file(REMOVE_RECURSE "${RAIZ}")
 execute_process(
@@ -96,6 +96,13 @@ foreach(documento share/metainfo/io.github.moflos.Moflos.metainfo.xml
     fallo("missing: ${documento}")
   endif()
 endforeach()
+# The installed tree as a software centre reads it: metainfo and the
+# desktop entry it launches.
+execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --no-color "${RAIZ}"
+  RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE o)
+if(NOT r EQUAL 0 OR o MATCHES "(^|\n)[EW]: ")
+  fallo("installed tree does not validate with appstreamcli validate-tree: ${o}")
+endif()
 foreach(lado 32 64 128 256)
   set(icono "${raiz}/share/icons/hicolor/${lado}x${lado}/apps/moflos.png")
   if(NOT EXISTS "${icono}")

@@ -24,6 +24,7 @@ add_test(NAME Paquete.staged_install_has_every_file
   COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
           "-DRAIZ=${CMAKE_BINARY_DIR}/paquete prueba/raíz"
           -DDESKTOP_FILE_VALIDATE=${MOFLOS_DESKTOP_FILE_VALIDATE}
+          -DAPPSTREAMCLI=${MOFLOS_APPSTREAMCLI}
           -P ${CMAKE_SOURCE_DIR}/packaging/comprobar_instalacion.cmake)
 
 add_test(NAME Paquete.launcher_starts_game_from_anywhere
