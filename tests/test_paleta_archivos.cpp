@@ -217,6 +217,54 @@ TEST_F(Imagenes, hops_rise_above_both_ends_and_stay_inside_the_picture)
     }
 }
 
+// The opaque pixels of a keyed picture.
+std::vector<bool> silueta(const Pixeles& p)
+{
+    std::vector<bool> m;
+    for (Uint32 c : p.p) {
+        m.push_back(c != VERDE);
+    }
+    return m;
+}
+
+TEST_F(Imagenes, every_cube_and_level_shade_has_one_silhouette_that_tiles)
+{
+    const char* const cubos[] = {
+        "bloques/cubo_verde.bmp", "bloques/cubo_rojo.bmp", "bloques/cubo_gris.bmp", "bloques/cubo_oro.bmp",
+        "bloques/cubo_zafiro.bmp", "bloques/cubo_esmeralda.bmp", "bloques/cubo_rubi.bmp",
+        "bloques/cubo_diamante.bmp", "bloques/cubo_objetivo.bmp", "bloques/cubo_pinchos.bmp",
+        "bloques/Tierra/cubo_tierra.bmp", "bloques/Tierra/cubo_tierra_1.bmp", "bloques/Tierra/cubo_tierra_4.bmp",
+        "bloques/Laba/cubo_laba.bmp", "bloques/Laba/cubo_laba_3.bmp", "bloques/Laba/cubo_laba_4.bmp",
+        "sombra/sombra.bmp", "sombra/brillo.bmp",
+    };
+    SDL_Surface* s = cargar(cubos[0]);
+    ASSERT_NE(s, nullptr);
+    const Pixeles primero(s);
+    SDL_FreeSurface(s);
+    const std::vector<bool> forma = silueta(primero);
+    for (const char* ruta : cubos) {
+        SDL_Surface* otra = cargar(ruta);
+        ASSERT_NE(otra, nullptr) << ruta;
+        EXPECT_TRUE(silueta(Pixeles(otra)) == forma) << ruta;
+        SDL_FreeSurface(otra);
+    }
+    // a 40x40 top diamond over 20-px sides: 800 + 800 pixels, and every
+    // column one unbroken run, so a cube stacked 20 px higher leaves exactly
+    // a 20-px band of the one below
+    int total = 0;
+    for (int x = 0; x < 40; ++x) {
+        int corridas = 0, columna = 0;
+        for (int y = 0; y < 60; ++y) {
+            columna += forma[y * 40 + x];
+            corridas += forma[y * 40 + x] && (y == 0 || !forma[(y - 1) * 40 + x]);
+        }
+        EXPECT_EQ(corridas, 1) << "column " << x;
+        EXPECT_GE(columna, 20) << "column " << x;
+        total += columna;
+    }
+    EXPECT_EQ(total, 1600);
+}
+
 TEST_F(Imagenes, pure_green_is_only_the_key_and_never_inside_the_opaque_pictures)
 {
     const char* const opacas[] = {"frames/Resumen.bmp", "frames/fullScreen.bmp", "frames/fases/fase.bmp",

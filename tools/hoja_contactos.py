@@ -6,6 +6,7 @@ sample playfield on top that is composed by the game's drawing rules
 """
 
 import os
+import re
 import sys
 
 from PIL import Image
@@ -140,7 +141,8 @@ def main(argv):
         for a in archivos:
             if a.endswith(".bmp"):
                 rutas.append(os.path.relpath(os.path.join(carpeta, a), raiz))
-    rutas.sort()
+    # natural order: fondo_2 before fondo_10
+    rutas.sort(key=lambda r: [int(t) if t.isdigit() else t for t in re.split(r"(\d+)", r)])
     filas = (len(rutas) + COLUMNAS - 1) // COLUMNAS
     arriba = 500
     hoja = Image.new("RGB", (COLUMNAS * CELDA_ANCHO, arriba + filas * CELDA_ALTO), (36, 30, 44))
