@@ -72,11 +72,14 @@ def the_end():
               "PIXEL BY PIXEL"]
     for i, t in enumerate(lineas):
         linea(img, 1600 + 40 * i, t)
-    # 1820: a moflo on spikes... safely hopping over lava
-    plano = [(1, c, "cubo_gris") for c in range(9, 22, 2)] + [(2, c, "Laba/cubo_laba") for c in range(10, 21, 2)]
-    plano += [(0, 10, "cubo_pinchos"), (0, 20, "cubo_pinchos")]
-    figuras = [(1, 13, moflo.moflo("DERABJ", 0)), (1, 17, moflo.moflo("IZQABJ", 1))]
-    escena(img, 0, 1800, plano, figuras)
+    # 1820: a stone path between lava and spikes, moflos on their way
+    tipos = ["cubo_gris", "cubo_gris", "cubo_gris", "Laba/cubo_laba", "cubo_gris", "cubo_gris",
+             "cubo_pinchos", "cubo_gris", "cubo_gris", "Laba/cubo_laba_2", "cubo_gris", "cubo_gris",
+             "cubo_gris", "cubo_objetivo"]
+    plano = [(1 - k % 2, 9 + k, t) for k, t in enumerate(tipos)]
+    figuras = [(1 - k % 2, 9 + k, moflo.moflo(d, k % 2)) for k, d in ((1, "DERARR"), (5, "DERARR"), (10, "DERABJ"))]
+    figuras.append((0, 9 + 13, feliz))
+    escena(img, 0, 1820, plano, figuras)
     linea(img, 1930, "NO MOFLO IS EVER FORGOTTEN")
     # 2060: the gang
     for i in range(7):

@@ -57,14 +57,15 @@ def cuerpo(img, ox, oy, colores, alto=15, ancho=15):
     for (x, y) in dentro:
         nx = (x + 0.5 - cx) / rx
         ny = (y + 0.5 - cy) / ry
-        # light from the upper left
-        luz = -0.62 * nx - 0.7 * ny + 0.35 * math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
-        if luz > 0.72:
+        # light from the upper left and a little from the front
+        nz = math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
+        luz = -0.5 * nx - 0.55 * ny + 0.67 * nz
+        if luz > 0.9:
             c = colores["brillo"]
-        elif luz > 0.38:
-            c = colores["luz"]
-        elif luz > -0.05:
-            c = colores["medio"] if (luz > 0.02 or tramado(x, y, 0.5)) else colores["sombra"]
+        elif luz > 0.62:
+            c = colores["luz"] if (luz > 0.68 or tramado(x, y, 0.5)) else colores["medio"]
+        elif luz > 0.18:
+            c = colores["medio"] if (luz > 0.24 or tramado(x, y, 0.5)) else colores["sombra"]
         else:
             c = colores["sombra"]
         px[x, y] = c
