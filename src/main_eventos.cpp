@@ -51,6 +51,7 @@ constexpr Extraccion EXTRACCIONES[] = {
 };
 
 constexpr int DESPLAZAMIENTO_TIPO = 16;  // in-place block kind -> stock index
+constexpr int FRAME_RESUMEN_ABIERTO = 90; // the summary unlocks input on this frame
 
 bool dentro(const ZonaMenu& zona, int x, int y)
 {
@@ -299,7 +300,10 @@ bool gestionarBoton(int boton, int x, int y)
         }
         break;
     case ESCENARIO_RESUMEN:
-        if (boton != BOTON_IZQUIERDO) {
+        // The count locks input from its first frame; a click that arrives
+        // in the turn the stage is won, before that frame, must not skip
+        // the whole tally with its bonus and apples either.
+        if (boton != BOTON_IZQUIERDO || contador_resumen < FRAME_RESUMEN_ABIERTO) {
             break;
         }
         p += 1;

@@ -100,6 +100,10 @@ bool isPantallaPerdida(int pantallaActual)
 
 void InicializarVideo()
 {
+    // A window's quit request is no way out of the game, but Ctrl-C and
+    // kill from a terminal still end it: SDL must not turn those signals
+    // into quit requests. A setting made by the user is kept.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         abortarCarga("cannot open a", "640x480 display", SDL_GetError());
     }

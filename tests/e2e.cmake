@@ -1,0 +1,9 @@
+# End to end, as a player: the built game on an Xvfb screen driven with
+# xdotool (screenshots under e2e/ in the build tree), and its sound through
+# SDL's disk audio driver.
+add_test(NAME e2e_partida_completa
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/partida.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/e2e)
+set_tests_properties(e2e_partida_completa PROPERTIES TIMEOUT 90 LABELS e2e)
+add_test(NAME e2e_sonido_titulo
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/sonido.sh ${CMAKE_BINARY_DIR} ${MOFLOS_PYTHON})
+set_tests_properties(e2e_sonido_titulo PROPERTIES TIMEOUT 60 LABELS e2e)

@@ -1,0 +1,13 @@
+# The game shell, headless: scene flow through the real main loop, input
+# through real SDL events, and pixel checks on frames drawn with the real
+# pictures.
+foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo)
+  add_executable(${prueba} ${prueba}.cpp)
+  target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
+  add_dependencies(${prueba} recursos)
+  gtest_discover_tests(${prueba}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS sanitizable
+               ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()

@@ -1,0 +1,181 @@
+// The playfield renderer, checked on the pixels of real frames drawn with
+// the real pictures: each test compares frames that differ in one thing.
+#include "test_shell_apoyo.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Region = std::vector<Uint32>;
+
+class Dibujo : public JuegoPrueba {
+protected:
+    void SetUp() override
+    {
+        JuegoPrueba::SetUp();
+        escenario = ESCENARIO_JUEGO;
+        escenario_anterior = ESCENARIO_JUEGO;
+    }
+
+    // Stage p emptied of blocks, objects and pointers.
+    static void vaciarPantalla()
+    {
+        for (int n = 0; n < NUMERO_NIVELES; n++) {
+            for (int f = 0; f < NUMERO_FILAS; f++) {
+                for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                    pantalla->borrarBloque(p, n, f, c);
+                    AccesoCelda::objeto(p, n, f, c) = 0;
+                }
+            }
+        }
+        limpiarPunteros();
+        encontrado = false;
+    }
+
+    static void poner(int nivel, int f, int c, int tipo = CUBO_VERDE)
+    {
+        pantalla->crearBloque(p, nivel, f, c, tipo | CELDA_BLOQUE_BASE);
+    }
+
+    static Region region(int x, int y, int w, int h)
+    {
+        Region r;
+        SDL_LockSurface(screen);
+        for (int j = y; j < y + h; j++) {
+            const Uint32* fila_ = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(screen->pixels) + j * screen->pitch);
+            for (int i = x; i < x + w; i++) {
+                r.push_back(fila_[i] & 0x00FFFFFF);
+            }
+        }
+        SDL_UnlockSurface(screen);
+        return r;
+    }
+
+    static Region cuadro(int x, int y) { return region(x, y, 20, 20); }
+
+    // The frame as a picture in the build tree, for looking at.
+    static void guardar(const char* nombre)
+    {
+        SDL_SaveBMP(screen, (std::string("shell_") + nombre + ".bmp").c_str());
+    }
+};
+
+TEST_F(Dibujo, two_blocks_casting_into_one_cell_give_one_shadow)
+{
+    vaciarPantalla();
+    pintarPantalla(p);
+    const Region mar = cuadro(255, 135);  // inside the cast cell (6, 12)
+
+    poner(0, 4, 11);  // casts into (4 + 2, 11 + 1)
+    pintarPantalla(p);
+    const Region una = cuadro(255, 135);
+    EXPECT_NE(una, mar) << "the shadow is drawn";
+
+    poner(1, 2, 10);  // casts into (2 + 2 + 2, 10 + 1 + 1): the same cell
+    pintarPantalla(p);
+    guardar("sombra");
+    EXPECT_EQ(cuadro(255, 135), una) << "no darker double shadow";
+}
+
+TEST_F(Dibujo, the_pointer_hides_behind_a_higher_block_in_front_of_it)
+{
+    vaciarPantalla();
+    poner(2, 10, 5);  // drawn over the floor cell (10, 5), two levels up
+    pintarPantalla(p);
+    const Region sinPuntero = region(100, 200, 40, 60);
+
+    moverRaton(110, 210);  // the floor cell (10, 5), of the lattice's parity
+    gestionarEventos();
+    ASSERT_TRUE(encontrado);
+    ASSERT_EQ(nivelPuntero, 0);
+    pintarPantalla(p);
+    guardar("puntero_tapado");
+    EXPECT_EQ(region(100, 200, 40, 60), sinPuntero) << "the higher block covers the pointer";
+
+    encontrado = false;  // a pointer on no allowed target is drawn over everything
+    pintarPantalla(p);
+    EXPECT_NE(region(100, 200, 40, 60), sinPuntero);
+}
+
+TEST_F(Dibujo, the_status_bar_shows_one_apple_more_than_the_credits)
+{
+    const int x0 = 350, paso = 20, y = 445, vacio = 590;
+    pintarPantalla(p);  // credits 1: two apples
+    guardar("barra");
+    EXPECT_NE(cuadro(x0, y), cuadro(vacio, y));
+    EXPECT_EQ(cuadro(x0 + paso, y), cuadro(x0, y));
+    EXPECT_EQ(cuadro(x0 + 2 * paso, y), cuadro(vacio, y));
+
+    inventario->incrementarCreditos();
+    pintarPantalla(p);
+    EXPECT_EQ(cuadro(x0 + 2 * paso, y), cuadro(x0, y));
+
+    for (int i = 0; i < 3; i++) {
+        inventario->decrementarCreditos();
+    }
+    ASSERT_EQ(inventario->getCreditos(), SIN_CREDITOS);
+    pintarPantalla(p);
+    EXPECT_EQ(cuadro(x0, y), cuadro(vacio, y)) << "no apple left";
+}
+
+TEST_F(Dibujo, the_moflo_icons_run_lost_then_saved_then_under_way)
+{
+    p = 6;  // ten moflos
+    nuevaPartidaActual();
+    for (int i = 0; i < 2; i++) {
+        inventario->incrementarRovireMuertos();
+    }
+    for (int i = 0; i < 3; i++) {
+        inventario->incrementarRovire();
+    }
+    pintarPantalla(p);
+    auto icono = [](int i) { return cuadro(130 + 20 * (i - 1), 445); };
+    const Region perdido = icono(1), salvado = icono(3), enCamino = icono(6);
+    EXPECT_NE(perdido, salvado);
+    EXPECT_NE(salvado, enCamino);
+    EXPECT_NE(perdido, enCamino);
+    EXPECT_EQ(icono(2), perdido);
+    EXPECT_EQ(icono(5), salvado);
+    EXPECT_EQ(icono(10), enCamino);
+    EXPECT_EQ(cuadro(130 + 20 * 10, 445), cuadro(590, 445)) << "no eleventh icon";
+}
+
+TEST_F(Dibujo, the_selected_block_icon_turns_to_earth)
+{
+    pintarPantalla(p);
+    const Region nada = region(20, 445, 20, 25);
+    inventario->seleccionarBloque(CUBO_TIERRA);
+    pintarPantalla(p);
+    EXPECT_NE(region(20, 445, 20, 25), nada);
+}
+
+TEST_F(Dibujo, the_clock_shows_two_digits_at_least)
+{
+    auto pintarCon = [](int segundos) {
+        while (inventario->getTiempo() > segundos) {
+            pasarSegundos(1);
+        }
+        pintarPantalla(p);
+    };
+    pintarCon(17);
+    const Region decena17 = region(280, 5, 40, 50);
+    pintarCon(8);
+    guardar("reloj");
+    const Region decena08 = region(280, 5, 40, 50), unidad08 = region(320, 5, 40, 50);
+    pintarCon(7);
+    EXPECT_EQ(region(280, 5, 40, 50), decena08) << "07 keeps its leading zero";
+    EXPECT_NE(region(320, 5, 40, 50), unidad08);
+    EXPECT_NE(decena08, decena17);
+}
+
+TEST_F(Dibujo, blocks_under_walking_moflos_turn_grey)
+{
+    ASSERT_EQ(pantalla->getTipoBloque(p, 3, 8, 2), CUBO_VERDE);
+    pintarPantalla(p);
+    EXPECT_EQ(pantalla->getTipoBloque(p, 3, 8, 2), CUBO_GRIS);
+    guardar("pantalla0");
+}
+
+}  // namespace

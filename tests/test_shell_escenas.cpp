@@ -1,0 +1,372 @@
+// Scene flow through the real main loop: SDL events pushed into the queue,
+// then whole turns of the loop (input, music, the scene's work).
+#include "test_shell_apoyo.h"
+
+#include "sonido.h"
+
+namespace {
+
+using Escenas = JuegoPrueba;
+
+TEST_F(Escenas, title_click_leads_through_the_intro_into_play)
+{
+    escenario_anterior = -1;  // as at program start
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_INICIO);
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA)) << "the title tune starts on the first turn";
+
+    pulsar(320, 240);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_FASE);
+    EXPECT_FALSE(start) << "the title clears the click it acted on";
+
+    turno();  // the intro waits for a click of its own
+    EXPECT_EQ(escenario, ESCENARIO_FASE);
+    EXPECT_EQ(escenario_anterior, ESCENARIO_FASE);
+
+    pulsar(10, 10, SDL_BUTTON_RIGHT);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+    EXPECT_TRUE(start) << "play clears the click on its own first frame";
+
+    turno();
+    EXPECT_FALSE(start);
+    EXPECT_EQ(escenario_anterior, ESCENARIO_JUEGO);
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA)) << "the stage tune";
+    const int antes = inventario->getTiempo();
+    pasarSegundos(1);
+    EXPECT_EQ(inventario->getTiempo(), antes - 1) << "entering play starts the countdown";
+}
+
+TEST_F(Escenas, escape_pauses_and_resumes_the_tune_and_the_clock)
+{
+    llegarAJuego();
+    ASSERT_TRUE(Mix_Playing(CANAL_MUSICA));
+
+    EXPECT_TRUE(escape());
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+    EXPECT_EQ(escenario_anterior, ESCENARIO_PAUSA) << "no music change is seen";
+    EXPECT_TRUE(Mix_Paused(CANAL_MUSICA));
+    const int parado = inventario->getTiempo();
+    pasarSegundos(5);
+    EXPECT_EQ(inventario->getTiempo(), parado) << "the clock stands in the pause menu";
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+    EXPECT_TRUE(Mix_Paused(CANAL_MUSICA)) << "the pause menu starts no tune";
+
+    EXPECT_TRUE(escape());
+    EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+    EXPECT_EQ(escenario_anterior, ESCENARIO_JUEGO);
+    EXPECT_FALSE(Mix_Paused(CANAL_MUSICA));
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA));
+    pasarSegundos(5);
+    EXPECT_EQ(inventario->getTiempo(), parado - 5) << "the clock runs again";
+}
+
+TEST_F(Escenas, only_the_state_of_escape_counts)
+{
+    llegarAJuego();
+
+    teclaPulsada(SDLK_ESCAPE);  // an event without the key down: nothing
+    gestionarEventos();
+    EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+
+    pedirSalida();  // a quit request with Escape up is ignored
+    EXPECT_TRUE(gestionarEventos());
+    EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+
+    estadoEscape(true);  // another key, or a quit request, while Escape is held
+    teclaPulsada(SDLK_a);
+    gestionarEventos();
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+    pedirSalida();
+    EXPECT_TRUE(gestionarEventos()) << "a quit request never leaves the game";
+    EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+    soltarEscape();
+}
+
+TEST_F(Escenas, escape_does_nothing_outside_play_and_pause)
+{
+    for (int e : {ESCENARIO_INICIO, ESCENARIO_FASE, ESCENARIO_CONFIRMAR_REINICIAR,
+                  ESCENARIO_CONFIRMAR_FIN, ESCENARIO_CONFIRMAR_SALIR, ESCENARIO_GAME_OVER}) {
+        escenario = e;
+        escape();
+        EXPECT_EQ(escenario, e);
+    }
+}
+
+struct ItemPausa {
+    int y;
+    int escenarioElegido;
+    int filaCursor;
+};
+
+TEST_F(Escenas, each_pause_item_opens_its_question_and_no_returns)
+{
+    const ItemPausa items[] = {
+        {220, ESCENARIO_CONFIRMAR_REINICIAR, 10},
+        {280, ESCENARIO_CONFIRMAR_FIN, 12},  // y 280 belongs to the second item
+        {300, ESCENARIO_CONFIRMAR_SALIR, 14},
+    };
+    llegarAJuego();
+    escape();
+    for (const ItemPausa& item : items) {
+        SCOPED_TRACE(item.y);
+        ASSERT_EQ(escenario, ESCENARIO_PAUSA);
+        moverRaton(100, item.y);
+        gestionarEventos();
+        EXPECT_EQ(pantalla->getTipoPuntero(item.filaCursor, 7), PUNTERO_MANZANA);
+        pulsar(100, item.y);
+        turno();
+        EXPECT_EQ(escenario, item.escenarioElegido);
+        EXPECT_EQ(pantalla->getTipoPuntero(item.filaCursor, 7), PUNTERO_NINGUNO);
+        EXPECT_TRUE(Mix_Paused(CANAL_MUSICA)) << "no question has a tune";
+
+        escape();  // Escape means nothing in a question
+        EXPECT_EQ(escenario, item.escenarioElegido);
+        moverRaton(360, 320);
+        gestionarEventos();
+        EXPECT_EQ(pantalla->getTipoPuntero(16, 17), PUNTERO_MANZANA);
+        pulsar(100, 320);  // outside both answers
+        turno();
+        EXPECT_EQ(escenario, item.escenarioElegido);
+        EXPECT_EQ(pantalla->getTipoPuntero(16, 17), PUNTERO_NINGUNO);
+        pulsar(380, 320);  // "NO"
+        turno();
+        EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+    }
+    pulsar(600, 220);  // right of the items
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+}
+
+TEST_F(Escenas, restart_stage_costs_an_apple_and_reloads_the_stage)
+{
+    llegarAJuego();
+    pantalla->borrarBloque(p, 0, 14, 21);
+    inventario->aumentarBloque(11);
+    escape();
+    pulsar(100, 220);
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_REINICIAR);
+    moverRaton(240, 320);
+    gestionarEventos();
+    EXPECT_EQ(pantalla->getTipoPuntero(16, 9), PUNTERO_MANZANA);
+    pulsar(240, 320);  // "YES"
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+    EXPECT_EQ(inventario->getCreditos(), 0);
+    EXPECT_EQ(pantalla->getTipoBloque(p, 0, 14, 21), CUBO_TIERRA) << "the stage is as new";
+    EXPECT_EQ(inventario->getNumeroBloques(11), 0);
+    EXPECT_FALSE(Mix_Paused(CANAL_MUSICA)) << "the stage tune starts again";
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA));
+}
+
+TEST_F(Escenas, without_apples_the_restart_item_is_gone)
+{
+    llegarAJuego();
+    inventario->decrementarCreditos();
+    inventario->decrementarCreditos();
+    ASSERT_EQ(inventario->getCreditos(), SIN_CREDITOS);
+    escape();
+    moverRaton(100, 220);
+    gestionarEventos();
+    EXPECT_EQ(pantalla->getTipoPuntero(10, 7), PUNTERO_NINGUNO);
+    pulsar(100, 220);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+}
+
+TEST_F(Escenas, restart_game_yes_ends_in_game_over_with_its_tune)
+{
+    llegarAJuego();
+    escape();
+    pulsar(100, 260);
+    turno();
+    pulsar(240, 320);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_GAME_OVER);
+    EXPECT_FALSE(Mix_Paused(CANAL_MUSICA)) << "the game-over tune replaces the paused one";
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA));
+}
+
+TEST_F(Escenas, exit_yes_leaves_the_loop_after_drawing_the_turn)
+{
+    llegarAJuego();
+    escape();
+    pulsar(100, 300);
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+    pulsar(240, 320);
+    pulsar(380, 320);  // left unread: the answer was final
+    EXPECT_FALSE(turno());
+    EXPECT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+    EXPECT_TRUE(gestionarEventos());  // the unread click is still queued
+}
+
+TEST_F(Escenas, lost_stage_continues_while_apples_remain_then_game_over)
+{
+    llegarAJuego();
+    for (int creditos = 1; creditos >= 0; creditos--) {
+        SCOPED_TRACE(creditos);
+        perderPantalla();
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+        turno();
+        pulsar(320, 240, SDL_BUTTON_RIGHT);  // only the left button continues
+        turno();
+        EXPECT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+        pulsar(320, 240);
+        pulsar(320, 240);  // a double click pays once
+        turno();
+        EXPECT_EQ(inventario->getCreditos(), creditos - 1);
+        EXPECT_EQ(inventario->getRovireMuertos(), 0) << "the stage is reloaded";
+        EXPECT_EQ(escenario, ESCENARIO_FASE);
+        turno();
+        EXPECT_EQ(escenario, ESCENARIO_JUEGO) << "after a continue the intro shows one frame";
+        turno();
+    }
+    perderPantalla();
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_GAME_OVER);
+    EXPECT_EQ(inventario->getCreditos(), SIN_CREDITOS);
+}
+
+TEST_F(Escenas, countdown_at_zero_loses_the_stage)
+{
+    llegarAJuego();
+    pasarSegundos(TIEMPO_INICIAL + 5);
+    ASSERT_EQ(inventario->getTiempo(), 0);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+}
+
+TEST_F(Escenas, game_over_click_starts_a_new_game_at_the_title)
+{
+    llegarAJuego();
+    inventario->incrementarPuntuacion(1234);
+    p = 4;
+    escenario = ESCENARIO_GAME_OVER;
+    turno();
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(pos_letras, 0);
+    pulsar(320, 240, SDL_BUTTON_MIDDLE);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_INICIO);
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(inventario->getCreditos(), CREDITOS_INICIALES);
+    EXPECT_EQ(inventario->getPuntuacion(), 0);
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA)) << "the title tune";
+}
+
+// A summary run to its end: the frames are counted by the real loop.
+class Resumen : public JuegoPrueba {
+protected:
+    void ganarYContar()
+    {
+        ganarPantalla();
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_RESUMEN);
+    }
+    void terminarResumen()
+    {
+        for (int i = 0; i < 100 && contador_resumen < 92; i++) {
+            turno();
+        }
+        ASSERT_EQ(contador_resumen, 92);
+        ASSERT_EQ(escenario, ESCENARIO_RESUMEN);
+        turno();
+    }
+};
+
+TEST_F(Resumen, clicks_are_lost_until_the_count_ends_then_the_next_stage_follows)
+{
+    llegarAJuego();
+    ganarYContar();
+    for (int i = 0; i < 80; i++) {
+        pulsar(320, 240);
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_RESUMEN) << "frame " << contador_resumen;
+    }
+    EXPECT_TRUE(bloquearEventos);
+    terminarResumen();
+    EXPECT_FALSE(bloquearEventos);
+    pulsar(320, 240, SDL_BUTTON_RIGHT);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_RESUMEN) << "only the left button goes on";
+    pulsar(320, 240);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_FASE);
+    EXPECT_EQ(p, 1);
+    EXPECT_EQ(contador_resumen, 0);
+    EXPECT_EQ(inventario->getRovire(), 0);
+    EXPECT_FALSE(start) << "after a won stage the intro waits for a click";
+}
+
+TEST_F(Resumen, bonus_is_added_once_and_apples_awarded_once)
+{
+    llegarAJuego();
+    inventario->incrementarPuntuacion(9990);
+    inventario->aumentarBloque(4);   // gold: 5
+    inventario->aumentarBloque(8);   // diamond: 100
+    inventario->aumentarBloque(8);
+    ganarYContar();
+    terminarResumen();
+    for (int i = 0; i < 20; i++) {
+        turno();
+    }
+    EXPECT_EQ(inventario->getPuntuacion(), 9990 + 205);
+    EXPECT_EQ(inventario->getCreditos(), 1 + 2) << "two 5000-point steps";
+    EXPECT_EQ(creditos_anadidos, 2);
+    pulsar(320, 240);
+    turno();
+    EXPECT_EQ(creditos_anadidos, 0);
+    EXPECT_EQ(inventario->getCreditos(), 3);
+}
+
+TEST_F(Resumen, several_saved_and_none_lost_multiply_the_bonus)
+{
+    p = 6;  // ten moflos
+    nuevaPartidaActual();
+    llegarAJuego();
+    inventario->aumentarBloque(7);  // ruby: 10
+    ganarYContar();
+    terminarResumen();
+    EXPECT_EQ(inventario->getPuntuacion(), 10 * 10);
+}
+
+TEST_F(Resumen, after_the_last_stage_the_ending_hands_over_to_game_over)
+{
+    llegarAJuego();
+    ganarYContar();
+    terminarResumen();
+    p = ULTIMA_PANTALLA;  // the summary of the last stage
+    pulsar(320, 240);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_THE_END);
+    EXPECT_EQ(p, 0);
+    turno();
+    EXPECT_EQ(escenario_anterior, ESCENARIO_THE_END);
+    pos_letras = 2698;
+    for (int i = 0; i < 40 && escenario == ESCENARIO_THE_END; i++) {
+        turno();
+    }
+    EXPECT_EQ(pos_letras, 2700);
+    EXPECT_EQ(pos_letras_aux, 2600) << "the picture stopped rising";
+    EXPECT_EQ(escenario, ESCENARIO_GAME_OVER);
+}
+
+TEST_F(Resumen, a_click_in_the_ending_starts_a_new_game_at_the_title)
+{
+    inventario->incrementarPuntuacion(500);
+    escenario = ESCENARIO_THE_END;
+    turno();
+    pulsar(320, 240);
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_INICIO);
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(inventario->getPuntuacion(), 0);
+    EXPECT_EQ(inventario->getCreditos(), CREDITOS_INICIALES);
+}
+
+}  // namespace
