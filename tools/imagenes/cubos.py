@@ -182,13 +182,7 @@ def pintor_verde(cara, x, y, forma, rng):
     s = forma.s
     if cara == TOP:
         u, v = forma.uv(x, y)
-        base = 1.0 - 0.45 * (u + v)
-        h = hash((x * 7 + y * 13) % 97)
-        if (x * 3 + y * 5) % 11 == 0:
-            return VERDE_HIERBA.cima[-1]
-        if (x * 5 + y * 3) % 13 == 0:
-            return VERDE_HIERBA.cima[0]
-        return rampa(VERDE_HIERBA.cima[1:], base, x, y) if h >= 0 else None
+        return rampa(VERDE_HIERBA.cima[1:], 0.95 - 0.45 * (u + v), x, y)
     d = forma.profundidad(x, y)
     # grass hangs over the top of the sides in uneven drips
     colgante = 2 + ((x * 7) % 5 == 0) * 2 + ((x * 3) % 4 == 0)
@@ -200,6 +194,28 @@ def pintor_verde(cara, x, y, forma, rng):
     if (x * 11 + d * 3) % 19 == 0:
         return aclarar(est[-1], 0.2)
     return None
+
+
+def decorar_hierba(img, forma, semilla=7):
+    """Grass tufts: little bright blades with a dark root, scattered over the
+    top but kept off its outline."""
+    import random as _r
+    rng = _r.Random(semilla)
+    s = forma.s
+    px = img.load()
+    claro, oscuro = (176, 240, 120), VERDE_HIERBA.cima[0]
+    puestos = 0
+    for _ in range(200):
+        if puestos >= s:
+            break
+        x, y = rng.randrange(2, 2 * s - 2), rng.randrange(2, 2 * s - 3)
+        celdas = [(x, y), (x - 1, y + 1), (x + 1, y + 1), (x, y + 1)]
+        if all(forma.cara.get(c) == "T" and not forma.borde(*c) and not forma.borde_cima(*c) for c in celdas):
+            px[x, y] = claro
+            px[x - 1, y + 1] = claro
+            px[x + 1, y + 1] = VERDE_HIERBA.cima[2]
+            px[x, y + 1] = oscuro
+            puestos += 1
 
 
 def pintor_gris(cara, x, y, forma, rng):
@@ -425,7 +441,9 @@ def bloques(s=20):
     f = Forma(s)
     r = {}
     r["cubo_rojo"] = cubo(f, ROJO, pintor_rojo)
-    r["cubo_verde"] = cubo(f, VERDE_HIERBA, pintor_verde)
+    img = cubo(f, VERDE_HIERBA, pintor_verde)
+    decorar_hierba(img, f)
+    r["cubo_verde"] = img
     r["cubo_gris"] = cubo(f, GRIS, pintor_gris)
     img = cubo(f, ORO, pintor_oro)
     decorar_oro(img, f)
