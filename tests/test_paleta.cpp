@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -40,10 +41,26 @@ int moflo(int direccion, int accion, int frame)
     return OBJETO_MOFLO | direccion | accion | (frame << 4);
 }
 
-// The surface alpha of a prepared slot, or 255 when it carries none.
+// The translucency a prepared slot is drawn with: the surface alpha, or,
+// for a surface that carries its alpha per pixel, that of its opaquest
+// pixel; 255 when it carries none.
 int alfa(SDL_Surface* s)
 {
-    return (s->flags & SDL_SRCALPHA) ? s->format->alpha : 255;
+    if (s->format->Amask == 0) {
+        return (s->flags & SDL_SRCALPHA) ? s->format->alpha : 255;
+    }
+    int mayor = 0;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* fila = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(fila[x], s->format, &r, &g, &b, &a);
+            mayor = std::max<int>(mayor, a);
+        }
+    }
+    SDL_UnlockSurface(s);
+    return mayor;
 }
 
 bool conClaveVerde(SDL_Surface* s)

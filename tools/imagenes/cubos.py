@@ -6,7 +6,7 @@ import math
 import random
 
 from . import lienzo
-from .lienzo import VERDE, aclarar, mezclar, oscurecer, rampa, tramado
+from .lienzo import aclarar, mezclar, rampa, tramado
 
 TOP, IZQ, DER = "T", "L", "R"
 
@@ -246,7 +246,6 @@ def chispa(px, forma, x, y, color, brazo=1):
 
 
 def pintor_oro(cara, x, y, forma, rng):
-    s = forma.s
     if cara == TOP:
         u, v = forma.uv(x, y)
         # a raised ingot: lighter inner diamond
@@ -355,8 +354,6 @@ def pintor_pinchos(cara, x, y, forma, rng):
 def decorar_pinchos(img, forma):
     s = forma.s
     d = lienzo.dibujo(img)
-    base_y = [s // 2 + 2, s, s, s + s // 2 - 2, s]
-    base_x = [s, s // 2 + 1, s + s // 2 - 1, s, s]
     pinchos = [(s, s // 2 + 4), (s - s // 2 + 1, s + 2), (s + s // 2 - 1, s + 2), (s, s + s // 2 + 2)]
     alto = max(5, s * 13 // 20)
     semi = max(2, s * 5 // 20)
@@ -369,14 +366,12 @@ def decorar_pinchos(img, forma):
         d.line([tip, (bx + semi, by)], fill=(60, 60, 72))
         d.line([(bx - semi, by), (bx + semi, by)], fill=(40, 40, 50))
         d.point(tip, fill=(255, 255, 255))
-    del base_x, base_y
 
 
 def pintor_tierra(brillo_fase=None):
     """Brown soil with a few grass tufts; with a phase, a band of light sweeps
     over the top (the shimmer of earth on the lowest level)."""
     def pintor(cara, x, y, forma, rng):
-        s = forma.s
         if cara == TOP:
             u, v = forma.uv(x, y)
             # grass tufts in fixed spots
@@ -424,7 +419,6 @@ def pintor_laba(fase):
             return rampa(calor, t, x, y)
         d = forma.profundidad(x, y)
         xl = x if cara == IZQ else x - s
-        est = LABA.izq if cara == IZQ else LABA.der
         grieta = (abs(((xl * 2 + d * 3) % 14) - 7) < 1) and d > 2
         grieta2 = d == s // 2 + (xl % 5) // 2
         if grieta or grieta2:
@@ -522,15 +516,11 @@ def iconos_barra():
     return {"cubo_rojo": rojo, "cubo_tierra": tierra}
 
 
-def icono(nombre, s=10):
-    """A small cube of any kind, for the summary board and the title."""
-    return bloques_pequenos(s)[nombre]
-
-
 _cache_pequenos = {}
 
 
 def bloques_pequenos(s):
+    """Every block picture at half-width s, drawn once and shared."""
     if s not in _cache_pequenos:
         _cache_pequenos[s] = bloques(s)
     return _cache_pequenos[s]

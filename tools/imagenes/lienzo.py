@@ -69,15 +69,6 @@ def dilatar(mascara, radio):
     return m.convert("1")
 
 
-def dilatar_cruz(mascara):
-    """Grows a mask by one pixel in the four axis directions only."""
-    m = mascara.convert("L")
-    r = m.copy()
-    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-        r = ImageChops.lighter(r, ImageChops.offset(m, dx, dy))
-    return r.convert("1")
-
-
 def pintar_mascara(img, mascara, color, dx=0, dy=0):
     capa = Image.new("RGB", mascara.size, color)
     img.paste(capa, (dx, dy), mascara.convert("L"))
@@ -96,7 +87,6 @@ def dibujo(img):
 
 def pegar_con_clave(destino, fuente, x, y):
     """Pastes a keyed picture: its pure-green pixels stay out."""
-    r, g, b = fuente.split()
     clave = ImageChops.difference(fuente, Image.new("RGB", fuente.size, VERDE)).convert("L")
     m = clave.point(lambda v: 255 if v > 0 else 0)
     destino.paste(fuente, (x, y), m)

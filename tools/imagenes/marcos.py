@@ -5,7 +5,7 @@ import math
 import random
 
 from . import cubos, letras, lienzo, mar, moflo, objetos
-from .lienzo import VERDE, aclarar, mezclar, oscurecer, tramado
+from .lienzo import aclarar, oscurecer, tramado
 
 TINTA = (255, 255, 255)
 CONTORNO = (20, 10, 50)
@@ -82,7 +82,6 @@ def cinta(img, x0, y0, x1, y1, color=(200, 40, 70)):
     """A ribbon banner with folded ends."""
     d = lienzo.dibujo(img)
     medio = (y0 + y1) // 2
-    alto = y1 - y0
     oscuro = oscurecer(color, 0.4)
     for lado in (-1, 1):
         xa = x0 if lado < 0 else x1
@@ -91,7 +90,6 @@ def cinta(img, x0, y0, x1, y1, color=(200, 40, 70)):
     d.rectangle([x0 + 8, y0, x1 - 8, y1], fill=color, outline=CONTORNO)
     d.line([(x0 + 9, y0 + 2), (x1 - 9, y0 + 2)], fill=aclarar(color, 0.4))
     d.line([(x0 + 9, y1 - 2), (x1 - 9, y1 - 2)], fill=oscurecer(color, 0.25))
-    del alto
 
 
 def resumen():

@@ -5,7 +5,7 @@ a lost moflo and the little icons of the status bar."""
 import math
 
 from . import lienzo
-from .lienzo import VERDE, tramado
+from .lienzo import tramado
 
 DIRECCIONES = ("DERARR", "DERABJ", "IZQABJ", "IZQARR")
 
@@ -54,7 +54,7 @@ def cuerpo(img, ox, oy, colores, alto=15, ancho=15):
             ny = (y + 0.5 - cy) / ry
             if nx * nx + ny * ny <= 1.0:
                 dentro.add((x, y))
-    for (x, y) in dentro:
+    for (x, y) in sorted(dentro):
         nx = (x + 0.5 - cx) / rx
         ny = (y + 0.5 - cy) / ry
         # light from the upper left and a little from the front
@@ -69,7 +69,7 @@ def cuerpo(img, ox, oy, colores, alto=15, ancho=15):
         else:
             c = colores["sombra"]
         px[x, y] = c
-    for (x, y) in dentro:
+    for (x, y) in sorted(dentro):
         for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
             if (x + dx, y + dy) not in dentro:
                 px[x, y] = colores["linea"]

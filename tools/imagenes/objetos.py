@@ -4,7 +4,6 @@ apples (whole, spent, and the golden menu cursor) and the overlay tile."""
 import math
 
 from . import lienzo
-from .lienzo import VERDE
 
 
 def reloj(aro, aro_luz, aro_sombra):

@@ -2,10 +2,8 @@
 shadow, two little islands of cubes with moflos, the call to click (lit up
 in the clicked variant), and the cloud that drifts over the title."""
 
-from PIL import Image, ImageChops
-
 from . import cubos, letras, lienzo, moflo
-from .lienzo import VERDE, aclarar, oscurecer, tramado
+from .lienzo import aclarar, oscurecer, tramado
 
 ESCALA_NOMBRE = 14
 CONTORNO = (40, 8, 56)
