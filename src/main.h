@@ -105,6 +105,14 @@ void trabajoEscenario();         // the work of the current scene for one frame
 Uint32 TimeLeft();
 Uint32 TimeLeft2(int ticks);
 Uint32 TimeLeft3(int ticks);
+// The loop's clock and its waits: SDL_GetTicks and SDL_Delay, unless a
+// headless driver sets its own pair to run unpaced on a clock that it moves
+// itself (nullptr puts SDL's back). Every wait of the shell goes through
+// esperar.
+using RelojBucle = Uint32 (*)();
+using EsperaBucle = void (*)(Uint32 ms);
+void setRitmoBucle(RelojBucle reloj, EsperaBucle espera);
+void esperar(Uint32 ms);
 bool isFinPantalla(int pantallaActual);
 bool isFinPartida(int pantallaActual);
 bool isGameOver(int pantallaActual);

@@ -107,12 +107,12 @@ void pintarInicio()
         pintarNubes();
         pintarMascara(FILAS_CON_BARRA);
         SDL_Flip(screen);
-        SDL_Delay(ESPERA_PULSADO);
+        esperar(ESPERA_PULSADO);
     } else {
         pintarImagen(paleta->getPrincipal(PRINCIPAL), 0, 0);
         pintarNubes();
         pintarMascara(FILAS_CON_BARRA);
-        SDL_Delay(ESPERA_INICIO);
+        esperar(ESPERA_INICIO);
         SDL_Flip(screen);
     }
 }
@@ -134,11 +134,11 @@ void pintarFinPartida()
                      X_MANZANAS + PASO_MANZANAS * (creditos + 2), Y_MANZANAS);
         pintarMascara(numero_filas);
         SDL_Flip(screen);
-        SDL_Delay(ESPERA_PULSADO);
+        esperar(ESPERA_PULSADO);
     } else {
         pintarMascara(numero_filas);
         SDL_Flip(screen);
-        SDL_Delay(TimeLeft());
+        esperar(TimeLeft());
     }
 }
 
@@ -181,7 +181,7 @@ void pintarTheEnd()
     pintarImagen(paleta->getTheEnd(), 0, -pos_letras_aux);
     pintarMascara(FILAS_CON_BARRA);
     SDL_Flip(screen);
-    SDL_Delay(ESPERA_FIN);
+    esperar(ESPERA_FIN);
 }
 
 void pintarConfirmacionReiniciar()

@@ -116,7 +116,7 @@ void pintarFase()
         cFase = 0;
     }
     pintarMascara(FILAS_CON_BARRA);
-    SDL_Delay(ESPERA_FASE);
+    esperar(ESPERA_FASE);
 }
 
 void pintarResumen()

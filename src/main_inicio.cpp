@@ -10,6 +10,7 @@
 
 #include <SDL_mixer.h>
 #include <cstdlib>
+#include <cstring>
 
 // --- Globals of the shell ---------------------------------------------------
 Pantalla* pantalla = nullptr;
@@ -61,6 +62,7 @@ constexpr int FRECUENCIA_AUDIO = 22050;
 constexpr int CANALES_AUDIO = 2;          // stereo
 constexpr int MUESTRAS_BLOQUE_AUDIO = 1024;
 
+constexpr const char* DRIVER_SIN_PANTALLA = "offscreen";  // SDL's last resort
 constexpr int RATON_INICIAL = 100;        // the mouse starts at (100, 100)
 constexpr int NUBES = 5;
 constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30, NUBE_PASO_X = 30;
@@ -75,11 +77,14 @@ TTF_Font* abrirFuente(int puntos)
     return fuente;
 }
 
+RelojBucle relojBucle = SDL_GetTicks;
+EsperaBucle esperaBucle = SDL_Delay;
+
 // One re-arming interval timer: 0 when `intervalo` ms have passed since it
 // was last armed (and it re-arms), otherwise the milliseconds left.
 Uint32 intervaloRestante(Uint32& siguiente, int intervalo)
 {
-    const Uint32 ahora = SDL_GetTicks();
+    const Uint32 ahora = relojBucle();
     if (siguiente > ahora) {
         return siguiente - ahora;
     }
@@ -106,6 +111,14 @@ void InicializarVideo()
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         abortarCarga("cannot open a", "640x480 display", SDL_GetError());
+    }
+    // With no display at all SDL falls back to drawing off screen, where
+    // nobody could ever see or play the game: say so instead, unless that
+    // driver was asked for by name.
+    char driver[32] = "";
+    SDL_VideoDriverName(driver, sizeof driver);
+    if (std::strcmp(driver, DRIVER_SIN_PANTALLA) == 0 && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        abortarCarga("cannot open a", "640x480 display", "no graphical display is available");
     }
     std::atexit(SDL_Quit);
     screen = SDL_SetVideoMode(ANCHO_PANTALLA, ALTO_PANTALLA, BITS_PANTALLA,
@@ -160,6 +173,17 @@ void arrancarJuego()
     sonido = new Sonido;
     continuar_juego = true;
     p = 0;
+}
+
+void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
+{
+    relojBucle = reloj != nullptr ? reloj : SDL_GetTicks;
+    esperaBucle = espera != nullptr ? espera : SDL_Delay;
+}
+
+void esperar(Uint32 ms)
+{
+    esperaBucle(ms);
 }
 
 Uint32 TimeLeft()
@@ -228,7 +252,7 @@ void trabajoEscenario()
         gestionarMovimiento(p, sonido);
         comprobarFinPantalla();
         SDL_Flip(screen);
-        SDL_Delay(TimeLeft());
+        esperar(TimeLeft());
         break;
     case ESCENARIO_FASE:
         for (int i = 0; i < NUBES; i++) {
@@ -242,7 +266,7 @@ void trabajoEscenario()
         pintarPantalla(p);
         inventario->stopTiempo();
         pintarResumen();
-        SDL_Delay(ESPERA_RESUMEN);
+        esperar(ESPERA_RESUMEN);
         SDL_Flip(screen);
         break;
     case ESCENARIO_FIN_PARTIDA:
@@ -255,13 +279,13 @@ void trabajoEscenario()
         inventario->stopTiempo();
         p = 0;
         pintarGameOver();
-        SDL_Delay(TimeLeft());
+        esperar(TimeLeft());
         SDL_Flip(screen);
         break;
     case ESCENARIO_PAUSA:
         pintarPantalla(p);
         pintarPause();
-        SDL_Delay(TimeLeft());
+        esperar(TimeLeft());
         SDL_Flip(screen);
         break;
     case ESCENARIO_THE_END:
@@ -271,19 +295,19 @@ void trabajoEscenario()
     case ESCENARIO_CONFIRMAR_REINICIAR:
         pintarPantalla(p);
         pintarConfirmacionReiniciar();
-        SDL_Delay(TimeLeft());
+        esperar(TimeLeft());
         SDL_Flip(screen);
         break;
     case ESCENARIO_CONFIRMAR_FIN:
         pintarPantalla(p);
         pintarConfirmacionFin();
-        SDL_Delay(TimeLeft());
+        esperar(TimeLeft());
         SDL_Flip(screen);
         break;
     case ESCENARIO_CONFIRMAR_SALIR:
         pintarPantalla(p);
         pintarConfirmacionSalir();
-        SDL_Delay(TimeLeft());
+        esperar(TimeLeft());
         SDL_Flip(screen);
         break;
     default:  // ESCENARIO_NINGUNO: nothing
