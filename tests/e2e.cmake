@@ -7,3 +7,6 @@ set_tests_properties(e2e_partida_completa PROPERTIES TIMEOUT 90 LABELS e2e)
 add_test(NAME e2e_sonido_titulo
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/sonido.sh ${CMAKE_BINARY_DIR} ${MOFLOS_PYTHON})
 set_tests_properties(e2e_sonido_titulo PROPERTIES TIMEOUT 60 LABELS e2e)
+add_test(NAME e2e_arranque_sin_recursos
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/arranque.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(e2e_arranque_sin_recursos PROPERTIES TIMEOUT 60 LABELS e2e)
