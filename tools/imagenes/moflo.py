@@ -203,7 +203,8 @@ def muriendo():
             pintar_moflo(img, 0, ALTO_MURIENDO - 20, "DERABJ", 0, GRIS, "cruz")
         else:
             y = int(round((ALTO_MURIENDO - 20) * (1 - (i - 1) / 10.0)))
-            fantasma(img, 0, y, i)
+            # the soul sways a pixel either way as it rises
+            fantasma(img, (0, 1, 0, -1)[i % 4], y, i)
             if i <= 3:
                 polvo(img, ALTO_MURIENDO - 20, i)
         r["MURIENDO/bola_%d" % i] = img
