@@ -41,6 +41,16 @@ inline long long& relojPrueba()
 }
 inline long long leerRelojPrueba() { return relojPrueba(); }
 
+// The loop's own clock, moved only by the waits of the loop: the tests run
+// unpaced and every interval timer sees exactly the time the game waited.
+inline Uint32& relojBuclePrueba()
+{
+    static Uint32 ms = 1000;
+    return ms;
+}
+inline Uint32 leerRelojBuclePrueba() { return relojBuclePrueba(); }
+inline void esperarPrueba(Uint32 ms) { relojBuclePrueba() += ms; }
+
 class JuegoPrueba : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -56,6 +66,7 @@ protected:
             arrancado = true;
         }
         setRelojInventario(leerRelojPrueba);
+        setRitmoBucle(leerRelojBuclePrueba, esperarPrueba);
     }
 
     // A new game as after start-up: the title scene, stage 0, credits 1.
