@@ -1,0 +1,38 @@
+"""Stage 21: seven moflos in a row on a diamond wall, down to the goals."""
+import sys
+sys.path.insert(0, __file__.rsplit('/', 1)[0])
+from autor import Etapa, linea, rellenar
+
+e = Etapa()
+D, O, T, G = 'D', 'O', 'T', 'G'
+def col(x, y, kinds, h0=0):
+    for h, k in enumerate(kinds):
+        if k != ' ':
+            e.pon(x, y, h0 + h, k)
+
+X0, Y0 = 2, 5
+# the wall: a ridge on level 5, right-down, on diamond columns
+for i in range(15):
+    col(X0 + i, Y0 + i, 'D' * 6)
+for i in range(7):
+    e.obj(X0 + 2 * i, Y0 + 2 * i, 5, 'M')
+col(17, 20, 'DDDD T')                    # an earth gate at the wall's end, over nothing
+for i in range(5):                       # stairs down, right-up, on columns
+    col(17 + i, 18 - i, 'D' * (5 - i))
+col(22, 13, 'D')
+col(23, 12, 'D')
+col(24, 11, 'DTT')                       # an earth wall: dig it down to the road
+col(25, 10, 'T')                         # earth paving: leave it
+col(26, 9, 'O')
+col(28, 7, 'D')                          # beyond the gap (27, 8)
+col(29, 6, 'G')
+col(27, 6, 'G')
+print(e.vista())
+if e.comprobar({'G': 2, 'O': 1, 'D': 113, 'T': 4}, {'M': 7}):
+    e.escribir('stages/etapa_21.txt', '''
+Stage 21: seven moflos in a row on top of a diamond wall. An earth gate at
+the wall's end would turn the row back on itself; take it out and they go
+down the stairs. Dig the earth wall on the road down, bridge the gap with
+the earth, and the row walks into the goals.
+''', [5])
+    print('escrito')
