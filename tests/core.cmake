@@ -1,14 +1,21 @@
 # Tests of the headless core: the world's cells, the loader, the movement
-# rules, the inventory and the stage compiler. None needs SDL video.
-foreach(prueba test_celdas test_carga test_movimiento test_inventario test_compilador_etapas)
+# rules and their sounds, the inventory and the stage compiler. None needs
+# SDL video.
+foreach(prueba test_celdas test_carga test_movimiento test_inventario test_compilador_etapas
+               test_sonido_reglas)
   add_executable(${prueba} ${prueba}.cpp)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   gtest_discover_tests(${prueba}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
+    # one variable per property: a list would be split by the discovery
     PROPERTIES LABELS sanitizable
-               ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+               ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endforeach()
+
+# The rule sounds need the generated sound files.
+add_dependencies(test_sonido_reglas recursos)
 
 target_compile_definitions(test_compilador_etapas PRIVATE
   MOFLOS_PYTHON="${MOFLOS_PYTHON}"
