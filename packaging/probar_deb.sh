@@ -15,6 +15,21 @@ paquete=$(ls "$build"/moflos_*.deb)
 echo "Package: $paquete"
 dpkg-deb -f "$paquete" Package Version Section Depends
 
+# Every shared library the game links must be covered by the dependencies:
+# by the package that ships it here, or by a name that package provides.
+depende=" $(dpkg-deb -f "$paquete" Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | tr '\n' ' ') "
+for biblioteca in $(objdump -p "$build/moflos" | awk '/NEEDED/ {print $2}'); do
+  cubierta=no
+  for dueno in $(dpkg -S "*/$biblioteca" 2>/dev/null | awk -v b="/$biblioteca" \
+      'substr($0, length($0) - length(b) + 1) == b { sub(/: .*/, ""); gsub(/:[a-z0-9]+/, ""); gsub(/,/, " "); print }'); do
+    for nombre in "$dueno" $(dpkg-query -W -f='${Provides}' "$dueno" 2>/dev/null | sed 's/([^)]*)//g; s/,/ /g'); do
+      case "$depende" in *" $nombre "*) cubierta=yes ;; esac
+    done
+  done
+  [ "$cubierta" = yes ] || { echo "FAIL: no dependency covers $biblioteca"; exit 1; }
+done
+echo "ok: the dependencies cover every library the game links"
+
 antes=no
 dpkg-query -W -f='${Status}' moflos 2>/dev/null | grep -q "install ok installed" && antes=yes
 "${como[@]}" dpkg -i "$paquete" >/dev/null
