@@ -154,6 +154,7 @@ void pintarConfirmacionSalir();
 void pintarImagen(SDL_Surface* imagen, int x, int y);   // null-safe, skips off-screen
 void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y);
 void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1
+void pintarMascaraFilas(int desde, int hasta);  // ... over rows desde..hasta-1
 void pintarMar();                // the sea of the title and the ending
 void pintarCursores();           // the apple cursor wherever the pointer grid holds it
 

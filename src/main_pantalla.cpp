@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -149,6 +150,53 @@ void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
     }
 }
 
+// The overlay tile laid over every cell of rows 0..23, as one picture with
+// the tile's own format, key and alpha: the same pixels as 768 blits of the
+// tile, in one blit. Rebuilt if the catalogue hands out another tile.
+SDL_Surface* mascaraTejida(SDL_Surface* tile)
+{
+    static SDL_Surface* origen = nullptr;
+    static SDL_Surface* tejida = nullptr;
+    if (tile == origen) {
+        return tejida;
+    }
+    origen = tile;
+    if (tejida != nullptr) {
+        SDL_FreeSurface(tejida);
+        tejida = nullptr;
+    }
+    if (tile->w != TAMANO_CELDA || tile->h != TAMANO_CELDA || tile->format->BytesPerPixel != 4) {
+        return nullptr;  // a tile of another size overlaps its neighbours: blit it cell by cell
+    }
+    const SDL_PixelFormat* formato = tile->format;
+    tejida = SDL_CreateRGBSurface(SDL_SWSURFACE, ANCHO_PANTALLA, TAMANO_CELDA * FILAS_CON_BARRA, 32,
+                                  formato->Rmask, formato->Gmask, formato->Bmask, formato->Amask);
+    if (tejida == nullptr) {
+        return nullptr;
+    }
+    SDL_LockSurface(tile);
+    SDL_LockSurface(tejida);
+    for (int y = 0; y < tejida->h; y++) {
+        const Uint8* desde = static_cast<const Uint8*>(tile->pixels) + (y % TAMANO_CELDA) * tile->pitch;
+        Uint8* hasta = static_cast<Uint8*>(tejida->pixels) + y * tejida->pitch;
+        for (int x = 0; x < tejida->w; x += TAMANO_CELDA) {
+            std::memcpy(hasta + 4 * x, desde, 4 * TAMANO_CELDA);
+        }
+    }
+    SDL_UnlockSurface(tejida);
+    SDL_UnlockSurface(tile);
+    const Uint32 rle = tile->flags & SDL_RLEACCEL;
+    if (tile->flags & SDL_SRCCOLORKEY) {
+        SDL_SetColorKey(tejida, SDL_SRCCOLORKEY | rle, formato->colorkey);
+    }
+    if (tile->flags & SDL_SRCALPHA) {
+        SDL_SetAlpha(tejida, SDL_SRCALPHA | rle, formato->alpha);
+    } else {
+        SDL_SetAlpha(tejida, 0, SDL_ALPHA_OPAQUE);
+    }
+    return tejida;
+}
+
 void pintarFondo(int pantallaActual)
 {
     for (int f = 0; f < numero_filas; f++) {
@@ -260,19 +308,22 @@ void pintarReloj()
 }
 
 // The pointer over everything when it rests on no allowed target, then the
-// overlay over the playfield.
+// overlay over the playfield. A pointer picture only reaches cells to the
+// right of and below its own, whose overlay comes after it in any case, so
+// the overlay can be laid in one piece once the pointer is drawn.
 void pintarPunteroSueltoYMascara()
 {
-    SDL_Surface* mascara = paleta->getMascara(MASCARA);
-    for (int f = 0; f < numero_filas; f++) {
-        for (int c = 0; c < numero_columnas; c++) {
-            const int tipo = pantalla->getTipoPuntero(f, c);
-            if (tipo != PUNTERO_NINGUNO && !encontrado) {
-                pintarImagen(paleta->getPuntero(tipo), TAMANO_CELDA * c, TAMANO_CELDA * f);
+    if (!encontrado) {
+        for (int f = 0; f < numero_filas; f++) {
+            for (int c = 0; c < numero_columnas; c++) {
+                const int tipo = pantalla->getTipoPuntero(f, c);
+                if (tipo != PUNTERO_NINGUNO) {
+                    pintarImagen(paleta->getPuntero(tipo), TAMANO_CELDA * c, TAMANO_CELDA * f);
+                }
             }
-            pintarImagen(mascara, TAMANO_CELDA * c, TAMANO_CELDA * f);
         }
     }
+    pintarMascaraFilas(0, numero_filas);
 }
 
 void pintarBarra(int pantallaActual)
@@ -301,12 +352,7 @@ void pintarBarra(int pantallaActual)
         pintarImagen(paleta->getObjetoInferior(ICONO_MANZANA), X_MANZANAS + PASO_ICONOS * m, Y_ICONOS);
     }
 
-    SDL_Surface* mascara = paleta->getMascara(MASCARA);
-    for (int f = FILA_BARRA; f < FILAS_CON_BARRA; f++) {
-        for (int c = 0; c < numero_columnas; c++) {
-            pintarImagen(mascara, TAMANO_CELDA * c, TAMANO_CELDA * f);
-        }
-    }
+    pintarMascaraFilas(FILA_BARRA, FILAS_CON_BARRA);
 }
 
 }  // namespace
@@ -320,6 +366,27 @@ void pintarImagen(SDL_Surface* imagen, int x, int y)
     rect.x = static_cast<Sint16>(x);
     rect.y = static_cast<Sint16>(y);
     SDL_BlitSurface(imagen, nullptr, screen, &rect);
+}
+
+void pintarMascaraFilas(int desde, int hasta)
+{
+    SDL_Surface* tile = paleta->getMascara(MASCARA);
+    if (tile == nullptr || desde >= hasta) {
+        return;
+    }
+    if (SDL_Surface* tejida = mascaraTejida(tile)) {
+        SDL_Rect origen = {0, 0, static_cast<Uint16>(ANCHO_PANTALLA),
+                           static_cast<Uint16>(TAMANO_CELDA * (hasta - desde))};
+        rect.x = 0;
+        rect.y = static_cast<Sint16>(TAMANO_CELDA * desde);
+        SDL_BlitSurface(tejida, &origen, screen, &rect);
+        return;
+    }
+    for (int f = desde; f < hasta; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
+            pintarImagen(tile, TAMANO_CELDA * c, TAMANO_CELDA * f);
+        }
+    }
 }
 
 void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y)
@@ -338,12 +405,7 @@ void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, in
 
 void pintarMascara(int filas)
 {
-    SDL_Surface* mascara = paleta->getMascara(MASCARA);
-    for (int f = 0; f < filas; f++) {
-        for (int c = 0; c < numero_columnas; c++) {
-            pintarImagen(mascara, TAMANO_CELDA * c, TAMANO_CELDA * f);
-        }
-    }
+    pintarMascaraFilas(0, filas);
 }
 
 void pintarMar()

@@ -2,6 +2,8 @@
 // the real pictures: each test compares frames that differ in one thing.
 #include "test_shell_apoyo.h"
 
+#include "paleta.h"
+
 #include <string>
 #include <vector>
 
@@ -168,6 +170,26 @@ TEST_F(Dibujo, the_clock_shows_two_digits_at_least)
     EXPECT_EQ(region(280, 5, 40, 50), decena08) << "07 keeps its leading zero";
     EXPECT_NE(region(320, 5, 40, 50), unidad08);
     EXPECT_NE(decena08, decena17);
+}
+
+TEST_F(Dibujo, the_overlay_in_one_piece_equals_the_tile_on_every_cell)
+{
+    pintarMar();
+    for (int f = 0; f < 24; f++) {
+        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+            pintarImagen(paleta->getMascara(0), 20 * c, 20 * f);
+        }
+    }
+    const Region celdaACelda = region(0, 0, 640, 480);
+    pintarMar();
+    pintarMascara(24);
+    EXPECT_EQ(region(0, 0, 640, 480), celdaACelda);
+    pintarMar();
+    pintarMascaraFilas(22, 24);
+    const Region barra = region(0, 440, 640, 40);
+    pintarMar();
+    pintarMascara(24);
+    EXPECT_EQ(region(0, 440, 640, 40), barra) << "the bar rows match the tiling";
 }
 
 TEST_F(Dibujo, blocks_under_walking_moflos_turn_grey)
