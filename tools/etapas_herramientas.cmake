@@ -8,3 +8,21 @@ target_link_libraries(moflos_repeticion PUBLIC moflos_core)
 add_executable(etapas_simular ${CMAKE_CURRENT_SOURCE_DIR}/etapas_simular.cpp)
 target_link_libraries(etapas_simular PRIVATE moflos_repeticion)
 set_target_properties(etapas_simular PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/herramientas)
+
+# The stage atlas: the first frame of every stage, drawn by the game's own
+# renderer, on one picture in the build tree:
+#   cmake --build <build> --target atlas_etapas   ->  <build>/atlas_etapas.png
+add_executable(etapas_atlas ${CMAKE_CURRENT_SOURCE_DIR}/etapas_atlas.cpp)
+target_link_libraries(etapas_atlas PRIVATE moflos_core)
+set_target_properties(etapas_atlas PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/herramientas)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/atlas_etapas.png
+  COMMAND $<TARGET_FILE:etapas_atlas> ${CMAKE_BINARY_DIR}/atlas_etapas.bmp
+  COMMAND ${MOFLOS_PYTHON} -c "import sys; from PIL import Image; Image.open(sys.argv[1]).save(sys.argv[2])"
+          ${CMAKE_BINARY_DIR}/atlas_etapas.bmp ${CMAKE_BINARY_DIR}/atlas_etapas.png
+  DEPENDS etapas_atlas ${MOFLOS_ETAPAS_CPP}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Drawing the stage atlas"
+  VERBATIM)
+add_custom_target(atlas_etapas DEPENDS ${CMAKE_BINARY_DIR}/atlas_etapas.png)
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_dependencies atlas_etapas recursos)
