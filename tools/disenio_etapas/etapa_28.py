@@ -1,0 +1,71 @@
+"""Stage 28: a row of five over a hill; red clocks on the road speed everything up."""
+import sys
+sys.path.insert(0, __file__.rsplit('/', 1)[0])
+from autor import Etapa, linea, rellenar
+
+e = Etapa()
+V, O, P, T, G = 'V', 'O', 'P', 'T', 'G'
+def col(x, y, kinds):
+    for h, k in enumerate(kinds):
+        if k != ' ':
+            e.pon(x, y, h, k)
+camino = []
+def tramo(x, y, dx, dy, n, k=V):
+    for i in range(n):
+        camino.append((x + i * dx, y + i * dy))
+    return linea(e, x, y, dx, dy, n, k)
+
+tramo(0, 1, 1, 1, 13)                     # R1 right-down to (12, 13), the row on it
+for i in range(5):
+    e.obj(1 + 2 * i, 2 + 2 * i, 0, 'M')
+e.obj(11, 12, 0, 'r')                     # the first red clock
+e.pon(13, 14, 0, O); e.pon(14, 15, 0, P)  # gate 1: gold before spikes
+tramo(13, 12, 1, -1, 1)                   # R2 right-up over a hill
+for i, a in enumerate((2, 3, 4, 4, 3, 2)):
+    col(14 + i, 11 - i, 'V' * a); camino.append((14 + i, 11 - i))
+tramo(20, 5, 1, -1, 2)                    # down again, to (21, 4)
+e.obj(20, 5, 0, 'r')                      # the second red clock
+e.pon(22, 5, 0, P)                        # spikes beside the gap (22, 3)
+tramo(23, 2, 1, -1, 2)                    # beyond the gap, to (24, 1)
+tramo(25, 2, 1, 1, 7)                     # R3 right-down to (31, 8)
+e.obj(27, 4, 0, 'r')                      # the third red clock
+e.obj(29, 6, 0, 'A')                      # the apple
+tramo(30, 9, -1, 1, 5)                    # R4 left-down to (26, 13)
+e.pon(25, 14, 0, O); e.pon(24, 15, 0, P)  # gate 2
+tramo(25, 12, -1, -1, 4)                  # R5 left-up to (22, 9)
+e.pon(21, 8, 0, G)
+vitales = camino + [(13, 14), (14, 15), (22, 3), (22, 5), (25, 14), (24, 15), (21, 8), (11, 14), (25, 0)]
+def libre(x, y, d=2):
+    return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(4)) and not any(
+        max(abs(x - a), abs(y - b)) < d for a, b in vitales)
+def piramide(cx, cy):
+    for dx in range(-3, 4):
+        for dy in range(-3, 4):
+            x, y = cx + dx, cy + dy
+            if 0 <= x < 32 and 3 <= y < 22 and libre(x, y):
+                col(x, y, 'V' * (4 - max(abs(dx), abs(dy))))
+piramide(4, 15)
+piramide(10, 19)
+verdes = sum(1 for k in e.b.values() if k == V)
+print('verdes', verdes)
+zona = [(x, y) for y in range(21, -1, -1) for x in range(32) if libre(x, y)]
+for x, y in zona[:161 - verdes]:
+    e.pon(x, y, 0, V)
+zona = [p for p in zona[161 - verdes:] if libre(*p)]
+pinchos = sorted(zona, key=lambda p: abs(p[0] - 17) + abs(p[1] - 16))[:23]
+for x, y in pinchos:
+    e.pon(x, y, 0, P)
+zona = [p for p in zona if libre(*p)]
+for x, y in zona[:11]:
+    e.pon(x, y, 0, O)
+for x, y in zona[11:22]:
+    e.pon(x, y, 0, T)
+print(e.vista())
+if e.comprobar({'G': 1, 'V': 161, 'O': 13, 'P': 26, 'T': 11}, {'M': 5, 'A': 1, 'r': 3}):
+    e.escribir('stages/etapa_28.txt', '''
+Stage 28: five moflos in a row over a green hill, and three red clocks on
+their road: every clock the first moflo picks up makes the game faster.
+Two gold gates stand before spikes and a gap waits behind the hill; get
+the earth from the field and have everything ready before the row speeds up.
+''', [0])
+    print('escrito')
