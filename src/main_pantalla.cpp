@@ -49,14 +49,6 @@ bool tieneSombraDeNivel(int tipo)
     return tipo == CUBO_ROJO || tipo == CUBO_VERDE || tipo == CUBO_GRIS || tipo == CUBO_TIERRA;
 }
 
-void pintarBloque(int nivel, int f, int c, int clave)
-{
-    pintarImagen(paleta->getBloque(clave, nivel), TAMANO_CELDA * c, TAMANO_CELDA * f);
-    if (tieneSombraDeNivel(clave & MASCARA_TIPO_BLOQUE)) {
-        pintarImagen(paleta->getSombra(nivel), TAMANO_CELDA * c, TAMANO_CELDA * f);
-    }
-}
-
 void pintarPunteroEnNivel(int nivel, int f, int c)
 {
     if (!encontrado || nivel != nivelPuntero) {
@@ -387,6 +379,23 @@ void pintarMascaraFilas(int desde, int hasta)
             pintarImagen(tile, TAMANO_CELDA * c, TAMANO_CELDA * f);
         }
     }
+}
+
+void pintarBloque(int nivel, int filaBloque, int columnaBloque, int clave)
+{
+    const int x = TAMANO_CELDA * columnaBloque, y = TAMANO_CELDA * filaBloque;
+    SDL_Surface* imagen = paleta->getBloque(clave, nivel);
+    if (!tieneSombraDeNivel(clave & MASCARA_TIPO_BLOQUE)) {
+        pintarImagen(imagen, x, y);
+        return;
+    }
+    SDL_Surface* sombra = paleta->getSombra(nivel);
+    if (SDL_Surface* sombreado = bloqueSombreado(imagen, sombra)) {
+        pintarImagen(sombreado, x, y);
+        return;
+    }
+    pintarImagen(imagen, x, y);
+    pintarImagen(sombra, x, y);
 }
 
 void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y)

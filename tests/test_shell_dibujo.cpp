@@ -192,6 +192,31 @@ TEST_F(Dibujo, the_overlay_in_one_piece_equals_the_tile_on_every_cell)
     EXPECT_EQ(region(0, 440, 640, 40), barra) << "the bar rows match the tiling";
 }
 
+TEST_F(Dibujo, a_shaded_block_looks_as_the_block_with_its_shade_blitted_over_it)
+{
+    const int claves[] = {CUBO_ROJO, CUBO_VERDE, CUBO_GRIS, CUBO_TIERRA, CUBO_TIERRA | 0x100,
+                          CUBO_TIERRA | 0x200, CUBO_TIERRA | 0x300, CUBO_ORO, CUBO_LABA | 0x200};
+    // The catalogue's shades lie within the cube, so the composed pictures
+    // are the ones compared here, not the fallback of two blits.
+    ASSERT_NE(bloqueSombreado(paleta->getBloque(CUBO_VERDE, 0), paleta->getSombra(0)), nullptr);
+    ASSERT_NE(bloqueSombreado(paleta->getBloque(CUBO_TIERRA, 9), paleta->getSombra(9)), nullptr);
+    for (int clave : claves) {
+        for (int nivel = 0; nivel < NUMERO_NIVELES; nivel++) {
+            SCOPED_TRACE(testing::Message() << "block " << std::hex << clave << std::dec << ", level " << nivel);
+            pintarMar();
+            pintarImagen(paleta->getBloque(clave, nivel), 200, 200);
+            const int tipo = clave & MASCARA_TIPO_BLOQUE;
+            if (tipo == CUBO_ROJO || tipo == CUBO_VERDE || tipo == CUBO_GRIS || tipo == CUBO_TIERRA) {
+                pintarImagen(paleta->getSombra(nivel), 200, 200);
+            }
+            const Region porSeparado = region(190, 190, 60, 80);
+            pintarMar();
+            pintarBloque(nivel, 10, 10, clave);
+            ASSERT_EQ(region(190, 190, 60, 80), porSeparado);
+        }
+    }
+}
+
 TEST_F(Dibujo, blocks_under_walking_moflos_turn_grey)
 {
     ASSERT_EQ(pantalla->getTipoBloque(p, 3, 8, 2), CUBO_VERDE);
