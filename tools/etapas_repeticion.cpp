@@ -292,8 +292,17 @@ bool abrirColaEventos()
     return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
+std::string probarClic(int etapa, const Clic& clic)
+{
+    const std::vector<int> antes = tiposBloques(etapa);
+    empujarClic(clic);
+    gestionarEventos();
+    const std::vector<int> despues = tiposBloques(etapa);
+    return antes == despues ? std::string() : efectoClic(antes, despues);
+}
+
 ResultadoRepeticion repetirEtapa(int etapa, const std::vector<Clic>& clics, double limiteMs,
-                                 const ObservadorSucesos& observador)
+                                 const ObservadorSucesos& observador, int pararEnFrame)
 {
     ResultadoRepeticion r;
     prepararEtapa(etapa);
@@ -312,6 +321,12 @@ ResultadoRepeticion repetirEtapa(int etapa, const std::vector<Clic>& clics, doub
     int velocidad = inventario->getVelocidad();
 
     for (int frame = 0; frame < FRAMES_MAXIMOS; frame++) {
+        if (frame == pararEnFrame) {
+            r.frames = frame;
+            r.ms = tiempoJuegoMs;
+            setRelojInventario(nullptr);
+            return r;
+        }
         std::vector<int> antes;
         const size_t primero = siguiente;
         while (siguiente < clics.size() && clics[siguiente].frame == frame) {

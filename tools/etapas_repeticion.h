@@ -63,9 +63,17 @@ using ObservadorSucesos = std::function<void(const Suceso&)>;
 // the inventory on first use; SDL's event queue must be open (see
 // abrirColaEventos). With an observer, every jump, save, death and click
 // effect is reported.
+// With `pararEnFrame` >= 0 the replay stops before that frame's clicks,
+// leaving the world and the inventory as they stand then (for the search).
 ResultadoRepeticion repetirEtapa(int etapa, const std::vector<Clic>& clics,
                                  double limiteMs = LIMITE_PARTIDA_MS,
-                                 const ObservadorSucesos& observador = nullptr);
+                                 const ObservadorSucesos& observador = nullptr,
+                                 int pararEnFrame = -1);
+
+// Plays one click into the world as it stands, through the input handler,
+// and says what it changed ("took out ... at ...", "placed ...") or returns
+// an empty text when it changed nothing.
+std::string probarClic(int etapa, const Clic& clic);
 
 // Opens SDL's event queue headless (dummy video and audio drivers unless the
 // environment names others). Returns false when SDL cannot start.

@@ -3,15 +3,25 @@
 // save, death and click effect with its frame, so that solutions can be
 // designed and recorded quickly.
 //
-//   etapas_simular NN [draft] [-o solution.txt] [-q]
+//   etapas_simular NN [draft] [-o solution.txt] [-q] [--buscar F]
 //
 // The draft holds one click per line, either as in a solution file
 // ("frame button x y") or by the cell it is aimed at:
 //   frame quitar n f c    right click that takes out the block (n, f, c)
 //   frame poner n f c     left click that places earth at (n, f, c)
 // ('#' starts a comment). With -o the clicks are written out as a solution
-// file. -q prints only the outcome.
+// file. -q prints only the outcome. --buscar F plays the draft's clicks
+// before frame F, then tries every click that would change a block at
+// frame F (each pixel cell, either button) and lists the ones that end best:
+// a quick way to find the next click of a solution.
 #include "etapas_repeticion.h"
+
+#include "inventario.h"
+#include "main.h"
+#include "pantalla.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -99,21 +109,111 @@ bool escribirSolucion(const char* ruta, int etapa, const Borrador& b)
     return true;
 }
 
+// The shell's pointer state, kept with a snapshot of the world.
+struct Puntero {
+    int fila, columna, nivelPuntero, filaPermitido, columnaPermitido, nivelPermitido;
+    bool encontrado;
+};
+
+Puntero leerPuntero()
+{
+    return {fila, columna, nivelPuntero, filaPermitido, columnaPermitido, nivelPermitido, encontrado};
+}
+
+void ponerPuntero(const Puntero& q)
+{
+    fila = q.fila;
+    columna = q.columna;
+    nivelPuntero = q.nivelPuntero;
+    filaPermitido = q.filaPermitido;
+    columnaPermitido = q.columnaPermitido;
+    nivelPermitido = q.nivelPermitido;
+    encontrado = q.encontrado;
+}
+
+struct Candidato {
+    Clic clic;
+    std::string efecto;
+    ResultadoRepeticion resultado;
+};
+
+// Better first: won, more saved, fewer lost, sooner.
+bool mejor(const Candidato& a, const Candidato& b)
+{
+    const ResultadoRepeticion& x = a.resultado;
+    const ResultadoRepeticion& y = b.resultado;
+    if (x.ganada != y.ganada) return x.ganada;
+    if (x.salvados != y.salvados) return x.salvados > y.salvados;
+    if (x.perdidos != y.perdidos) return x.perdidos < y.perdidos;
+    return x.ms < y.ms;
+}
+
+constexpr int FILAS_PUNTERO = 22;
+constexpr int COLUMNAS_PUNTERO = 32;
+constexpr size_t CANDIDATOS_LISTADOS = 15;
+
+int buscar(int etapa, const std::vector<Clic>& borrador, int frame)
+{
+    std::vector<Clic> previos;
+    for (const Clic& c : borrador) {
+        if (c.frame < frame) previos.push_back(c);
+    }
+    repetirEtapa(etapa, previos, LIMITE_PARTIDA_MS, nullptr, frame);
+    const auto mundo = std::make_unique<Pantalla>(*pantalla);
+    const Inventario stock = *inventario;
+    const Puntero puntero = leerPuntero();
+
+    std::vector<Candidato> candidatos;
+    for (int f = 0; f < FILAS_PUNTERO; f++) {
+        for (int c = 0; c < COLUMNAS_PUNTERO; c++) {
+            for (int boton : {BOTON_QUITAR, BOTON_COLOCAR}) {
+                *pantalla = *mundo;
+                *inventario = stock;
+                ponerPuntero(puntero);
+                const Clic clic = {frame, boton, CELDA * c + MEDIA_CELDA, CELDA * f + MEDIA_CELDA, 0};
+                const std::string efecto = probarClic(etapa, clic);
+                if (efecto.empty()) continue;
+                bool repetido = false;
+                for (const Candidato& k : candidatos) repetido = repetido || k.efecto == efecto;
+                if (!repetido) candidatos.push_back({clic, efecto, {}});
+            }
+        }
+    }
+    for (Candidato& k : candidatos) {
+        std::vector<Clic> clics = previos;
+        clics.push_back(k.clic);
+        k.resultado = repetirEtapa(etapa, clics);
+    }
+    std::sort(candidatos.begin(), candidatos.end(), mejor);
+    std::printf("%zu clicks change a block at frame %d; the best:\n", candidatos.size(), frame);
+    for (size_t i = 0; i < candidatos.size() && i < CANDIDATOS_LISTADOS; i++) {
+        const Candidato& k = candidatos[i];
+        const ResultadoRepeticion& r = k.resultado;
+        std::printf("%d %d %d %d   # %s: %s, %d saved, %d lost, %.2f s%s%s\n", k.clic.frame, k.clic.boton,
+                    k.clic.x, k.clic.y, k.efecto.c_str(), r.ganada ? "won" : "not won", r.salvados,
+                    r.perdidos, r.ms / 1000.0, r.error.empty() ? "" : "; ", r.error.c_str());
+    }
+    return candidatos.empty() || !candidatos[0].resultado.ganada ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s NN [draft] [-o solution.txt] [-q]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s NN [draft] [-o solution.txt] [-q] [--buscar F]\n", argv[0]);
         return 2;
     }
     const int etapa = std::atoi(argv[1]);
     const char* borrador = nullptr;
     const char* salida = nullptr;
     bool callado = false;
+    int frameBusqueda = -1;
     for (int i = 2; i < argc; i++) {
         if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc) {
             salida = argv[++i];
+        } else if (std::strcmp(argv[i], "--buscar") == 0 && i + 1 < argc) {
+            frameBusqueda = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-q") == 0) {
             callado = true;
         } else {
@@ -134,6 +234,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "SDL cannot start headless\n");
         return 1;
     }
+    if (frameBusqueda >= 0) return buscar(etapa, b.clics, frameBusqueda);
     auto imprimir = [](const Suceso& s) {
         std::printf("%6d %7.2f s  %s\n", s.frame, s.ms / 1000.0, s.texto.c_str());
     };
