@@ -1,0 +1,85 @@
+"""Stage 29: ten moflos in two rows; an earth mountain and six goals."""
+import sys
+sys.path.insert(0, __file__.rsplit('/', 1)[0])
+from autor import Etapa, linea, rellenar
+
+e = Etapa()
+V, P, T, L, G = 'V', 'P', 'T', 'L', 'G'
+def col(x, y, kinds):
+    for h, k in enumerate(kinds):
+        if k != ' ':
+            e.pon(x, y, h, k)
+camino = []
+def tramo(x, y, dx, dy, n, k=T):
+    for i in range(n):
+        camino.append((x + i * dx, y + i * dy))
+    return linea(e, x, y, dx, dy, n, k)
+
+# row A, on an earth road to the mountain
+tramo(0, 1, 1, 1, 12)                     # to (11, 12); the gap is (12, 13)
+for i in range(5):
+    e.obj(1 + 2 * i, 2 + 2 * i, 0, 'M')
+e.pon(10, 13, 0, L)                       # lava beside the gap
+tramo(13, 14, 1, 1, 1)
+e.obj(13, 14, 0, 'r')                     # a red clock
+col(14, 15, 'TT')                         # the climb
+col(15, 16, 'TTT')
+col(16, 17, 'TTTTTT')                     # two earth cubes on top make it a wall
+col(14, 17, 'TTP')                        # spikes for a row turned away
+col(17, 18, 'TTTTT')
+col(18, 19, 'TTTTTG')                     # the summit: three goals
+col(19, 18, 'TTTTTG')
+col(17, 20, 'TTTTTG')
+camino += [(14, 15), (15, 16), (16, 17), (17, 18), (18, 19)]
+# row B, from the top right
+tramo(19, 0, 1, 1, 13)                    # to (31, 12)
+for i in range(5):
+    e.obj(20 + 2 * i, 1 + 2 * i, 0, 'M')
+tramo(30, 13, -1, 1, 3)                   # B2 left-down to (28, 15)
+col(27, 16, 'TTT')                        # an earth wall across B2
+e.pon(29, 16, 0, P)                       # spikes for a row turned away
+tramo(26, 17, -1, 1, 2)                   # to (25, 18)
+e.obj(26, 17, 0, 'r')
+tramo(24, 19, -1, 1, 2, V)                # green approach to the goals
+e.pon(22, 21, 0, G); e.pon(21, 20, 0, G); e.pon(24, 21, 0, G)
+camino += [(27, 16)]
+col(19, 20, 'VV')                         # two green steps beside the summit
+vitales = camino + [(12, 13), (10, 13), (14, 17), (29, 16), (26, 17), (25, 18), (24, 19), (23, 20),
+                    (22, 21), (30, 13), (29, 14), (28, 15)]
+def libre(x, y, d=2):
+    return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(6)) and not any(
+        max(abs(x - a), abs(y - b)) < d for a, b in vitales)
+# the mountain: earth around the summit, lower further out
+tierra = 140 - sum(1 for k in e.b.values() if k == T)
+monte = sorted([(x, y) for y in range(8, 22) for x in range(14, 24) if libre(x, y, 1)],
+               key=lambda p: max(abs(p[0] - 18), abs(p[1] - 19)))
+for x, y in monte:
+    if tierra == 0:
+        break
+    if x == 12 or (x, y) in ((16, 15), (16, 13)):
+        continue
+    a = min(tierra, max(1, 5 - max(abs(x - 18), abs(y - 19))))
+    if y - a + 1 < 0:
+        continue
+    col(x, y, 'T' * a)
+    tierra -= a
+assert tierra == 0, tierra
+fuera = [(x, y) for y in range(22) for x in range(32) if libre(x, y)]
+lago = sorted(fuera, key=lambda p: abs(p[0] - 6) + abs(p[1] - 15))
+for x, y in lago[:13]:
+    e.pon(x, y, 0, L)
+fuera = [p for p in fuera if libre(*p)]
+pinchos = sorted(fuera, key=lambda p: abs(p[0] - 27) + abs(p[1] - 3))
+for x, y in pinchos[:6]:
+    e.pon(x, y, 0, P)
+print(e.vista())
+if e.comprobar({'G': 6, 'V': 4, 'P': 8, 'T': 140, 'L': 14}, {'M': 10, 'r': 2}):
+    e.escribir('stages/etapa_29.txt', '''
+Stage 29: ten moflos in two rows of five. The left row walks an earth road
+to an earth mountain crowned with goals: a gap on the road, and a wall of
+two earth cubes on the climb that would turn the row onto spikes. The right
+row comes down the other side to three goals by the sea, through an earth
+wall. A red clock on each road makes the game faster. Dig the walls to get
+the earth for the gap, and do it in time for both rows.
+''', [0])
+    print('escrito')
