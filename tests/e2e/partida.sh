@@ -55,6 +55,26 @@ diferencia() {
     compare -metric AE -fuzz 10% -extract "$3" "$1" "$2" null: 2>&1 || true
 }
 
+# The cube's picture, 40x60 at (420, 280).
+cubo=40x60+420+280
+# Screenshots of the next step until its area differs from the reference by
+# more than the given number of pixels (the game may lag behind the input).
+esperar_cambio() {
+    local referencia=$1 nombre=$2 area=$3 umbral=$4 fallo=$5 cambio=0
+    paso=$((paso + 1))
+    local archivo
+    archivo="$capturas/$(printf '%02d' "$paso")_$nombre.png"
+    for _ in $(seq 50); do
+        vivo
+        import -window root "$archivo"
+        cambio=$(diferencia "$referencia" "$archivo" "$area")
+        [ "${cambio%%.*}" -gt "$umbral" ] && break
+        sleep 0.1
+    done
+    echo "$nombre: $cambio pixels changed"
+    [ "${cambio%%.*}" -gt "$umbral" ] || { echo "$fallo"; exit 1; }
+}
+
 # The window appears once the pictures and sounds are loaded.
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name '' >/dev/null 2>&1 && break
@@ -70,7 +90,9 @@ vivo
 captura fase
 
 xdotool mousemove 330 250 click 1      # intro -> play on stage 0
-sleep 1
+sleep 0.5
+xdotool mousemove 20 20                # the pointer away from the cube
+sleep 0.5
 vivo
 captura juego
 
@@ -80,24 +102,26 @@ xdotool mousemove 430 270
 sleep 0.3
 captura apuntar
 xdotool click 3
-sleep 0.4
-vivo
-captura sacado
+xdotool mousemove 20 20
+sleep 0.3
+esperar_cambio "$capturas/03_juego.png" sacado "$cubo" 300 "the earth cube was not taken out"
 
 # Its own cell (14, 21) is now an empty floor cell of the lattice: put it back.
 xdotool mousemove 430 290
 sleep 0.3
 xdotool click 1
-sleep 0.4
-vivo
-captura puesto
+xdotool mousemove 20 20
+sleep 0.3
+esperar_cambio "$capturas/05_sacado.png" puesto "$cubo" 300 "the earth cube was not put back"
+# ... and the area looks like it did with the cube, not like the sea.
+con=$(diferencia "$capturas/03_juego.png" "$capturas/06_puesto.png" "$cubo")
+sin=$(diferencia "$capturas/05_sacado.png" "$capturas/06_puesto.png" "$cubo")
+[ "${con%%.*}" -lt "${sin%%.*}" ] || { echo "the cube put back does not look like the one taken out ($con vs $sin)"; exit 1; }
 
 xdotool keydown Escape                 # Escape is read from the keyboard state
 sleep 0.15
 xdotool keyup Escape
-sleep 0.5
-vivo
-captura pausa
+esperar_cambio "$capturas/06_puesto.png" pausa 340x400+150+70 10000 "no pause menu after Escape"
 
 xdotool mousemove 200 300              # "EXIT"
 sleep 0.3
@@ -124,14 +148,4 @@ juego=""
 cat "$trabajo/juego.log"
 [ "$estado" -eq 0 ] || { echo "the game ended with status $estado"; exit 1; }
 
-# The cube's picture, 40x60 at (420, 280), went away and came back.
-cubo=40x60+420+280
-sacado=$(diferencia "$capturas/04_apuntar.png" "$capturas/05_sacado.png" "$cubo")
-puesto=$(diferencia "$capturas/05_sacado.png" "$capturas/06_puesto.png" "$cubo")
-echo "pixels changed by taking the cube out: $sacado, by putting it back: $puesto"
-[ "${sacado%%.*}" -gt 300 ] || { echo "the earth cube was not taken out"; exit 1; }
-[ "${puesto%%.*}" -gt 300 ] || { echo "the earth cube was not put back"; exit 1; }
-# The pause menu dims the field and shows its panel.
-pausa=$(diferencia "$capturas/06_puesto.png" "$capturas/07_pausa.png" 340x400+150+70)
-[ "${pausa%%.*}" -gt 10000 ] || { echo "no pause menu after Escape"; exit 1; }
 echo "a round from the title to the exit question: passed"
