@@ -35,7 +35,7 @@ celdas = [(x, y) for y in range(22) for x in range(32)
           if (x + y) % 2 == 1 and not any(max(abs(x - a), abs(y - b)) < 2 for a, b in cerca)]
 derecha = [p for p in celdas if p[0] >= 20 and p[1] >= 4]
 izquierda = [p for p in celdas if p[0] < 20]
-montes = derecha[::2][:16]
+montes = sorted(derecha, key=lambda p: (p[0] - 26) ** 2 + (p[1] - 9) ** 2)[:16]
 for i, (x, y) in enumerate(montes):
     col(x, y, 'TTT')
     if i in (2, 6, 9, 13):
@@ -44,14 +44,16 @@ for i, (x, y) in enumerate(montes):
         e.pon(x, y, 3, D)
 libres = [p for p in celdas if not e.hay(p[0], p[1], 0)]
 col(*libres.pop(len(libres) // 2), 'T')
-import random
-random.seed(16)
-random.shuffle(libres)
-for x, y in libres[:7]:
-    e.pon(x, y, 0, P)
-for x, y in libres[7:18]:
+# a lava pool at the mountain's foot, a bed of spikes below the hills
+def cerca_de(cx, cy):
+    return lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2
+for x, y in sorted(libres, key=cerca_de(4, 17))[:11]:
     e.pon(x, y, 0, L)
-for x, y in libres[18:23]:
+libres = [p for p in libres if not e.hay(p[0], p[1], 0)]
+for x, y in sorted(libres, key=cerca_de(27, 15))[:7]:
+    e.pon(x, y, 0, P)
+libres = [p for p in libres if not e.hay(p[0], p[1], 0)]
+for x, y in sorted(libres, key=cerca_de(1, 3))[:5]:
     e.pon(x, y, 0, V)
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 93, 'O': 5, 'D': 1, 'P': 8, 'T': 51, 'L': 13}, {'M': 1}):
