@@ -12,7 +12,8 @@ e.obj(X + 1, 2, 0, 'M')
 e.pon(X + 9, 10, 0, T)             # the earth at the fork, lava beyond
 for i in range(5):                 # second road, left-down
     e.pon(X + 7 - i, 10 + i, 0, V)
-e.pon(X + 1, 16, 0, V)             # beyond the gap (X+2, 15)
+e.pon(X + 2, 15, 0, L)             # lava on the road: cover it
+e.pon(X + 1, 16, 0, V)
 e.pon(X + 0, 17, 0, V)
 for i in range(4):                 # third road, right-down along the bottom
     e.pon(X + 1 + i, 18 + i, 0, V)
@@ -21,7 +22,7 @@ for i in range(9):                 # fourth road, right-up to the goal
 e.pon(X + 14, 11, 0, G)
 for x, y in [(15, 10), (16, 11), (15, 12), (17, 12), (16, 13), (17, 10)]:
     e.pon(X + x, y, 0, V)          # the goal's island
-lava = [(10, 11), (11, 12), (13, 14), (14, 15), (9, 12), (2, 13), (1, 14), (1, 12), (0, 13), (0, 15),
+lava = [(10, 11), (11, 12), (13, 14), (9, 12), (2, 13), (1, 14), (1, 12), (0, 13), (0, 15),
         (2, 11), (3, 12), (4, 11), (3, 10), (5, 10), (6, 9), (4, 9), (5, 8), (7, 6)]
 # the lake inside the loop
 for y in range(15, 21):
@@ -41,6 +42,7 @@ if e.comprobar({'G': 1, 'V': 34, 'T': 1, 'L': 44}, {'M': 1}):
     e.escribir('stages/etapa_20.txt', """
 Stage 20: one earth cube. The road forks over a lava lake; the only earth
 cube of the stage points the moflo into the lava. Take it out so that the
-moflo turns, and lay it into the gap further on before the moflo gets there.
+moflo turns; further on the road itself is a lava cube. Lay the earth on top
+of it: the moflo climbs onto the earth and steps down beyond.
 """, [0])
     print('escrito')
