@@ -176,6 +176,31 @@ const char* const SOMBRA = "sombra/sombra.bmp";
 const char* const BRILLO = "sombra/brillo.bmp";
 const Imagen SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};
 
+// A keyed picture with a surface alpha is blended through SDL's slow generic
+// path on every blit. The same picture with the key turned into alpha 0 and
+// the surface alpha written into every other pixel blends the same way
+// through the fast per-pixel path.
+SDL_Surface* conAlfaEnPixeles(SDL_Surface* cargada, Uint8 alfa)
+{
+    SDL_Surface* lista = SDL_DisplayFormatAlpha(cargada);  // the key becomes alpha 0
+    if (!lista) {
+        return nullptr;
+    }
+    const SDL_PixelFormat* formato = lista->format;
+    const Uint32 alfaPixel = (static_cast<Uint32>(alfa) << formato->Ashift) & formato->Amask;
+    SDL_LockSurface(lista);
+    for (int y = 0; y < lista->h; ++y) {
+        Uint32* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(lista->pixels) + y * lista->pitch);
+        for (int x = 0; x < lista->w; ++x) {
+            if (fila[x] & formato->Amask) {
+                fila[x] = (fila[x] & ~formato->Amask) | alfaPixel;
+            }
+        }
+    }
+    SDL_UnlockSurface(lista);
+    return lista;
+}
+
 // Loads one picture and prepares it for fast drawing on the screen.  The
 // one place that decides how a picture is converted.
 SDL_Surface* preparar(const char* ruta, bool clave, int alfa)
@@ -190,10 +215,15 @@ SDL_Surface* preparar(const char* ruta, bool clave, int alfa)
         Uint32 verde = SDL_MapRGB(cargada->format, 0, 255, 0);
         SDL_SetColorKey(cargada, SDL_SRCCOLORKEY | SDL_RLEACCEL, verde);
     }
-    if (alfa != SIN_ALFA) {
-        SDL_SetAlpha(cargada, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alfa));
+    SDL_Surface* lista = nullptr;
+    if (clave && alfa != SIN_ALFA) {
+        lista = conAlfaEnPixeles(cargada, static_cast<Uint8>(alfa));
+    } else {
+        if (alfa != SIN_ALFA) {
+            SDL_SetAlpha(cargada, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alfa));
+        }
+        lista = SDL_DisplayFormat(cargada);
     }
-    SDL_Surface* lista = SDL_DisplayFormat(cargada);
     SDL_FreeSurface(cargada);
     if (!lista) {
         abortarCarga("cannot prepare picture", camino, SDL_GetError());

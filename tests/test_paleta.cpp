@@ -63,9 +63,29 @@ int alfa(SDL_Surface* s)
     return mayor;
 }
 
+// Pure green is transparent: through the colour key, or, for a surface that
+// carries its alpha per pixel, as alpha 0 on every pure green pixel.
 bool conClaveVerde(SDL_Surface* s)
 {
-    return (s->flags & SDL_SRCCOLORKEY) && s->format->colorkey == SDL_MapRGB(s->format, 0, 255, 0);
+    if (s->format->Amask == 0) {
+        return (s->flags & SDL_SRCCOLORKEY) && s->format->colorkey == SDL_MapRGB(s->format, 0, 255, 0);
+    }
+    int verdes = 0;
+    bool transparentes = true;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* fila = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(fila[x], s->format, &r, &g, &b, &a);
+            if (r == 0 && g == 255 && b == 0) {
+                verdes++;
+                transparentes = transparentes && a == SDL_ALPHA_TRANSPARENT;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return verdes > 0 && transparentes;
 }
 
 struct CasoObjeto {

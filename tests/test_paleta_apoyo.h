@@ -43,10 +43,21 @@ inline ::testing::AssertionResult muestra(SDL_Surface* s, const std::string& rut
         SDL_LockSurface(s);
         SDL_LockSurface(esperada);
         const int bytes = s->w * s->format->BytesPerPixel;
+        // A surface that carries its alpha per pixel shows the picture in its
+        // colour channels; its alpha is checked on its own.
+        const Uint32 color = ~s->format->Amask;
         for (int y = 0; igual && y < s->h; ++y) {
             const Uint8* a = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
             const Uint8* b = static_cast<const Uint8*>(esperada->pixels) + y * esperada->pitch;
-            igual = std::memcmp(a, b, bytes) == 0;
+            if (s->format->Amask == 0) {
+                igual = std::memcmp(a, b, bytes) == 0;
+                continue;
+            }
+            const Uint32* pa = reinterpret_cast<const Uint32*>(a);
+            const Uint32* pb = reinterpret_cast<const Uint32*>(b);
+            for (int x = 0; igual && x < s->w; ++x) {
+                igual = (pa[x] & color) == (pb[x] & color);
+            }
         }
         SDL_UnlockSurface(esperada);
         SDL_UnlockSurface(s);
