@@ -121,8 +121,12 @@ int margenCelda()
 }
 
 // Redraws the blocks of every higher level over an object at (n, f): level
-// n + k from row f - k + 1 down. Cells whose pictures do not reach the
-// object's picture would only be painted over themselves, so they are left.
+// n + k from row f - k + 1 down, clipped to the object's picture. A block
+// redrawn whole would blend its translucent parts (gems, shades, the
+// pointer) a second time around the object, and they would flicker darker
+// as a moflo walks under them; clipped, the redraw covers the object and
+// changes nothing else. Cells whose pictures do not reach the object are
+// skipped, since the clip would leave nothing of them.
 void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
 {
     const int margen = margenCelda();
@@ -130,6 +134,8 @@ void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
     const int cMax = std::min(numero_columnas - 1, (zona.x + zona.w) / TAMANO_CELDA);
     const int fMin = std::max(0, (zona.y - margen) / TAMANO_CELDA);
     const int fMax = std::min(numero_filas - 1, (zona.y + zona.h) / TAMANO_CELDA);
+    SDL_Rect recorte = zona;
+    SDL_SetClipRect(screen, &recorte);
     for (int k = 1; n + k < NUMERO_NIVELES; k++) {
         const int nivel = n + k;
         for (int fi = std::max({0, f - k + 1, fMin}); fi <= fMax; fi++) {
@@ -140,6 +146,7 @@ void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
             }
         }
     }
+    SDL_SetClipRect(screen, nullptr);
 }
 
 // The overlay tile laid over every cell of rows 0..23, as one picture with

@@ -101,6 +101,28 @@ TEST_F(Dibujo, the_pointer_hides_behind_a_higher_block_in_front_of_it)
     EXPECT_NE(region(100, 200, 40, 60), sinPuntero);
 }
 
+TEST_F(Dibujo, a_gem_over_an_object_is_blended_once_around_the_object)
+{
+    vaciarPantalla();
+    poner(2, 10, 5, CUBO_ZAFIRO);  // translucent, drawn over the floor cell (10, 5)
+    pintarPantalla(p);
+    const Region sinObjeto = region(100, 200, 40, 60);
+    AccesoCelda::objeto(p, 0, 10, 5) = CELDA_MANZANA;  // under the gem, 20x20 at (110, 210)
+    pintarPantalla(p);
+    guardar("gema_sobre_objeto");
+    const Region conObjeto = region(100, 200, 40, 60);
+    int fuera = 0, dentro = 0;
+    for (int y = 0; y < 60; y++) {
+        for (int x = 0; x < 40; x++) {
+            const bool enObjeto = x >= 10 && x < 30 && y >= 10 && y < 30;
+            const bool distinto = conObjeto[y * 40 + x] != sinObjeto[y * 40 + x];
+            (enObjeto ? dentro : fuera) += distinto;
+        }
+    }
+    EXPECT_GT(dentro, 0) << "the apple shows through the gem";
+    EXPECT_EQ(fuera, 0) << "the gem redrawn over the apple is not blended twice around it";
+}
+
 TEST_F(Dibujo, the_status_bar_shows_one_apple_more_than_the_credits)
 {
     const int x0 = 350, paso = 20, y = 445, vacio = 590;
