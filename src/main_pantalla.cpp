@@ -196,13 +196,73 @@ SDL_Surface* mascaraTejida(SDL_Surface* tile)
     return tejida;
 }
 
-void pintarFondo(int pantallaActual)
+// The sea in one blit while every visible tile shows the same opaque
+// picture: the tile laid over the whole screen once, kept until the tile
+// changes. The same pixels as one blit per tile.
+constexpr int FILAS_MAR_VISIBLES = ALTO_PANTALLA / TAMANO_FONDO;      // 12
+constexpr int COLUMNAS_MAR_VISIBLES = ANCHO_PANTALLA / TAMANO_FONDO;  // 16
+
+bool pintarMarEntero(SDL_Surface* tile)
 {
+    static SDL_Surface* origen = nullptr;
+    static SDL_Surface* lienzo = nullptr;
+    const bool opaco = !(tile->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) && tile->format->Amask == 0;
+    if (!opaco || tile->w != TAMANO_FONDO || tile->h != TAMANO_FONDO) {
+        return false;
+    }
+    if (lienzo == nullptr) {
+        const SDL_PixelFormat* f = screen->format;
+        lienzo = SDL_CreateRGBSurface(SDL_SWSURFACE, ANCHO_PANTALLA, ALTO_PANTALLA, f->BitsPerPixel,
+                                      f->Rmask, f->Gmask, f->Bmask, 0);
+        if (lienzo == nullptr) {
+            return false;
+        }
+    }
+    if (tile != origen) {
+        for (int fi = 0; fi < FILAS_MAR_VISIBLES; fi++) {
+            for (int c = 0; c < COLUMNAS_MAR_VISIBLES; c++) {
+                SDL_Rect destino = {static_cast<Sint16>(TAMANO_FONDO * c),
+                                    static_cast<Sint16>(TAMANO_FONDO * fi), 0, 0};
+                SDL_BlitSurface(tile, nullptr, lienzo, &destino);
+            }
+        }
+        origen = tile;
+    }
+    pintarImagen(lienzo, 0, 0);
+    return true;
+}
+
+// The background grid of a stage with the given frame key for every cell;
+// `frameFijo` < 0 takes each cell's own frame.
+void pintarMarDe(int pantallaActual, int frameFijo)
+{
+    auto clave = [&](int f, int c) {
+        return pantalla->getTipoFondo(pantallaActual, f, c) |
+               (frameFijo < 0 ? pantalla->getFrameFondo(pantallaActual, f, c) : frameFijo);
+    };
+    const int primera = clave(0, 0);
+    bool uniforme = true;
+    for (int f = 0; f < FILAS_MAR_VISIBLES && uniforme; f++) {
+        for (int c = 0; c < COLUMNAS_MAR_VISIBLES && uniforme; c++) {
+            uniforme = clave(f, c) == primera;
+        }
+    }
+    SDL_Surface* tile = paleta->getFondo(primera);
+    if (uniforme && tile != nullptr && pintarMarEntero(tile)) {
+        return;  // the tiles off the screen would draw nothing
+    }
     for (int f = 0; f < numero_filas; f++) {
         for (int c = 0; c < numero_columnas; c++) {
-            const int clave = pantalla->getTipoFondo(pantallaActual, f, c) |
-                              pantalla->getFrameFondo(pantallaActual, f, c);
-            pintarImagen(paleta->getFondo(clave), TAMANO_FONDO * c, TAMANO_FONDO * f);
+            pintarImagen(paleta->getFondo(clave(f, c)), TAMANO_FONDO * c, TAMANO_FONDO * f);
+        }
+    }
+}
+
+void pintarFondo(int pantallaActual)
+{
+    pintarMarDe(pantallaActual, -1);
+    for (int f = 0; f < numero_filas; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
             arraySombras[f][c] = 0;
         }
     }
@@ -426,13 +486,7 @@ void pintarMascara(int filas)
 
 void pintarMar()
 {
-    for (int f = 0; f < numero_filas; f++) {
-        for (int c = 0; c < numero_columnas; c++) {
-            const int clave = pantalla->getTipoFondo(p, f, c) |
-                              (frame_inicio_temp << DESPLAZAMIENTO_FRAME_FONDO);
-            pintarImagen(paleta->getFondo(clave), TAMANO_FONDO * c, TAMANO_FONDO * f);
-        }
-    }
+    pintarMarDe(p, frame_inicio_temp << DESPLAZAMIENTO_FRAME_FONDO);
 }
 
 void pintarCursores()

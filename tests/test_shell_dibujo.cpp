@@ -214,6 +214,40 @@ TEST_F(Dibujo, the_overlay_in_one_piece_equals_the_tile_on_every_cell)
     EXPECT_EQ(region(0, 440, 640, 40), barra) << "the bar rows match the tiling";
 }
 
+TEST_F(Dibujo, the_sea_in_one_blit_equals_a_tile_per_cell)
+{
+    frame_inicio_temp = 5;
+    for (int f = 0; f < NUMERO_FILAS; f++) {
+        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+            pintarImagen(paleta->getFondo(FONDO_MAR | (5 << 8)), 40 * c, 40 * f);
+        }
+    }
+    const Region teselas = region(0, 0, 640, 480);
+    SDL_FillRect(screen, nullptr, 0);
+    pintarMar();
+    EXPECT_EQ(region(0, 0, 640, 480), teselas);
+    frame_inicio_temp = 0;
+}
+
+TEST_F(Dibujo, a_sea_tile_on_another_frame_shows_its_own_frame)
+{
+    vaciarPantalla();
+    pintarPantalla(p);
+    const Region antes = region(0, 0, 640, 440);
+    pantalla->nextFrameFondo(p, 3, 4);  // only the tile at (160, 120) moves on
+    pintarPantalla(p);
+    const Region despues = region(0, 0, 640, 440);
+    int dentro = 0, fuera = 0;
+    for (int y = 0; y < 440; y++) {
+        for (int x = 0; x < 640; x++) {
+            const bool enTesela = x >= 160 && x < 200 && y >= 120 && y < 160;
+            (enTesela ? dentro : fuera) += antes[y * 640 + x] != despues[y * 640 + x];
+        }
+    }
+    EXPECT_GT(dentro, 0);
+    EXPECT_EQ(fuera, 0);
+}
+
 TEST_F(Dibujo, a_shaded_block_looks_as_the_block_with_its_shade_blitted_over_it)
 {
     const int claves[] = {CUBO_ROJO, CUBO_VERDE, CUBO_GRIS, CUBO_TIERRA, CUBO_TIERRA | 0x100,
