@@ -12,8 +12,8 @@ add_executable(test_etapas_replay test_etapas_replay.cpp)
 target_link_libraries(test_etapas_replay PRIVATE moflos_repeticion GTest::gtest_main)
 target_compile_definitions(test_etapas_replay PRIVATE
   MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
-# About half a second for all 31 replays in a normal build, some 17 s under
-# the sanitizers: they run there too.
+# About half a second for all 31 replays in a normal build, some 30 s of CPU
+# under the sanitizers: they run there too.
 gtest_discover_tests(test_etapas_replay
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_MODE PRE_TEST
