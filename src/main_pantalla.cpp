@@ -152,6 +152,17 @@ void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
 // The overlay tile laid over every cell of rows 0..23, as one picture with
 // the tile's own format, key and alpha: the same pixels as 768 blits of the
 // tile, in one blit. Rebuilt if the catalogue hands out another tile.
+bool lineasMascara[TAMANO_CELDA];  // lines of the tile with a visible pixel
+
+bool pixelVisible(const SDL_Surface* s, Uint32 valor)
+{
+    const Uint32 a = s->format->Amask;
+    if ((s->flags & SDL_SRCCOLORKEY) && (valor & ~a) == (s->format->colorkey & ~a)) {
+        return false;
+    }
+    return a == 0 || (valor & a) != 0;
+}
+
 SDL_Surface* mascaraTejida(SDL_Surface* tile)
 {
     static SDL_Surface* origen = nullptr;
@@ -180,6 +191,13 @@ SDL_Surface* mascaraTejida(SDL_Surface* tile)
         Uint8* hasta = static_cast<Uint8*>(tejida->pixels) + y * tejida->pitch;
         for (int x = 0; x < tejida->w; x += TAMANO_CELDA) {
             std::memcpy(hasta + 4 * x, desde, 4 * TAMANO_CELDA);
+        }
+    }
+    for (int y = 0; y < TAMANO_CELDA; y++) {
+        const Uint32* linea = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(tile->pixels) + y * tile->pitch);
+        lineasMascara[y] = false;
+        for (int x = 0; x < TAMANO_CELDA; x++) {
+            lineasMascara[y] = lineasMascara[y] || pixelVisible(tile, linea[x]);
         }
     }
     SDL_UnlockSurface(tejida);
@@ -434,11 +452,25 @@ void pintarMascaraFilas(int desde, int hasta)
         return;
     }
     if (SDL_Surface* tejida = mascaraTejida(tile)) {
-        SDL_Rect origen = {0, 0, static_cast<Uint16>(ANCHO_PANTALLA),
-                           static_cast<Uint16>(TAMANO_CELDA * (hasta - desde))};
-        rect.x = 0;
-        rect.y = static_cast<Sint16>(TAMANO_CELDA * desde);
-        SDL_BlitSurface(tejida, &origen, screen, &rect);
+        // Only the lines that hold something: a wholly clear line of the
+        // overlay changes no pixel.
+        for (int f = desde; f < hasta; f++) {
+            for (int y = 0; y < TAMANO_CELDA; y++) {
+                if (!lineasMascara[y]) {
+                    continue;
+                }
+                int alto = 1;
+                while (y + alto < TAMANO_CELDA && lineasMascara[y + alto]) {
+                    alto++;
+                }
+                SDL_Rect origen = {0, static_cast<Sint16>(y), static_cast<Uint16>(ANCHO_PANTALLA),
+                                   static_cast<Uint16>(alto)};
+                rect.x = 0;
+                rect.y = static_cast<Sint16>(TAMANO_CELDA * f + y);
+                SDL_BlitSurface(tejida, &origen, screen, &rect);
+                y += alto - 1;
+            }
+        }
         return;
     }
     for (int f = desde; f < hasta; f++) {
