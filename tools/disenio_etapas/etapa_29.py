@@ -16,21 +16,21 @@ def tramo(x, y, dx, dy, n, k=T):
     return linea(e, x, y, dx, dy, n, k)
 
 # row A, on an earth road to the mountain
-tramo(0, 1, 1, 1, 12)                     # to (11, 12); the gap is (12, 13)
+tramo(0, 1, 1, 1, 14)                     # to (13, 14)
 for i in range(5):
     e.obj(1 + 2 * i, 2 + 2 * i, 0, 'M')
-e.pon(10, 13, 0, L)                       # lava beside the gap
-tramo(13, 14, 1, 1, 1)
+e.pon(10, 13, 0, L)                       # lava by the road
 e.obj(13, 14, 0, 'r')                     # a red clock
 col(14, 15, 'TT')                         # the climb
 col(15, 16, 'TTT')
-col(16, 17, 'TTTTTT')                     # two earth cubes on top make it a wall
+col(16, 17, 'T')                          # the gap: a stump on the floor; build it up to level 3
 col(14, 17, 'TTP')                        # spikes for a row turned away
-col(17, 18, 'TTTTT')
+col(17, 18, 'TTTTTT')                     # an earth cube on top makes it a wall
+col(15, 18, 'TTTL')                       # lava up there for a row turned away
 col(18, 19, 'TTTTTG')                     # the summit: three goals
 col(19, 18, 'TTTTTG')
 col(17, 20, 'TTTTTG')
-camino += [(14, 15), (15, 16), (16, 17), (17, 18), (18, 19)]
+camino += [(14, 15), (15, 16), (16, 17), (17, 18), (18, 19), (15, 18)]
 # row B, from the top right
 tramo(19, 0, 1, 1, 13)                    # to (31, 12)
 for i in range(5):
@@ -44,14 +44,14 @@ tramo(24, 19, -1, 1, 2, V)                # green approach to the goals
 e.pon(22, 21, 0, G); e.pon(21, 20, 0, G); e.pon(24, 21, 0, G)
 camino += [(27, 16)]
 col(19, 20, 'VV')                         # two green steps beside the summit
-vitales = camino + [(12, 13), (10, 13), (14, 17), (29, 16), (26, 17), (25, 18), (24, 19), (23, 20),
+vitales = camino + [(16, 19), (16, 21), (10, 13), (14, 17), (29, 16), (26, 17), (25, 18), (24, 19), (23, 20),
                     (22, 21), (30, 13), (29, 14), (28, 15)]
 def libre(x, y, d=2):
     return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(6)) and not any(
         max(abs(x - a), abs(y - b)) < d for a, b in vitales)
 # the mountain: earth around the summit, lower further out
 tierra = 140 - sum(1 for k in e.b.values() if k == T)
-monte = sorted([(x, y) for y in range(8, 22) for x in range(14, 24) if libre(x, y, 1)],
+monte = sorted([(x, y) for y in range(6, 22) for x in range(13, 26) if libre(x, y, 1)],
                key=lambda p: max(abs(p[0] - 18), abs(p[1] - 19)))
 for x, y in monte:
     if tierra == 0:
@@ -66,7 +66,7 @@ for x, y in monte:
 assert tierra == 0, tierra
 fuera = [(x, y) for y in range(22) for x in range(32) if libre(x, y)]
 lago = sorted(fuera, key=lambda p: abs(p[0] - 6) + abs(p[1] - 15))
-for x, y in lago[:13]:
+for x, y in lago[:12]:
     e.pon(x, y, 0, L)
 fuera = [p for p in fuera if libre(*p)]
 pinchos = sorted(fuera, key=lambda p: abs(p[0] - 27) + abs(p[1] - 3))
@@ -76,10 +76,11 @@ print(e.vista())
 if e.comprobar({'G': 6, 'V': 4, 'P': 8, 'T': 140, 'L': 14}, {'M': 10, 'r': 2}):
     e.escribir('stages/etapa_29.txt', '''
 Stage 29: ten moflos in two rows of five. The left row walks an earth road
-to an earth mountain crowned with goals: a gap on the road, and a wall of
-two earth cubes on the climb that would turn the row onto spikes. The right
-row comes down the other side to three goals by the sea, through an earth
-wall. A red clock on each road makes the game faster. Dig the walls to get
-the earth for the gap, and do it in time for both rows.
+to an earth mountain crowned with goals; half way up the climb a stump must
+be built up three cubes, or the row turns onto spikes, and one cube of earth
+on top of the next step makes it a wall before lava. The right row comes
+down the other side to three goals by the sea, through an earth wall. A red
+clock on each road makes the game faster. The earth for the stump is the
+earth dug out of the walls: do it all in time for both rows.
 ''', [0])
     print('escrito')
