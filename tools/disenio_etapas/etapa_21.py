@@ -11,9 +11,9 @@ def col(x, y, kinds, h0=0):
             e.pon(x, y, h0 + h, k)
 
 X0, Y0 = 2, 5
-# the wall: a ridge on level 5, right-down, on diamond columns
+# the wall: a ridge on level 5, right-down, on a diamond pillar every other cube
 for i in range(15):
-    col(X0 + i, Y0 + i, 'D' * 6)
+    col(X0 + i, Y0 + i, 'D' * 6 if i % 2 == 0 else '     D')
 for i in range(7):
     e.obj(X0 + 2 * i, Y0 + 2 * i, 5, 'M')
 col(17, 20, 'DDDD T')                    # an earth gate at the wall's end, over nothing
@@ -27,12 +27,18 @@ col(26, 9, 'O')
 col(28, 7, 'D')                          # beyond the gap (27, 8)
 col(29, 6, 'G')
 col(27, 6, 'G')
+# a field of diamonds below the wall, to mine while the row walks
+campo = [(x, y) for y in range(21, 9, -1) for x in range(0, 14)
+         if (x + y) % 2 == 1 and x - y <= -6 and not e.hay(x, y, 0)]
+for x, y in campo[:35]:
+    e.pon(x, y, 0, D)
 print(e.vista())
 if e.comprobar({'G': 2, 'O': 1, 'D': 113, 'T': 4}, {'M': 7}):
     e.escribir('stages/etapa_21.txt', '''
 Stage 21: seven moflos in a row on top of a diamond wall. An earth gate at
 the wall's end would turn the row back on itself; take it out and they go
 down the stairs. Dig the earth wall on the road down, bridge the gap with
-the earth, and the row walks into the goals.
+the earth, and the row walks into the goals. The field of diamonds below the wall is
+there for the mining.
 ''', [5])
     print('escrito')
