@@ -60,6 +60,15 @@ int reemplazar(int celda, int mascara, int valor)
     return (celda & ~mascara) | (valor & mascara);
 }
 
+bool filaVacia(const int (&fila)[NUMERO_COLUMNAS])
+{
+    int ocupadas = 0;
+    for (int celda : fila) {
+        ocupadas |= celda;
+    }
+    return ocupadas == 0;
+}
+
 int limitar(int valor)
 {
     if (valor < 0) {
@@ -406,10 +415,19 @@ void Pantalla::pisarBloques(int pantalla)
     if (!dentroPantalla(pantalla)) {
         return;
     }
+    // Straight over the grids: this runs once a frame over every cell, and
+    // most rows hold no object at all.
     for (int n = 0; n < NUMERO_NIVELES; n++) {
         for (int f = 0; f < NUMERO_FILAS; f++) {
+            const int (&fila)[NUMERO_COLUMNAS] = objetos[pantalla][n][f];
+            if (filaVacia(fila)) {
+                continue;
+            }
+            int (&filaBloques)[NUMERO_COLUMNAS] = bloques[pantalla][n][f];
             for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-                pisarBloque(pantalla, n, f, c);
+                if ((fila[c] & MASCARA_ACCION) == ACCION_CAMINANDO) {
+                    filaBloques[c] = reemplazar(filaBloques[c], MASCARA_TIPO_BLOQUE, CUBO_GRIS);
+                }
             }
         }
     }

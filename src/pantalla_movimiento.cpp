@@ -75,6 +75,15 @@ const Salto* buscarSalto(int accion)
     return nullptr;
 }
 
+bool filaVacia(const int (&fila)[NUMERO_COLUMNAS])
+{
+    int ocupadas = 0;
+    for (int celda : fila) {
+        ocupadas |= celda;
+    }
+    return ocupadas == 0;
+}
+
 bool esMoflo(int celda)
 {
     int tipo = celda & MASCARA_TIPO_OBJETO;
@@ -119,13 +128,27 @@ void Pantalla::moverObjetos(int pantalla, Inventario* inventario, Sonido* sonido
     }
     delay = 0;
 
-    const bool pasoBloques = delay_fondo == DELAY_FONDO_PASO;
+    // Block frames step apart from the objects: nothing an object does
+    // reads or writes a block's frame.
+    if (delay_fondo == DELAY_FONDO_PASO) {
+        for (int n = 0; n < NUMERO_NIVELES; n++) {
+            for (int f = 0; f < NUMERO_FILAS; f++) {
+                for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                    if (bloques[pantalla][n][f][c] & MASCARA_TIPO_BLOQUE) {
+                        nextFrameBloque(pantalla, n, f, c);
+                    }
+                }
+            }
+        }
+    }
     for (int n = 0; n < NUMERO_NIVELES; n++) {
         for (int f = 0; f < NUMERO_FILAS; f++) {
+            // Most rows hold no object. A row is looked at when the sweep
+            // reaches it, since landings and deaths fill cells ahead.
+            if (filaVacia(objetos[pantalla][n][f])) {
+                continue;
+            }
             for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-                if (pasoBloques && isBloque(pantalla, n, f, c)) {
-                    nextFrameBloque(pantalla, n, f, c);
-                }
                 int celda = objetos[pantalla][n][f][c];
                 if ((celda & MASCARA_TIPO_OBJETO) == 0 || (celda & TRATADO) != 0) {
                     continue;
@@ -162,6 +185,9 @@ void Pantalla::moverObjetos(int pantalla, Inventario* inventario, Sonido* sonido
 
     for (int n = 0; n < NUMERO_NIVELES; n++) {
         for (int f = 0; f < NUMERO_FILAS; f++) {
+            if (filaVacia(objetos[pantalla][n][f])) {
+                continue;
+            }
             for (int c = 0; c < NUMERO_COLUMNAS; c++) {
                 objetos[pantalla][n][f][c] &= ~MASCARA_TRATADO;
             }
