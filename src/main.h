@@ -157,6 +157,8 @@ void pintarBloque(int nivel, int filaBloque, int columnaBloque, int clave);
 // main_bloques_sombreados.cpp: the block picture with the shade laid on
 // once, or null where the two must be blitted one after the other.
 SDL_Surface* bloqueSombreado(SDL_Surface* bloque, SDL_Surface* sombra);
+// ... and the ground shadow at pixel (x, y) laid on a sea tiled from (0, 0).
+SDL_Surface* sombraSobreMar(SDL_Surface* sombra, SDL_Surface* mar, int x, int y);
 void pintarImagen(SDL_Surface* imagen, int x, int y);   // null-safe, skips off-screen
 void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y);
 void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1

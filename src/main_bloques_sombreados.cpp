@@ -1,15 +1,16 @@
-// Blocks with their level shade laid on once: the picture of a block kind
-// with the shade of a level blended over it by SDL itself, kept for every
-// later frame. Blitting the result gives the pixels that blitting the block
-// and then its shade gives, at the cost of one opaque blit instead of a
-// translucent one, as long as the shade lies within the block's silhouette;
-// where it does not, or where the pictures are not plain 32-bit keyed
-// pictures of the screen's format, nothing is composed and the two are
-// blitted one after the other.
+// Pictures composed once, by SDL's own blending, and kept for every later
+// frame: a block with the level shade laid on it, and the ground shadow laid
+// on the sea. Blitting a composed picture gives the pixels that blitting its
+// parts one after the other gives, at the cost of one opaque blit instead of
+// a translucent one. Where that could not hold (a shade reaching outside its
+// block, ground shadows that would overlap one another, pictures that are
+// not plain 32-bit pictures of the screen's format), nothing is composed and
+// the callers blit the parts.
 #include "main.h"
 
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -82,7 +83,122 @@ SDL_Surface* componer(SDL_Surface* bloque, SDL_Surface* sombra)
     return compuesto;
 }
 
+constexpr int LADO_MAR = 40;
+constexpr int PASO_CELDA = 20;
+
+// The shadow's visible pixels never meet those of a shadow in a diagonal
+// neighbour cell, the only neighbours that cast shadows on the lattice (the
+// renderer checks that no frame has shadows side by side or one above the
+// other before it uses composed shadows).
+bool sombrasSinSolape(SDL_Surface* sombra)
+{
+    SDL_LockSurface(sombra);
+    bool sinSolape = true;
+    for (int dy = -PASO_CELDA; dy <= PASO_CELDA && sinSolape; dy += 2 * PASO_CELDA) {
+        for (int dx = -PASO_CELDA; dx <= PASO_CELDA && sinSolape; dx += 2 * PASO_CELDA) {
+            for (int y = 0; y < sombra->h && sinSolape; y++) {
+                for (int x = 0; x < sombra->w; x++) {
+                    const int x2 = x + dx, y2 = y + dy;
+                    if (x2 >= 0 && x2 < sombra->w && y2 >= 0 && y2 < sombra->h &&
+                        visible(sombra, pixel(sombra, x, y)) && visible(sombra, pixel(sombra, x2, y2))) {
+                        sinSolape = false;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    SDL_UnlockSurface(sombra);
+    return sinSolape;
+}
+
+// The sea tile under a shadow drawn `ox`, `oy` pixels into the tile, the
+// shadow blended over it, and a key colour around the shadow.
+SDL_Surface* componerSombraMar(SDL_Surface* sombra, SDL_Surface* mar, int ox, int oy)
+{
+    const bool marOpaco = !(mar->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) && mar->format->Amask == 0;
+    if (!marOpaco || mar->w != LADO_MAR || mar->h != LADO_MAR || !mismoFormato(mar->format, screen->format) ||
+        sombra->format->BytesPerPixel != 4 || !sombrasSinSolape(sombra)) {
+        return nullptr;
+    }
+    const SDL_PixelFormat* f = screen->format;
+    SDL_Surface* compuesto =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, sombra->w, sombra->h, 32, f->Rmask, f->Gmask, f->Bmask, 0);
+    if (compuesto == nullptr) {
+        return nullptr;
+    }
+    SDL_LockSurface(mar);
+    SDL_LockSurface(compuesto);
+    for (int y = 0; y < compuesto->h; y++) {
+        Uint32* linea = reinterpret_cast<Uint32*>(static_cast<Uint8*>(compuesto->pixels) + y * compuesto->pitch);
+        for (int x = 0; x < compuesto->w; x++) {
+            linea[x] = pixel(mar, (x + ox) % LADO_MAR, (y + oy) % LADO_MAR);
+        }
+    }
+    SDL_UnlockSurface(compuesto);
+    SDL_UnlockSurface(mar);
+    SDL_Rect destino = {0, 0, 0, 0};
+    SDL_BlitSurface(sombra, nullptr, compuesto, &destino);
+
+    // A key colour that no shadowed pixel has.
+    SDL_LockSurface(sombra);
+    SDL_LockSurface(compuesto);
+    const Uint32 mascaraColor = f->Rmask | f->Gmask | f->Bmask;
+    Uint32 clave = SDL_MapRGB(compuesto->format, 0, 255, 0) & mascaraColor;
+    for (bool libre = false; !libre; clave = (clave + 1) & mascaraColor) {
+        libre = true;
+        for (int y = 0; y < compuesto->h && libre; y++) {
+            for (int x = 0; x < compuesto->w; x++) {
+                if (visible(sombra, pixel(sombra, x, y)) && (pixel(compuesto, x, y) & mascaraColor) == clave) {
+                    libre = false;
+                    break;
+                }
+            }
+        }
+        if (libre) {
+            break;
+        }
+    }
+    for (int y = 0; y < compuesto->h; y++) {
+        Uint32* linea = reinterpret_cast<Uint32*>(static_cast<Uint8*>(compuesto->pixels) + y * compuesto->pitch);
+        for (int x = 0; x < compuesto->w; x++) {
+            if (!visible(sombra, pixel(sombra, x, y))) {
+                linea[x] = clave;
+            }
+        }
+    }
+    SDL_UnlockSurface(compuesto);
+    SDL_UnlockSurface(sombra);
+    SDL_SetColorKey(compuesto, SDL_SRCCOLORKEY | SDL_RLEACCEL, clave);
+    return compuesto;
+}
+
 }  // namespace
+
+SDL_Surface* sombraSobreMar(SDL_Surface* sombra, SDL_Surface* mar, int x, int y)
+{
+    struct Clave {
+        SDL_Surface* sombra;
+        SDL_Surface* mar;
+        int ox, oy;
+        bool operator<(const Clave& o) const
+        {
+            return std::tie(sombra, mar, ox, oy) < std::tie(o.sombra, o.mar, o.ox, o.oy);
+        }
+    };
+    static std::map<Clave, SDL_Surface*> hechos;
+    if (sombra == nullptr || mar == nullptr || x < 0 || y < 0) {
+        return nullptr;
+    }
+    const Clave clave = {sombra, mar, x % LADO_MAR, y % LADO_MAR};
+    const auto hecho = hechos.find(clave);
+    if (hecho != hechos.end()) {
+        return hecho->second;
+    }
+    SDL_Surface* compuesto = componerSombraMar(sombra, mar, clave.ox, clave.oy);
+    hechos.emplace(clave, compuesto);
+    return compuesto;
+}
 
 SDL_Surface* bloqueSombreado(SDL_Surface* bloque, SDL_Surface* sombra)
 {

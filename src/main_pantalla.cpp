@@ -220,6 +220,8 @@ SDL_Surface* mascaraTejida(SDL_Surface* tile)
 constexpr int FILAS_MAR_VISIBLES = ALTO_PANTALLA / TAMANO_FONDO;      // 12
 constexpr int COLUMNAS_MAR_VISIBLES = ANCHO_PANTALLA / TAMANO_FONDO;  // 16
 
+SDL_Surface* marUniforme = nullptr;  // the one sea tile of this frame, if so
+
 bool pintarMarEntero(SDL_Surface* tile)
 {
     static SDL_Surface* origen = nullptr;
@@ -266,7 +268,9 @@ void pintarMarDe(int pantallaActual, int frameFijo)
         }
     }
     SDL_Surface* tile = paleta->getFondo(primera);
+    marUniforme = nullptr;
     if (uniforme && tile != nullptr && pintarMarEntero(tile)) {
+        marUniforme = tile;
         return;  // the tiles off the screen would draw nothing
     }
     for (int f = 0; f < numero_filas; f++) {
@@ -305,9 +309,19 @@ void reunirBloques(int pantallaActual)
     inicioNivel[NUMERO_NIVELES] = total;
 }
 
-// A cell receives at most one ground shadow per frame.
+// A cell receives at most one ground shadow per frame. On the lattice the
+// shadowed cells only touch diagonally, where their pictures do not
+// overlap, so over a sea of one tile each shadow can be the shadow composed
+// on the sea once; a frame with shadowed cells side by side or one above the
+// other blits them all as they come.
+struct CeldaSombra {
+    short fila, columna;
+};
+CeldaSombra celdasSombra[NUMERO_FILAS * NUMERO_COLUMNAS];
+
 void pintarSombras()
 {
+    int total = 0;
     for (int i = 0; i < inicioNivel[NUMERO_NIVELES]; i++) {
         const Bloque& b = bloquesFrame[i];
         const int filaSombra = 2 * b.nivel + b.fila + 2;
@@ -315,9 +329,20 @@ void pintarSombras()
         if (filaSombra < numero_filas && columnaSombra < numero_columnas &&
             arraySombras[filaSombra][columnaSombra] == 0) {
             arraySombras[filaSombra][columnaSombra] = 1;
-            pintarImagen(paleta->getSombra(SOMBRA_SUELO), TAMANO_CELDA * columnaSombra,
-                         TAMANO_CELDA * filaSombra);
+            celdasSombra[total++] = {static_cast<short>(filaSombra), static_cast<short>(columnaSombra)};
         }
+    }
+    bool enRejilla = marUniforme != nullptr;
+    for (int i = 0; i < total && enRejilla; i++) {
+        const int f = celdasSombra[i].fila, c = celdasSombra[i].columna;
+        enRejilla = (f + 1 >= numero_filas || arraySombras[f + 1][c] == 0) &&
+                    (c + 1 >= numero_columnas || arraySombras[f][c + 1] == 0);
+    }
+    SDL_Surface* sombra = paleta->getSombra(SOMBRA_SUELO);
+    for (int i = 0; i < total; i++) {
+        const int x = TAMANO_CELDA * celdasSombra[i].columna, y = TAMANO_CELDA * celdasSombra[i].fila;
+        SDL_Surface* sobreMar = enRejilla ? sombraSobreMar(sombra, marUniforme, x, y) : nullptr;
+        pintarImagen(sobreMar ? sobreMar : sombra, x, y);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "paleta.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +80,41 @@ TEST_F(Dibujo, two_blocks_casting_into_one_cell_give_one_shadow)
     pintarPantalla(p);
     guardar("sombra");
     EXPECT_EQ(cuadro(255, 135), una) << "no darker double shadow";
+}
+
+TEST_F(Dibujo, a_shadow_composed_on_the_sea_looks_as_the_shadow_blitted_on_it)
+{
+    SDL_Surface* sombra = paleta->getSombra(23);
+    SDL_Surface* mar = paleta->getFondo(FONDO_MAR);
+    frame_inicio_temp = 0;
+    for (const auto& posicion : {std::make_pair(240, 120), std::make_pair(260, 140)}) {
+        const int x = posicion.first, y = posicion.second;
+        SDL_Surface* compuesta = sombraSobreMar(sombra, mar, x, y);
+        ASSERT_NE(compuesta, nullptr) << "shadows on the lattice do not overlap";
+        pintarMar();
+        pintarImagen(sombra, x, y);
+        const Region blit = region(x - 10, y - 10, 60, 60);
+        pintarMar();
+        pintarImagen(compuesta, x, y);
+        EXPECT_EQ(region(x - 10, y - 10, 60, 60), blit) << x << ", " << y;
+    }
+}
+
+TEST_F(Dibujo, shadows_side_by_side_off_the_lattice_are_blended_as_they_come)
+{
+    vaciarPantalla();
+    poner(0, 4, 11);  // casts into (6, 12)
+    pintarPantalla(p);
+    const Region soloA = region(268, 138, 4, 4);  // where (6, 12) and (6, 13) would overlap
+    vaciarPantalla();
+    poner(0, 4, 12);  // off the lattice: casts into (6, 13), beside it
+    pintarPantalla(p);
+    const Region soloB = region(268, 138, 4, 4);
+    poner(0, 4, 11);
+    pintarPantalla(p);
+    const Region ambas = region(268, 138, 4, 4);
+    EXPECT_NE(ambas, soloA);
+    EXPECT_NE(ambas, soloB) << "the second shadow is blended over the first";
 }
 
 TEST_F(Dibujo, the_pointer_hides_behind_a_higher_block_in_front_of_it)
