@@ -10,7 +10,7 @@ def col(x, y, kinds):
         if k != ' ':
             e.pon(x, y, h, k)
 
-X = 6                                     # shift right, an even step
+X = 10                                    # shift right, an even step
 # the moflo below, on a strip of green ground, facing the earth hill
 for i in range(4):
     col(X + 2 + i, 5 + i, 'V')
