@@ -75,26 +75,30 @@ esperar_cambio() {
     [ "${cambio%%.*}" -gt "$umbral" ] || { echo "$fallo"; exit 1; }
 }
 
-# The window appears once the pictures and sounds are loaded.
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '' >/dev/null 2>&1 && break
+# The title is on the screen once the pictures and sounds are loaded.
+for _ in $(seq 200); do
+    vivo
+    import -window root "$trabajo/pantalla.png" 2>/dev/null || true
+    brillo=$(convert "$trabajo/pantalla.png" -format '%[fx:int(100*mean)]' info: 2>/dev/null || echo 0)
+    [ "$brillo" -gt 5 ] && break
     sleep 0.1
 done
-sleep 1.5
-vivo
+sleep 0.5
 captura titulo
 
+pantalla=640x480+0+0
+
 xdotool mousemove 320 240 click 1      # title -> intro (the clicked title shows 0.5 s)
-sleep 1.2
-vivo
-captura fase
+sleep 0.7
+esperar_cambio "$capturas/01_titulo.png" fase "$pantalla" 100000 "no stage map after the title click"
+sleep 0.3
 
 xdotool mousemove 330 250 click 1      # intro -> play on stage 0
-sleep 0.5
+sleep 0.3
 xdotool mousemove 20 20                # the pointer away from the cube
+esperar_cambio "$capturas/02_fase.png" juego "$pantalla" 100000 "no play after the stage map click"
 sleep 0.5
-vivo
-captura juego
+import -window root "$capturas/03_juego.png"
 
 # The earth cube at level 0, row 14, column 21 is free on top: point at the
 # cell above it, (13, 21), and take it out.
