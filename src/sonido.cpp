@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -74,6 +75,10 @@ Mix_Chunk* cargar(const char* carpeta, const char* archivo)
 
 Sonido::Sonido()
 {
+    // A WAV file cut short is as broken as a missing one: SDL's loader must
+    // refuse its data chunk instead of keeping what is left of the sound (a
+    // setting made by the user is kept).
+    setenv("SDL_WAVE_TRUNCATION", "strict", 0);
     for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
         musica[i] = cargar(CARPETA_MUSICA, ARCHIVOS_MUSICA[i]);
     }
