@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -42,6 +43,27 @@ const char* const ARCHIVOS_EFECTOS[NUMERO_EFECTOS] = {
     "muerte.wav",          // 10 a moflo dies
 };
 
+// The mixer converts a file to its own format in a buffer of several times
+// the converted size and keeps that whole buffer with the chunk: about 60 MB
+// for the game's tunes where the sounds take 14 MB. The chunk is replaced by
+// one over a copy of just its sound.
+Mix_Chunk* ajustado(Mix_Chunk* chunk)
+{
+    Uint8* muestras = static_cast<Uint8*>(SDL_malloc(chunk->alen));
+    if (muestras == nullptr) {
+        return chunk;
+    }
+    std::memcpy(muestras, chunk->abuf, chunk->alen);
+    Mix_Chunk* copia = Mix_QuickLoad_RAW(muestras, chunk->alen);
+    if (copia == nullptr) {
+        SDL_free(muestras);
+        return chunk;
+    }
+    copia->volume = chunk->volume;
+    Mix_FreeChunk(chunk);
+    return copia;  // its sound stays for the whole run, as every chunk does
+}
+
 // One file into a chunk; a file that is missing or does not decode ends
 // start-up. Without an open mixer (no audio device) the file is still
 // checked as a WAV, and the slot stays empty: the game then plays silently.
@@ -68,7 +90,7 @@ Mix_Chunk* cargar(const char* carpeta, const char* archivo)
     if (chunk == nullptr) {
         abortarCarga("cannot load sound", ruta.c_str(), Mix_GetError());
     }
-    return chunk;
+    return ajustado(chunk);
 }
 
 }  // namespace
