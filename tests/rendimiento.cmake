@@ -1,0 +1,12 @@
+# The fast drawing: the playfield renderer checked pixel for pixel against
+# the drawing order written out plainly, on every stage.
+add_executable(test_marco_referencia test_marco_referencia.cpp)
+target_link_libraries(test_marco_referencia PRIVATE moflos_core GTest::gtest_main)
+add_dependencies(test_marco_referencia recursos)
+gtest_discover_tests(test_marco_referencia
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  # one variable a property: a list here would be split by the discovery
+  PROPERTIES LABELS sanitizable
+             ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+             ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")

@@ -1,0 +1,403 @@
+// The playfield renderer against the drawing order written out plainly: the
+// fast renderer leaves out work (blits off the screen, cells whose pictures
+// cannot reach an object, pictures prepared for quicker blending), and must
+// still produce the very same pixels on every stage, frame after frame.
+//
+// The plain drawing blits every cell of every pass whole; each object's
+// covering pass redraws every cell of the higher levels from row f - k + 1
+// down, clipped to the object's own picture, so that the redrawn blocks
+// change nothing outside the object.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "escena_prueba.h"
+#include "etapas.h"
+#include "inventario.h"
+#include "main.h"
+#include "paleta.h"
+#include "pantalla.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int SOMBRA_SUELO = 23;
+
+void blit(SDL_Surface* imagen, int x, int y)
+{
+    if (imagen != nullptr) {
+        SDL_Rect destino = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+        SDL_BlitSurface(imagen, nullptr, screen, &destino);
+    }
+}
+
+bool conSombraDeNivel(int tipo)
+{
+    return tipo == CUBO_ROJO || tipo == CUBO_VERDE || tipo == CUBO_GRIS || tipo == CUBO_TIERRA;
+}
+
+// The block pass of one cell: block, level shade, the pointer of its level.
+void celdaBloques(int e, int n, int f, int c)
+{
+    const int tipo = pantalla->getTipoBloque(e, n, f, c);
+    if (tipo != 0) {
+        blit(paleta->getBloque(tipo | pantalla->getFrameBloque(e, n, f, c), n), 20 * c, 20 * f);
+        if (conSombraDeNivel(tipo)) {
+            blit(paleta->getSombra(n), 20 * c, 20 * f);
+        }
+    }
+    const int puntero = pantalla->getTipoPuntero(f, c);
+    if (puntero != PUNTERO_NINGUNO && n == nivelPuntero && encontrado) {
+        blit(paleta->getPuntero(puntero), 20 * c, 20 * f);
+    }
+}
+
+void textoReloj(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y)
+{
+    SDL_Surface* s = TTF_RenderText_Blended(fuente, texto, color);
+    blit(s, x, y);
+    SDL_FreeSurface(s);
+}
+
+void dibujoPlano(int e)
+{
+    for (int f = 0; f < NUMERO_FILAS; f++) {
+        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+            blit(paleta->getFondo(pantalla->getTipoFondo(e, f, c) | pantalla->getFrameFondo(e, f, c)),
+                 40 * c, 40 * f);
+        }
+    }
+
+    bool sombra[NUMERO_FILAS][NUMERO_COLUMNAS] = {};
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                const int fs = 2 * n + f + 2, cs = n + c + 1;
+                if (pantalla->getTipoBloque(e, n, f, c) != 0 && fs < NUMERO_FILAS && cs < NUMERO_COLUMNAS &&
+                    !sombra[fs][cs]) {
+                    sombra[fs][cs] = true;
+                    blit(paleta->getSombra(SOMBRA_SUELO), 20 * cs, 20 * fs);
+                }
+            }
+        }
+    }
+
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                celdaBloques(e, n, f, c);
+            }
+        }
+    }
+
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                const int tipo = pantalla->getTipoObjeto(e, n, f, c);
+                if (tipo == 0) {
+                    continue;
+                }
+                const int accion = pantalla->getAccionObjeto(e, n, f, c);
+                const int direccion = pantalla->getDireccionObjeto(e, n, f, c);
+                int x = 20 * c + 10, y = 20 * f + 10;
+                if (accion == ACCION_CAMINANDO) {
+                    pantalla->setTipoBloque(e, n, f, c, CUBO_GRIS);
+                } else if (accion == ACCION_MURIENDO) {
+                    y -= 258;
+                } else if (direccion == DERARR || direccion == DERABJ) {
+                    y -= 50;
+                } else if (direccion == IZQABJ || direccion == IZQARR) {
+                    y -= 50;
+                    x -= 30;
+                }
+                SDL_Surface* imagen =
+                    paleta->getObjeto(direccion | pantalla->getFrameObjeto(e, n, f, c) | accion | tipo);
+                if (imagen == nullptr) {
+                    continue;
+                }
+                blit(imagen, x, y);
+                SDL_Rect zona = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(imagen->w),
+                                 static_cast<Uint16>(imagen->h)};
+                SDL_SetClipRect(screen, &zona);
+                for (int k = 1; n + k < NUMERO_NIVELES; k++) {
+                    for (int fi = std::max(0, f - k + 1); fi < NUMERO_FILAS; fi++) {
+                        for (int ci = 0; ci < NUMERO_COLUMNAS; ci++) {
+                            celdaBloques(e, n + k, fi, ci);
+                        }
+                    }
+                }
+                SDL_SetClipRect(screen, nullptr);
+            }
+        }
+    }
+
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%02d", inventario->getTiempo());
+    textoReloj(font_Tiempo, texto, colorTexto2, 280, 10);
+    textoReloj(font_Tiempo2, texto, colorTexto, 280, 5);
+
+    for (int f = 0; f < NUMERO_FILAS; f++) {
+        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+            const int puntero = pantalla->getTipoPuntero(f, c);
+            if (puntero != PUNTERO_NINGUNO && !encontrado) {
+                blit(paleta->getPuntero(puntero), 20 * c, 20 * f);
+            }
+            blit(paleta->getMascara(0), 20 * c, 20 * f);
+        }
+    }
+
+    SDL_Rect barra = {0, 440, 640, 40};
+    SDL_FillRect(screen, &barra, SDL_MapRGB(screen->format, 0, 0, 0));
+    const int seleccionado = inventario->getBloqueSelccionado();
+    blit(paleta->getBloqueInferior(seleccionado << 16), 20, 445);
+    std::snprintf(texto, sizeof texto, "%d", inventario->getNumeroBloques(seleccionado));
+    textoReloj(font, texto, colorTexto, 50, 450);
+    int icono = 0;
+    for (int i = 0; i < inventario->getRovireMuertos(); i++, icono++) {
+        blit(paleta->getObjetoInferior(2), 130 + 20 * icono, 445);
+    }
+    for (int i = 0; i < inventario->getRovire(); i++, icono++) {
+        blit(paleta->getObjetoInferior(0), 130 + 20 * icono, 445);
+    }
+    for (; icono < pantalla->getRovire(e); icono++) {
+        blit(paleta->getObjetoInferior(1), 130 + 20 * icono, 445);
+    }
+    for (int m = 1; m <= inventario->getCreditos() + 1; m++) {
+        blit(paleta->getObjetoInferior(3), 330 + 20 * m, 445);
+    }
+    for (int f = 22; f < 24; f++) {
+        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+            blit(paleta->getMascara(0), 20 * c, 20 * f);
+        }
+    }
+}
+
+std::vector<Uint32> pixeles()
+{
+    std::vector<Uint32> v(static_cast<size_t>(screen->w) * screen->h);
+    SDL_LockSurface(screen);
+    for (int y = 0; y < screen->h; y++) {
+        const Uint32* fila_ = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(screen->pixels) +
+                                                              y * screen->pitch);
+        for (int x = 0; x < screen->w; x++) {
+            v[static_cast<size_t>(y) * screen->w + x] = fila_[x] & 0x00FFFFFF;
+        }
+    }
+    SDL_UnlockSurface(screen);
+    return v;
+}
+
+long long relojFijo()
+{
+    return 1000000;
+}
+
+class MarcoReferencia : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool arrancado = false;
+        if (!arrancado) {
+            setenv("SDL_VIDEODRIVER", "dummy", 0);
+            setenv("SDL_AUDIODRIVER", "dummy", 0);
+            arrancarJuego();
+            arrancado = true;
+        }
+        setRelojInventario(relojFijo);
+    }
+
+    static void TearDownTestSuite() { setRelojInventario(nullptr); }
+
+    static void empezar(int etapa)
+    {
+        p = etapa;
+        nuevaPartidaActual();
+        escenario = ESCENARIO_JUEGO;
+        escenario_anterior = ESCENARIO_JUEGO;
+    }
+
+    // The pointer in one of its three states, changing from frame to frame:
+    // resting on an allowed target on some level, on none (drawn over
+    // everything), or absent.
+    static void ponerPuntero(int cuadro)
+    {
+        limpiarPunteros();
+        encontrado = false;
+        const int f = 4 + cuadro % 14, c = 3 + (cuadro * 7) % 26;
+        switch (cuadro % 3) {
+        case 0:
+            pantalla->crearTipoPuntero(f, c, PUNTERO_CUBO_2);
+            encontrado = true;
+            nivelPuntero = 1 + cuadro % 5;
+            break;
+        case 1:
+            pantalla->crearTipoPuntero(f, c, PUNTERO_CUBO);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The number of pixels where the renderer and the plain drawing of the
+    // same world differ; the world goes on from the renderer's frame.
+    static long diferencias(int etapa, int& xPrimera, int& yPrimera)
+    {
+        auto antes = std::make_unique<Pantalla>(*pantalla);
+        pintarPantalla(etapa);
+        const std::vector<Uint32> rapido = pixeles();
+        auto despues = std::make_unique<Pantalla>(*pantalla);
+        *pantalla = *antes;
+        dibujoPlano(etapa);
+        const std::vector<Uint32> plano = pixeles();
+        *pantalla = *despues;
+        long distintos = 0;
+        for (size_t i = 0; i < rapido.size(); i++) {
+            if (rapido[i] != plano[i]) {
+                if (distintos == 0) {
+                    xPrimera = static_cast<int>(i % screen->w);
+                    yPrimera = static_cast<int>(i / screen->w);
+                }
+                distintos++;
+            }
+        }
+        return distintos;
+    }
+};
+
+// Walking, every phase of the first jumps, landings, deaths and pickups.
+const int CUADROS[] = {0, 1, 23, 27, 31, 35, 39, 43, 45, 70, 90, 130};
+constexpr int ULTIMO_CUADRO = 130;
+
+TEST_F(MarcoReferencia, every_stage_is_drawn_as_the_plain_drawing_order)
+{
+    int etapas = 0;
+    for (int etapa = 0; etapa < NUMERO_ETAPAS; etapa++) {
+        if (definicionEtapa(etapa) == nullptr) {
+            continue;
+        }
+        etapas++;
+        empezar(etapa);
+        int siguiente = 0;
+        for (int cuadro = 0; cuadro <= ULTIMO_CUADRO; cuadro++) {
+            if (cuadro == CUADROS[siguiente]) {
+                siguiente++;
+                ponerPuntero(cuadro);
+                int x = -1, y = -1;
+                const long distintos = diferencias(etapa, x, y);
+                EXPECT_EQ(distintos, 0) << "stage " << etapa << ", frame " << cuadro << ": first at (" << x
+                                        << ", " << y << ")";
+            } else {
+                pantalla->pisarBloques(etapa);
+            }
+            gestionarMovimiento(etapa, sonido);
+        }
+    }
+    EXPECT_GT(etapas, 0);
+}
+
+void vaciarEtapa(int etapa)
+{
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                pantalla->borrarBloque(etapa, n, f, c);
+                AccesoPruebasPantalla::objeto(*pantalla, etapa, n, f, c) = 0;
+            }
+        }
+    }
+    limpiarPunteros();
+    encontrado = false;
+}
+
+int saltando(int direccion, int accion, int frame)
+{
+    return (CELDA_MOFLO & ~(MASCARA_DIRECCION | MASCARA_ACCION | MASCARA_FRAME_OBJETO)) | direccion | accion |
+           (frame << 4);
+}
+
+// One jumping moflo and one translucent picture of a higher level whose
+// cell overlaps the moflo's picture only in part: redrawn over the moflo,
+// it must not be blended a second time outside the moflo's picture.
+struct Borde {
+    const char* nombre;
+    int moflo;
+    int nivelEncima, filaEncima, columnaEncima;
+    int bloqueEncima;  // 0: the pointer stands there instead
+};
+
+TEST_F(MarcoReferencia, a_translucent_picture_over_the_edge_of_an_object_is_blended_once_outside_it)
+{
+    const Borde casos[] = {
+        {"sapphire below a hop up", saltando(DERARR, ACCION_SALTANDO_NIVEL_SUPERIOR, 5), 1, 13, 11, CUBO_ZAFIRO},
+        {"diamond right of a hop left", saltando(IZQABJ, ACCION_SALTANDO_MISMO_NIVEL, 3), 1, 12, 10, CUBO_DIAMANTE},
+        {"ruby over a walking moflo", CELDA_MOFLO, 1, 12, 11, CUBO_RUBI},
+        {"pointer below a hop", saltando(DERABJ, ACCION_SALTANDO_NIVEL_INFERIOR, 7), 1, 13, 11, 0},
+    };
+    for (const Borde& caso : casos) {
+        empezar(0);
+        vaciarEtapa(0);
+        pantalla->crearBloque(0, 0, 12, 10, CUBO_VERDE | CELDA_BLOQUE_BASE);
+        AccesoPruebasPantalla::objeto(*pantalla, 0, 0, 12, 10) = caso.moflo;
+        if (caso.bloqueEncima != 0) {
+            pantalla->crearBloque(0, caso.nivelEncima, caso.filaEncima, caso.columnaEncima,
+                                  caso.bloqueEncima | CELDA_BLOQUE_BASE);
+        } else {
+            pantalla->crearTipoPuntero(caso.filaEncima, caso.columnaEncima, PUNTERO_CUBO_2);
+            nivelPuntero = caso.nivelEncima;
+            encontrado = true;
+        }
+        int x = -1, y = -1;
+        EXPECT_EQ(diferencias(0, x, y), 0) << caso.nombre << ": first at (" << x << ", " << y << ")";
+    }
+}
+
+// A dying moflo's soul, apples and clocks on high levels, several moflos
+// jumping under gems and the pointer, built on an emptied stage 0.
+TEST_F(MarcoReferencia, objects_under_gems_and_the_pointer_are_drawn_as_the_plain_drawing_order)
+{
+    empezar(0);
+    vaciarEtapa(0);
+    // A terrace of gems and plain cubes rising to the upper left, a moflo in
+    // each jump on the lower steps, items and a soul in between.
+    const int gemas[] = {CUBO_ZAFIRO, CUBO_ESMERALDA, CUBO_RUBI, CUBO_DIAMANTE, CUBO_VERDE, CUBO_TIERRA};
+    for (int n = 0; n < 6; n++) {
+        for (int f = 2; f < NUMERO_FILAS - 2 * n; f++) {
+            for (int c = 1; c < NUMERO_COLUMNAS - 1; c++) {
+                if ((n + f + c) % 2 == 1 && c < 24 - 3 * n) {
+                    pantalla->crearBloque(0, n, f, c, gemas[(c / 2 + f / 3 + n) % 6] | CELDA_BLOQUE_BASE);
+                }
+            }
+        }
+    }
+    struct Puesto {
+        int n, f, c, celda;
+    };
+    const Puesto puestos[] = {
+        {0, 19, 24, (CELDA_MOFLO & ~MASCARA_ACCION & ~MASCARA_FRAME_OBJETO) | ACCION_SALTANDO_NIVEL_SUPERIOR | 0x50},
+        {1, 16, 20, (CELDA_MOFLO & ~MASCARA_ACCION & ~MASCARA_DIRECCION) | IZQARR | ACCION_SALTANDO_MISMO_NIVEL},
+        {2, 13, 14, (CELDA_MOFLO & ~MASCARA_ACCION & ~MASCARA_DIRECCION) | IZQABJ | ACCION_SALTANDO_NIVEL_INFERIOR},
+        {1, 10, 4, CELDA_MOFLO},
+        {2, 7, 8, CELDA_MANZANA},
+        {3, 5, 6, CELDA_RELOJ_ROJO},
+        {NIVEL_MUERTE, 15, 10, (CELDA_MOFLO & ~MASCARA_ACCION) | ACCION_MURIENDO | 0x30},
+    };
+    for (int cuadro = 0; cuadro < 6; cuadro++) {
+        for (const Puesto& u : puestos) {
+            int celda = u.celda;
+            if ((celda & MASCARA_TIPO_OBJETO) == OBJETO_MOFLO && (celda & MASCARA_ACCION) != ACCION_CAMINANDO) {
+                celda = (celda & ~MASCARA_FRAME_OBJETO) | ((2 * cuadro) << 4);
+            }
+            pantalla->crearBloque(0, u.n == NIVEL_MUERTE ? 0 : u.n, u.f, u.c, CUBO_VERDE | CELDA_BLOQUE_BASE);
+            AccesoPruebasPantalla::objeto(*pantalla, 0, u.n, u.f, u.c) = celda;
+        }
+        ponerPuntero(cuadro);
+        int x = -1, y = -1;
+        EXPECT_EQ(diferencias(0, x, y), 0) << "frame " << cuadro << ": first at (" << x << ", " << y << ")";
+    }
+}
+
+}  // namespace
