@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -340,8 +341,16 @@ public:
     {
         ConsoleReporter::ReportRuns(corridas);
         for (const Run& r : corridas) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+            // With repetitions the median of each figure stands for it.
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if ((r.run_type == Run::RT_Iteration || mediana) && !r.error_occurred) {
                 const std::string& nombre = r.run_name.function_name;
+                if (mediana && !medianas.count(nombre)) {
+                    medianas.insert(nombre);
+                    medidas[nombre] = Medida();
+                } else if (!mediana && medianas.count(nombre)) {
+                    continue;
+                }
                 Medida& m = medidas[nombre];
                 m.segundos += r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
                 m.veces++;
@@ -372,7 +381,7 @@ public:
                         presupuesto(nombre, m, tBlit).c_str());
             auto carga = cargas.find(nombre);
             if (carga != cargas.end()) {
-                std::printf("%-34s   %d blocks on %d levels, %d moflos, %d blocks over them\n", "",
+                std::printf("%-34s   %d blocks on %d levels, %d moflos, %d blocks above them at the start\n", "",
                             carga->second.bloques, carga->second.niveles, carga->second.moflos,
                             carga->second.bloquesSobreMoflos);
             }
@@ -410,7 +419,7 @@ private:
         char texto[160] = "";
         if (nombre.rfind("marco/", 0) == 0 && tBlit > 0) {
             const double peor = m.contadores.count("peor_ms") ? m.contadores.at("peor_ms") / 1e3 : 0;
-            std::snprintf(texto, sizeof texto, "<= %.0f blits: %s (worst frame %.2f blits)",
+            std::snprintf(texto, sizeof texto, "<= %.0f blits: %s (slowest frame %.2f)",
                           BLITS_POR_MARCO, veredicto(m.media() <= BLITS_POR_MARCO * tBlit),
                           peor / tBlit);
         } else if (nombre.rfind("movimiento/", 0) == 0) {
@@ -426,6 +435,7 @@ private:
     }
 
     std::map<std::string, Medida> medidas;
+    std::set<std::string> medianas;
     std::vector<std::string> orden;
 };
 
@@ -454,11 +464,11 @@ void registrar()
 
     benchmark::RegisterBenchmark("arranque_hasta_titulo", medirHijo,
                                  std::vector<std::string>{programaPropio(), MODO_ARRANQUE})
-        ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("arranque_parte/fuentes", parteFuentes)->Iterations(20)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("arranque_parte/mundo", partePantalla)->Iterations(10)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("arranque_parte/paleta", partePaleta)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("arranque_parte/sonido", parteSonido)->Iterations(3)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(5)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque_parte/fuentes", parteFuentes)->Iterations(20)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque_parte/mundo", partePantalla)->Iterations(10)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque_parte/paleta", partePaleta)->Iterations(3)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque_parte/sonido", parteSonido)->Iterations(3)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
     // The generators write into a scratch directory, never into the build tree.
     static const std::string temporal = directorioTemporal();
@@ -466,14 +476,14 @@ void registrar()
     const std::string fuentes = MOFLOS_DIR_FUENTES;
     benchmark::RegisterBenchmark("generador/imagenes", medirHijo,
                                  std::vector<std::string>{python, "-B", fuentes + "/tools/imagenes/generar.py", temporal})
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("generador/sonidos", medirHijo,
                                  std::vector<std::string>{python, "-B", fuentes + "/tools/sonidos/generar.py", temporal})
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("generador/fuente", medirHijo,
                                  std::vector<std::string>{python, "-B", fuentes + "/tools/fuente/generar.py",
                                                           temporal + "/ARCADE_N.ttf"})
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
     std::atexit([] { borrarDirectorio(temporal); });
 }
 

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Drawing and start-up costs: builds the game optimised and runs the frame
+# benchmark, which prints every figure beside the cost of one full-screen
+# blit measured in the same run. With --juego it then plays 20 s of stage 0
+# under Xvfb (driven with xdotool) and reports the game's CPU use and its
+# resident memory.
+#
+#   tools/medir.sh [--juego] [build dir] [-- benchmark options]
+#
+# The build directory defaults to build-release. Under Xvfb SDL presents
+# through the software renderer, as PERFORMANCE.md describes: without it a
+# software OpenGL alone takes half a core.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+juego=no
+if [ "${1:-}" = "--juego" ]; then
+    juego=yes
+    shift
+fi
+construccion=build-release
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then
+    construccion=$1
+    shift
+fi
+[ "${1:-}" = "--" ] && shift
+
+cmake -S . -B "$construccion" -DCMAKE_BUILD_TYPE=Release -DMOFLOS_BENCHMARKS=ON >/dev/null
+cmake --build "$construccion" -j "$(nproc)" --target moflos bench_marco >/dev/null
+"$construccion/bench/bench_marco" --benchmark_min_time=0.2 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+
+[ "$juego" = yes ] || exit 0
+
+SEGUNDOS=20
+for programa in Xvfb xdotool; do
+    command -v "$programa" >/dev/null || { echo "missing: $programa"; exit 1; }
+done
+trabajo=$(mktemp -d)
+pid_juego=""
+pid_xvfb=""
+terminar() {
+    [ -n "$pid_juego" ] && kill "$pid_juego" 2>/dev/null || true
+    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
+    rm -rf "$trabajo"
+}
+trap terminar EXIT
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$trabajo/display" 2>"$trabajo/xvfb.log" &
+pid_xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$trabajo/display" ] && break
+    sleep 0.05
+done
+[ -s "$trabajo/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$trabajo/display")"
+export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+unset SDL_VIDEODRIVER
+
+(cd "$construccion" && exec ./moflos) >"$trabajo/juego.log" 2>&1 &
+pid_juego=$!
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 1.5
+xdotool mousemove 320 240 click 1   # title -> intro
+sleep 1.2
+xdotool mousemove 330 250 click 1   # intro -> play on stage 0
+sleep 0.5
+
+# CPU time of a process in clock ticks: utime + stime of /proc/<pid>/stat.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+tick=$(getconf CLK_TCK)
+juego0=$(ticks "$pid_juego")
+xvfb0=$(ticks "$pid_xvfb")
+inicio=$(date +%s.%N)
+# The mouse wanders over the field as a player's would.
+for i in $(seq $((SEGUNDOS * 2))); do
+    xdotool mousemove $((100 + (i * 37) % 440)) $((60 + (i * 53) % 360))
+    sleep 0.5
+done
+fin=$(date +%s.%N)
+kill -0 "$pid_juego" 2>/dev/null || { echo "the game ended early"; cat "$trabajo/juego.log"; exit 1; }
+juego1=$(ticks "$pid_juego")
+xvfb1=$(ticks "$pid_xvfb")
+awk -v j0="$juego0" -v j1="$juego1" -v x0="$xvfb0" -v x1="$xvfb1" -v t="$tick" \
+    -v a="$inicio" -v b="$fin" 'BEGIN {
+        s = b - a
+        printf "running game, %.1f s of play on stage 0: %.1f %% of a core (Xvfb itself %.1f %%)\n",
+               s, 100 * (j1 - j0) / t / s, 100 * (x1 - x0) / t / s
+    }'
+awk '/^VmRSS|^VmHWM/ { printf "running game: %s %.1f MB\n", $1, $2 / 1024 }' "/proc/$pid_juego/status"
