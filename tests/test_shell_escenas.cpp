@@ -259,6 +259,31 @@ TEST_F(Escenas, game_over_click_starts_a_new_game_at_the_title)
     EXPECT_TRUE(Mix_Playing(CANAL_MUSICA)) << "the title tune";
 }
 
+TEST_F(Escenas, the_frame_pacing_alternates_waiting_and_rearming)
+{
+    relojBuclePrueba() += 1000;
+    TimeLeft();  // arm from now
+    relojBuclePrueba() += TICK_INTERVAL_INICIAL;
+    EXPECT_EQ(TimeLeft(), 0u) << "the interval has passed: re-armed, no wait";
+    relojBuclePrueba() += 5;
+    EXPECT_EQ(TimeLeft(), Uint32(TICK_INTERVAL_INICIAL - 5));
+    relojBuclePrueba() += TICK_INTERVAL_INICIAL - 5;
+    EXPECT_EQ(TimeLeft(), 0u);
+}
+
+TEST_F(Escenas, an_interval_of_zero_or_less_never_waits)
+{
+    relojBuclePrueba() += TICK_INTERVAL_INICIAL;  // whatever was armed has passed
+    for (int i = 0; i < 4; i++) {
+        inventario->aumentarVelocidad();  // four red clocks: 35 ms becomes -5 ms
+    }
+    ASSERT_EQ(inventario->getVelocidad(), -5);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(TimeLeft(), 0u);
+        relojBuclePrueba() += 1;
+    }
+}
+
 // A summary run to its end: the frames are counted by the real loop.
 class Resumen : public JuegoPrueba {
 protected:
