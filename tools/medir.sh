@@ -3,7 +3,7 @@
 # benchmark, which prints every figure beside the cost of one full-screen
 # blit measured in the same run. With --juego it then plays 20 s of stage 0
 # under Xvfb (driven with xdotool) and reports the game's CPU use and its
-# resident memory.
+# resident memory, leaving a screenshot of that play in <build dir>/medir_juego.png.
 #
 #   tools/medir.sh [--juego] [build dir] [-- benchmark options]
 #
@@ -80,6 +80,8 @@ for i in $(seq $((SEGUNDOS * 2))); do
     sleep 0.5
 done
 fin=$(date +%s.%N)
+# What was measured, for looking at.
+command -v import >/dev/null && import -window root "$construccion/medir_juego.png" || true
 kill -0 "$pid_juego" 2>/dev/null || { echo "the game ended early"; cat "$trabajo/juego.log"; exit 1; }
 juego1=$(ticks "$pid_juego")
 xvfb1=$(ticks "$pid_xvfb")
