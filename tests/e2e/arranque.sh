@@ -54,4 +54,29 @@ else
     fallos=$((fallos + 1))
 fi
 
+# Ctrl-C or kill from a terminal ends the game through its normal exit.
+(cd "$construccion" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec ./moflos) \
+    >"$trabajo/salida" 2>"$trabajo/errores" &
+juego=$!
+sleep 2
+kill -TERM "$juego"
+for _ in $(seq 30); do
+    kill -0 "$juego" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$juego" 2>/dev/null; then
+    kill -9 "$juego"
+    echo "FAIL a terminal's kill: the game kept running"
+    fallos=$((fallos + 1))
+else
+    estado=0
+    wait "$juego" || estado=$?
+    if [ "$estado" -eq 0 ]; then
+        echo "ok   a terminal's kill ends the game with status 0"
+    else
+        echo "FAIL a terminal's kill: status $estado"
+        fallos=$((fallos + 1))
+    fi
+fi
+
 [ "$fallos" -eq 0 ]
