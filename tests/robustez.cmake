@@ -37,3 +37,43 @@ add_test(NAME Robustez.game_time_soak_keeps_resident_memory_flat
   COMMAND fuzz_eventos --minutos 1.5 --semilla 3 --memoria)
 set_tests_properties(Robustez.game_time_soak_keeps_resident_memory_flat
   PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} ENVIRONMENT "${MOFLOS_SIN_PANTALLA}")
+
+# The whole program on a broken install: one file missing, replaced by
+# text, or cut to half, in a private copy of the asset tree. Each must end
+# start-up with status 1 and one line naming the file. The files: the first
+# picture loaded, a translucent cube, one in a folder whose name has a
+# space, the last picture loaded, the first tune, the tune whose name has a
+# space, the last effect, and the font.
+set(MOFLOS_ARCHIVOS_ROTOS
+  fase_bmp "recursos/imagenes/frames/fases/fase.bmp"
+  zafiro_bmp "recursos/imagenes/bloques/cubo_zafiro.bmp"
+  salto_bmp "recursos/imagenes/objetos/heroe/DERARR/Saltando/mismo nivel/bola_saltando_11.bmp"
+  sombra_bmp "recursos/imagenes/sombra/sombra_bloques.bmp"
+  inicio_wav "recursos/sonido/musica/Inicio.wav"
+  musica_juego_wav "recursos/sonido/musica/musica juego.wav"
+  muerte_wav "recursos/sonido/efectos/muerte.wav"
+  fuente_ttf "ARCADE_N.ttf")
+set(MOFLOS_SCRIPTS_ROBUSTEZ ${CMAKE_CURRENT_SOURCE_DIR}/robustez)
+list(LENGTH MOFLOS_ARCHIVOS_ROTOS n)
+math(EXPR ultimo "${n} - 1")
+foreach(i RANGE 0 ${ultimo} 2)
+  math(EXPR j "${i} + 1")
+  list(GET MOFLOS_ARCHIVOS_ROTOS ${i} nombre)
+  list(GET MOFLOS_ARCHIVOS_ROTOS ${j} archivo)
+  foreach(modo falta basura cortado)
+    add_test(NAME Robustez.broken_install_${modo}_${nombre}_ends_start_up_with_one_line
+      COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/arranque_roto.sh ${CMAKE_BINARY_DIR} ${modo} "${archivo}")
+    set_tests_properties(Robustez.broken_install_${modo}_${nombre}_ends_start_up_with_one_line
+      PROPERTIES LABELS sanitizable)
+  endforeach()
+endforeach()
+
+add_test(NAME Robustez.no_display_ends_with_one_line
+  COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/sin_pantalla.sh ${CMAKE_BINARY_DIR})
+add_test(NAME Robustez.no_audio_device_plays_on_silently
+  COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/sin_audio.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(Robustez.no_display_ends_with_one_line Robustez.no_audio_device_plays_on_silently
+  PROPERTIES LABELS sanitizable)
+# Traced with strace through every scene: plain build only.
+add_test(NAME Robustez.read_only_directory_changes_nothing
+  COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/solo_lectura.sh ${CMAKE_BINARY_DIR})

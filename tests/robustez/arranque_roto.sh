@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A broken install: one asset file missing (falta), replaced by text
+# (basura) or cut to half its size (cortado). The game must end start-up
+# with exit status 1 and exactly one line on standard error that names the
+# file.
+# Usage: arranque_roto.sh BUILD falta|basura|cortado PATH-UNDER-BUILD
+. "$(dirname "$0")/comun.sh"
+build=$(cd "$1" && pwd)
+modo=$2
+archivo=$3
+MOFLOS=$build/moflos
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+copiarArbol "$build" "$tmp/juego"
+destino="$tmp/juego/$archivo"
+[ -e "$destino" ] || fallar "no $archivo in the asset tree"
+rm "$destino"
+case $modo in
+  falta) ;;
+  basura) printf 'this is not what the game expects at all\n' >"$destino" ;;
+  cortado) head -c $(( $(stat -c %s "$build/$archivo") / 2 )) "$build/$archivo" >"$destino" ;;
+  *) fallar "unknown mode $modo" ;;
+esac
+
+ejecutar "$tmp/juego" 60 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+[ "$rc" = 1 ] || fallar "$modo $archivo: exit status $rc, expected 1"
+lineas=$(printf '%s\n' "$errores" | grep -c .) || true
+[ "$lineas" = 1 ] || fallar "$modo $archivo: $lineas lines on standard error, expected one"
+case $errores in
+  moflos:*"$archivo"*) ;;
+  *) fallar "$modo $archivo: the message does not name the file" ;;
+esac
+echo "ok: $modo $archivo -> $errores"
