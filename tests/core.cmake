@@ -8,10 +8,8 @@ foreach(prueba test_celdas test_carga test_movimiento test_inventario test_compi
   gtest_discover_tests(${prueba}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
-    # one variable per property: a list would be split by the discovery
     PROPERTIES LABELS sanitizable
-               ENVIRONMENT "SDL_VIDEODRIVER=dummy"
-               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+               ${MOFLOS_ENTORNO_SIN_PANTALLA})
 endforeach()
 
 # The rule sounds need the generated sound files.

@@ -6,7 +6,7 @@ gtest_discover_tests(test_etapas_catalogo
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS sanitizable
-             ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})
 
 add_executable(test_etapas_replay test_etapas_replay.cpp)
 target_link_libraries(test_etapas_replay PRIVATE moflos_repeticion GTest::gtest_main)
@@ -18,4 +18,4 @@ gtest_discover_tests(test_etapas_replay
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS sanitizable
-             ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})

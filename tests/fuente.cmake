@@ -7,7 +7,5 @@ target_compile_definitions(test_fuente PRIVATE
 add_dependencies(test_fuente recursos)
 gtest_discover_tests(test_fuente
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  # one variable a property: a list here would be split by the discovery
   PROPERTIES LABELS sanitizable
-             ENVIRONMENT "SDL_VIDEODRIVER=dummy"
-             ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})

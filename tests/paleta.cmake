@@ -7,10 +7,8 @@ foreach(prueba test_paleta test_paleta_archivos)
   add_dependencies(${prueba} recursos)
   gtest_discover_tests(${prueba}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    # one variable a property: a list here would be split by the discovery
     PROPERTIES LABELS sanitizable
-               ENVIRONMENT "SDL_VIDEODRIVER=dummy"
-               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+               ${MOFLOS_ENTORNO_SIN_PANTALLA})
 endforeach()
 
 # Runs the Python generator twice; nothing in it for the sanitizers to watch.

@@ -9,5 +9,5 @@ foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS sanitizable
-               ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+               ${MOFLOS_ENTORNO_SIN_PANTALLA})
 endforeach()

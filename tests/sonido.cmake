@@ -13,8 +13,6 @@ add_dependencies(test_sonido_banco recursos)
 foreach(prueba test_sonido_archivos test_sonido_banco)
   gtest_discover_tests(${prueba}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    # one variable a property: a list here would be split by the discovery
     PROPERTIES LABELS sanitizable
-               ENVIRONMENT "SDL_VIDEODRIVER=dummy"
-               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+               ${MOFLOS_ENTORNO_SIN_PANTALLA})
 endforeach()
