@@ -112,10 +112,13 @@ EsperaBucle esperaBucle = SDL_Delay;
 
 // One re-arming interval timer: 0 when `intervalo` ms have passed since it
 // was last armed (and it re-arms), otherwise the milliseconds left.
+// SDL's tick count wraps round after 49.7 days: the deadline is compared by
+// its signed distance, so that no wait spans the wrap (a deadline left just
+// before it once asked for a wait of 49 days); 0 is a timer never armed.
 Uint32 intervaloRestante(Uint32& siguiente, int intervalo)
 {
     const Uint32 ahora = relojBucle();
-    if (siguiente > ahora) {
+    if (siguiente != 0 && static_cast<Sint32>(siguiente - ahora) > 0) {
         return siguiente - ahora;
     }
     // An interval of 0 or less never waits: the game then runs unthrottled.
