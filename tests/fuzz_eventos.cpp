@@ -16,7 +16,7 @@
 // ending is usually ended by a click but now and then left to run out.
 //
 // Usage: fuzz_eventos [--eventos N] [--turnos N] [--minutos M] [--semilla S]
-//                     [--soluciones DIR] [--todas-las-escenas]
+//                     [--ticks T] [--soluciones DIR] [--todas-las-escenas]
 //                     [--memoria] [--crecimiento-kb K] [--detalle]
 // The run stops at the first bound reached; with --todas-las-escenas also
 // as soon as every scene has been entered, and fails if a bound comes
@@ -54,23 +54,35 @@ namespace {
 // --- The loop's own clock -----------------------------------------------------
 // Game time: every wait moves it on, and every turn costs one millisecond of
 // work, so that the clock also runs when the frame interval is 0 or less.
-constexpr Uint32 TICKS_INICIALES = 1000;
+// The loop's 32-bit tick count may start anywhere (--ticks), for instance
+// just before it wraps round; the countdown's clock counts on from 1000.
 constexpr Uint32 TRABAJO_POR_TURNO_MS = 1;
-std::atomic<Uint32> ticksJuego{TICKS_INICIALES};
+constexpr Uint32 ESPERA_MAS_LARGA_MS = 500;  // the clicked title, the spent apple
+Uint32 ticksIniciales = 1000;
+std::atomic<long long> msJuego{0};
+std::atomic<Uint32> esperaMasLarga{0};
 
 Uint32 relojJuego()
 {
-    return ticksJuego.load();
+    return ticksIniciales + static_cast<Uint32>(msJuego.load());
+}
+
+void avanzar(Uint32 ms)
+{
+    msJuego += ms;
 }
 
 void esperaJuego(Uint32 ms)
 {
-    ticksJuego += ms;
+    if (ms > esperaMasLarga.load()) {
+        esperaMasLarga = ms;
+    }
+    avanzar(ms);
 }
 
 long long relojInventarioJuego()
 {
-    return static_cast<long long>(ticksJuego.load());
+    return 1000 + msJuego.load();
 }
 
 // --- Options ------------------------------------------------------------------
@@ -78,6 +90,7 @@ struct Opciones {
     long long eventos = 0;        // 0: no bound
     long long turnos = 0;
     double minutos = 0.0;
+    Uint32 ticks = 1000;          // the loop's tick count at start
     unsigned semilla = 1;
     std::string soluciones = MOFLOS_DIR_SOLUCIONES;
     bool todasLasEscenas = false; // stop once every scene was reached; fail if a bound comes first
@@ -98,12 +111,13 @@ bool leerOpciones(int argc, char** argv, Opciones& o)
             o.detalle = true;
         } else if (a == "--memoria") {
             o.memoria = true;
-        } else if ((a == "--eventos" || a == "--turnos" || a == "--minutos" || a == "--semilla" ||
+        } else if ((a == "--eventos" || a == "--turnos" || a == "--minutos" || a == "--semilla" || a == "--ticks" ||
                     a == "--soluciones" || a == "--crecimiento-kb") &&
                    (v = valor()) != nullptr) {
             if (a == "--eventos") o.eventos = std::atoll(v);
             if (a == "--turnos") o.turnos = std::atoll(v);
             if (a == "--minutos") o.minutos = std::atof(v);
+            if (a == "--ticks") o.ticks = static_cast<Uint32>(std::strtoul(v, nullptr, 10));
             if (a == "--semilla") o.semilla = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
             if (a == "--soluciones") o.soluciones = v;
             if (a == "--crecimiento-kb") o.crecimientoKb = std::atol(v);
@@ -644,6 +658,7 @@ int main(int argc, char** argv)
         soluciones[e] = leerSolucion(o.soluciones, e);
     }
 
+    ticksIniciales = o.ticks;
     setRitmoBucle(relojJuego, esperaJuego);
     setRelojInventario(relojInventarioJuego);
     arrancarJuego();  // registers SDL_Quit with atexit
@@ -658,7 +673,7 @@ int main(int argc, char** argv)
     const double limiteMs = o.minutos * 60000.0;
     while ((o.eventos == 0 || cifras.eventos < o.eventos) &&
            (o.turnos == 0 || cifras.turnos < o.turnos) &&
-           (o.minutos == 0.0 || (ticksJuego.load() - TICKS_INICIALES) < limiteMs) &&
+           (o.minutos == 0.0 || msJuego.load() < limiteMs) &&
            !(o.todasLasEscenas && escenasAlcanzadas() == ESCENAS - 1)) {
         bool escape = false;
         if (escenario == ESCENARIO_JUEGO && (partida.modo == GANADA || partida.modo == PERDIDA) &&
@@ -671,7 +686,7 @@ int main(int argc, char** argv)
         const int escenaAntes = escenario;
         const int stockAntes = inventario->getNumeroBloques(STOCK_TIERRA);
         const bool seguir = pasoBucle();
-        ticksJuego += TRABAJO_POR_TURNO_MS;
+        avanzar(TRABAJO_POR_TURNO_MS);
         cifras.turnos += 1;
         cifras.turnosEn[escenaAntes] += 1;
         if (escenaAntes == ESCENARIO_JUEGO) {
@@ -719,6 +734,9 @@ int main(int argc, char** argv)
         }
 
         comprobar();
+        if (esperaMasLarga.load() > ESPERA_MAS_LARGA_MS && fallo.empty()) {
+            fallo = "a wait of " + std::to_string(esperaMasLarga.load()) + " ms";
+        }
         if (!fallo.empty()) {
             std::fprintf(stderr,
                          "fuzz_eventos: broken after turn %lld (seed %u, scene %s, stage %d): %s\n",
@@ -728,7 +746,7 @@ int main(int argc, char** argv)
             return 1;
         }
 
-        if (o.memoria && static_cast<long long>(ticksJuego.load() - TICKS_INICIALES) >= siguienteMuestraMs) {
+        if (o.memoria && msJuego.load() >= siguienteMuestraMs) {
             const long rss = residenteKb();
             muestras.push_back(rss);
             if (siguienteMuestraMs == PRIMER_MINUTO_MS) rssPrimerMinuto = rss;
@@ -738,7 +756,7 @@ int main(int argc, char** argv)
     }
     const double segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    const double minutosJuego = (ticksJuego.load() - TICKS_INICIALES) / 60000.0;
+    const double minutosJuego = msJuego.load() / 60000.0;
 
     std::printf("seed %u: %lld events in %lld turns, %.1f min of game time, %.1f s wall\n",
                 o.semilla, cifras.eventos, cifras.turnos, minutosJuego, segundos);

@@ -12,12 +12,27 @@ set_target_properties(fuzz_eventos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 
 set(MOFLOS_SIN_PANTALLA "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
+# The interval timers across the wrap of SDL's tick count.
+add_executable(test_robustez_reloj test_robustez_reloj.cpp)
+target_link_libraries(test_robustez_reloj PRIVATE moflos_core GTest::gtest_main)
+gtest_discover_tests(test_robustez_reloj
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES LABELS sanitizable)
+
 # Stops as soon as every scene has been entered (about 2000 turns); the
 # bound is only there to fail a run that never gets there.
 add_test(NAME Robustez.random_play_reaches_every_scene_keeping_every_invariant
   COMMAND fuzz_eventos --turnos 12000 --semilla 2 --todas-las-escenas)
 add_test(NAME Robustez.random_input_with_another_seed_keeps_every_invariant
   COMMAND fuzz_eventos --turnos 2500 --semilla 20261218)
+# The loop's tick count wraps round (after 49.7 days of running) during
+# play: no wait may grow past the game's longest pause.
+add_test(NAME Robustez.random_play_across_the_wrap_of_the_tick_count_keeps_waits_short
+  COMMAND fuzz_eventos --turnos 1500 --semilla 7013 --ticks 4294960283)
+set_tests_properties(Robustez.random_play_across_the_wrap_of_the_tick_count_keeps_waits_short
+  PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} LABELS sanitizable
+             ENVIRONMENT "${MOFLOS_SIN_PANTALLA}")
 # No audio device: the same random play, in silence.
 add_test(NAME Robustez.random_play_without_an_audio_device_keeps_every_invariant
   COMMAND fuzz_eventos --turnos 1500 --semilla 5)

@@ -3,12 +3,13 @@
 # split over PARALLEL seeds run side by side, in the build tree BUILD
 # (default build-rob-asan, the sanitizer build). Prints each seed's figures
 # and the totals; fails if any seed broke an invariant or a sanitizer fired.
-# Usage: tests/robustez/fuzz_largo.sh [BUILD] [EVENTS] [PARALLEL]
+# Usage: tests/robustez/fuzz_largo.sh [BUILD] [EVENTS] [PARALLEL] [SEED]
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$raiz/build-rob-asan}" && pwd)
 eventos=${2:-1000000}
 paralelo=${3:-4}
+semilla=${4:-1000}
 cada=$(( (eventos + paralelo - 1) / paralelo ))
 salida=$(mktemp -d)
 trap 'rm -rf "$salida"' EXIT
@@ -18,7 +19,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTION
 inicio=$(date +%s)
 pids=()
 for i in $(seq 1 "$paralelo"); do
-  (cd "$build" && ./herramientas/fuzz_eventos --eventos "$cada" --semilla $((1000 + i)) \
+  (cd "$build" && ./herramientas/fuzz_eventos --eventos "$cada" --semilla $((semilla + i)) \
      >"$salida/$i.txt" 2>&1; echo $? >"$salida/$i.rc") &
   pids+=($!)
 done
