@@ -49,7 +49,7 @@ const Archivo ARCHIVOS[] = {
 
 // A decoded file, mixed down to mono in -1..1.
 struct Onda {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec formato{};
     std::vector<double> mono;
     double segundos() const { return double(mono.size()) / FRECUENCIA; }
 };
@@ -58,19 +58,19 @@ bool leer(const std::string& ruta, Onda& onda)
 {
     Uint8* datos = nullptr;
     Uint32 largo = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromFile(ruta.c_str(), "rb"), 1, &onda.spec, &datos, &largo) == nullptr) {
+    if (SDL_LoadWAV_RW(SDL_RWFromFile(ruta.c_str(), "rb"), 1, &onda.formato, &datos, &largo) == nullptr) {
         return false;
     }
-    if (onda.spec.format == AUDIO_S16LSB && onda.spec.channels > 0) {
+    if (onda.formato.format == AUDIO_S16LSB && onda.formato.channels > 0) {
         const Sint16* m = reinterpret_cast<const Sint16*>(datos);
-        const size_t marcos = largo / 2 / onda.spec.channels;
+        const size_t marcos = largo / 2 / onda.formato.channels;
         onda.mono.resize(marcos);
         for (size_t i = 0; i < marcos; ++i) {
             double suma = 0;
-            for (int c = 0; c < onda.spec.channels; ++c) {
-                suma += m[i * onda.spec.channels + c];
+            for (int c = 0; c < onda.formato.channels; ++c) {
+                suma += m[i * onda.formato.channels + c];
             }
-            onda.mono[i] = suma / onda.spec.channels / 32768.0;
+            onda.mono[i] = suma / onda.formato.channels / 32768.0;
         }
     }
     SDL_FreeWAV(datos);
@@ -148,10 +148,10 @@ TEST_F(Sonidos, every_file_is_pcm_at_the_mixer_rate)
 {
     for (size_t i = 0; i < ondas->size(); ++i) {
         const Onda& o = (*ondas)[i];
-        EXPECT_EQ(o.spec.freq, FRECUENCIA) << ARCHIVOS[i].ruta;
-        EXPECT_EQ(o.spec.format, AUDIO_S16LSB) << ARCHIVOS[i].ruta;
-        EXPECT_GE(o.spec.channels, 1) << ARCHIVOS[i].ruta;
-        EXPECT_LE(o.spec.channels, 2) << ARCHIVOS[i].ruta;
+        EXPECT_EQ(o.formato.freq, FRECUENCIA) << ARCHIVOS[i].ruta;
+        EXPECT_EQ(o.formato.format, AUDIO_S16LSB) << ARCHIVOS[i].ruta;
+        EXPECT_GE(o.formato.channels, 1) << ARCHIVOS[i].ruta;
+        EXPECT_LE(o.formato.channels, 2) << ARCHIVOS[i].ruta;
     }
 }
 
