@@ -77,10 +77,10 @@ Mix_Chunk* cargar(const char* carpeta, const char* archivo)
     int frecuencia = 0, canales = 0;
     Uint16 formato = 0;
     if (Mix_QuerySpec(&frecuencia, &formato, &canales) == 0) {
-        SDL_AudioSpec formato;
+        SDL_AudioSpec cabecera;
         Uint8* datos = nullptr;
         Uint32 largo = 0;
-        if (SDL_LoadWAV_RW(flujo, 1, &formato, &datos, &largo) == nullptr) {
+        if (SDL_LoadWAV_RW(flujo, 1, &cabecera, &datos, &largo) == nullptr) {
             abortarCarga("cannot load sound", ruta.c_str(), SDL_GetError());
         }
         SDL_FreeWAV(datos);
