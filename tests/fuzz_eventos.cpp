@@ -10,19 +10,23 @@
 // grid). A run that breaks one prints the seed, the turn and the last events
 // and exits with status 1.
 //
-// Random clicks alone seldom win a stage, so play is biased: a new game may
-// start at any stage, a stage may be played by its recorded solution (with
-// random motion around it), or declared won after a while; the scrolling
-// ending is usually ended by a click but now and then left to run out.
+// Random clicks alone seldom win or lose a stage in time, so play is
+// biased: a new game may start at any stage (the last one more often), a
+// stage may be played by its recorded solution (with random motion around
+// it) or, after a while, have its remaining moflos counted as saved or as
+// lost, as a player would have made them; the scrolling ending is usually
+// ended by a click but now and then left to run out. Where the player
+// confirms leaving, a new game starts instead.
 //
 // Usage: fuzz_eventos [--eventos N] [--turnos N] [--minutos M] [--semilla S]
 //                     [--ticks T] [--soluciones DIR] [--todas-las-escenas]
 //                     [--memoria] [--crecimiento-kb K] [--detalle]
-// The run stops at the first bound reached; with --todas-las-escenas also
-// as soon as every scene has been entered, and fails if a bound comes
-// first. --memoria samples the resident
-// set every 10 s of game time and fails when it grows by more than K kB
-// (1024) after the first minute.
+// The run stops at the first bound reached (20000 events when none is
+// given); with --todas-las-escenas also as soon as every scene has been
+// entered, and fails if a bound comes first. --ticks starts the loop's tick
+// count at T (for instance just before it wraps round). --memoria samples
+// the resident set every 10 s of game time and fails when it grows by more
+// than K kB (1024) after the first minute. --detalle lists scene changes.
 #include "inventario.h"
 #include "main.h"
 #include "pantalla.h"
@@ -181,6 +185,7 @@ struct Cifras {
     long long intentos = 0;        // stage attempts (loads played)
     long long ganadas = 0;         // summaries entered
     long long porSolucion = 0, porDecreto = 0;
+    long long tiempoAgotado = 0;   // stages lost to the countdown
     long long bloquesPuestos = 0, bloquesQuitados = 0;
     bool etapaJugada[NUMERO_PANTALLAS] = {};
 };
@@ -334,9 +339,20 @@ bool escenaDeMenu(int escena)
     return escena == ESCENARIO_PAUSA || escena >= ESCENARIO_CONFIRMAR_REINICIAR;
 }
 
+// The middle of the pause item that opens each confirmation.
+constexpr Punto ITEM_DE_CONFIRMACION[] = {{250, 220}, {250, 260}, {250, 300}};
+
+bool alcanzada(int escena);
+
 Punto puntoAzar(int escena)
 {
     const int r = entre(0, 99);
+    if (escena == ESCENARIO_PAUSA && r < 30) {
+        // A question not asked yet is asked sooner.
+        for (int i = 0; i < 3; i++) {
+            if (!alcanzada(ESCENARIO_CONFIRMAR_REINICIAR + i)) return ITEM_DE_CONFIRMACION[i];
+        }
+    }
     if (escenaDeMenu(escena) && r < 45) {
         const Punto& q = PUNTOS_MENU[entre(0, static_cast<int>(std::size(PUNTOS_MENU)) - 1)];
         return {q.x + entre(-1, 1), q.y + entre(-1, 1)};
@@ -460,7 +476,10 @@ void empujarOtro(bool escape)
 }
 
 // --- How the driver steers the game -------------------------------------------
-enum ModoIntento { ALEATORIO, SOLUCION, GANADA, PERDIDA };
+// How a stage attempt is played: random clicks (PACIENTE: without ever
+// pausing, so the countdown may run out), the recorded solution, or random
+// clicks until the remaining moflos are counted as saved or as lost.
+enum ModoIntento { ALEATORIO, PACIENTE, SOLUCION, GANADA, PERDIDA };
 
 struct Partida {
     ModoIntento modo = ALEATORIO;
@@ -484,25 +503,35 @@ void nuevoIntento()
     partida.frameDecreto = entre(5, 200);
     const int r = entre(0, 99);
     const bool conSolucion = !soluciones[p].empty();
-    if (conSolucion && r < 25) {
-        partida.modo = SOLUCION;
-    } else if (r < (p == ULTIMA_PANTALLA ? 75 : 55)) {
-        partida.modo = GANADA;  // the last stage more often, for the ending
-    } else if (r < 80) {
+    const bool ultima = p == ULTIMA_PANTALLA;  // won more often, for the ending
+    // Until a lost stage has led to the continue screen and to game over,
+    // stages are lost more often too.
+    const bool faltaPerder = cifras.entradasEn[ESCENARIO_FIN_PARTIDA] == 0 ||
+                             cifras.entradasEn[ESCENARIO_GAME_OVER] == 0;
+    if (faltaPerder && !ultima && r < 40) {
         partida.modo = PERDIDA;
-    } else {
+    } else if (conSolucion && r < 25) {
+        partida.modo = SOLUCION;
+    } else if (r < (ultima ? 75 : 50)) {
+        partida.modo = GANADA;
+    } else if (r < (ultima ? 85 : 72)) {
+        partida.modo = PERDIDA;
+    } else if (r < (ultima ? 95 : 92)) {
         partida.modo = ALEATORIO;
+    } else {
+        partida.modo = PACIENTE;
     }
     if (partida.modo == SOLUCION) {
         partida.solucion = soluciones[p];
     }
 }
 
-// A new game at a stage chosen at random (the last one more often, so that
-// the ending comes round).
+// A new game at a stage chosen at random: the last one more often, so that
+// the ending comes round, and mostly until the ending has been seen.
 void elegirEtapa()
 {
-    p = entre(0, 2) == 0 ? ULTIMA_PANTALLA : entre(0, ULTIMA_PANTALLA);
+    const bool faltaFinal = cifras.entradasEn[ESCENARIO_THE_END] == 0;
+    p = entre(0, 2) < (faltaFinal ? 2 : 1) ? ULTIMA_PANTALLA : entre(0, ULTIMA_PANTALLA);
     nuevaPartidaActual();
     cifras.partidas += 1;
 }
@@ -514,7 +543,9 @@ void eventosDelTurno(bool& escape)
     // Escape is held through a whole turn or not at all: the handler reads
     // SDL's key state when it reads each key press.
     double qEscape = 0.05;
-    if (escena == ESCENARIO_JUEGO) qEscape = partida.modo == SOLUCION ? 0.002 : 0.006;
+    if (escena == ESCENARIO_JUEGO) {
+        qEscape = partida.modo == PACIENTE ? 0.0 : (partida.modo == SOLUCION ? 0.002 : 0.006);
+    }
     if (escena == ESCENARIO_PAUSA) qEscape = 0.08;
     escape = probabilidad(qEscape);
     SDL_GetKeyState(nullptr)[SDLK_ESCAPE] = escape ? 1 : 0;
@@ -540,13 +571,17 @@ void eventosDelTurno(bool& escape)
     // The title, the intro and the menus move on with few events; play needs
     // many; a waiting scene gets only a trickle of clicks.
     const double qBoton = escena == ESCENARIO_JUEGO ? 0.30 : (escena == ESCENARIO_RESUMEN ? 0.25 : 0.12);
+    // Outside play a hand seldom clicks twice within one frame; when it
+    // does, the second click lands in the scene the first one opened.
+    int botones = escena == ESCENARIO_JUEGO || probabilidad(0.1) ? 16 : 1;
     for (int i = 0; i < n; i++) {
         const int t = entre(0, 999);
         if (t < 500) {
             partida.raton = puntoAzar(escena);
             empujarMovimiento(partida.raton, escape);
         } else if (t < 500 + static_cast<int>(qBoton * 1000)) {
-            if (!clicsPermitidos) continue;
+            if (!clicsPermitidos || botones == 0) continue;
+            botones -= 1;
             // Mostly where the mouse is, as a player clicks.
             if (entre(0, 3) == 0) {
                 partida.raton = puntoAzar(escena);
@@ -609,6 +644,11 @@ long residenteKb()
     long total = 0, residente = 0;
     statm >> total >> residente;
     return residente * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool alcanzada(int escena)
+{
+    return cifras.entradasEn[escena] > 0;
 }
 
 int escenasAlcanzadas()
@@ -716,6 +756,11 @@ int main(int argc, char** argv)
             }
             cifras.transiciones[escenaAnterior][escenario] += 1;
             cifras.entradasEn[escenario] += 1;
+            if (escenaAnterior == ESCENARIO_JUEGO &&
+                (escenario == ESCENARIO_FIN_PARTIDA || escenario == ESCENARIO_GAME_OVER) &&
+                inventario->getRovire() + inventario->getRovireMuertos() < pantalla->getRovire(etapaContada)) {
+                cifras.tiempoAgotado += 1;  // lost with moflos still on the way
+            }
             if (escenario == ESCENARIO_RESUMEN) {
                 cifras.ganadas += 1;
                 if (partida.modo == SOLUCION) cifras.porSolucion += 1;
@@ -768,7 +813,8 @@ int main(int argc, char** argv)
                 cifras.salidas, cifras.bloquesPuestos, cifras.bloquesQuitados);
     int etapas = 0;
     for (bool b : cifras.etapaJugada) etapas += b ? 1 : 0;
-    std::printf("stages played: %d of %d\n", etapas, NUMERO_PANTALLAS);
+    std::printf("stages played: %d of %d; stages lost to the countdown: %lld\n", etapas, NUMERO_PANTALLAS,
+                cifras.tiempoAgotado);
     std::printf("scene            entered      turns\n");
     int alcanzadas = 0;
     for (int e = ESCENARIO_INICIO; e < ESCENAS; e++) {

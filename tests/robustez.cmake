@@ -20,10 +20,10 @@ gtest_discover_tests(test_robustez_reloj
   DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS sanitizable)
 
-# Stops as soon as every scene has been entered (about 2000 turns); the
-# bound is only there to fail a run that never gets there.
+# Stops as soon as every scene has been entered (1500 to 10000 turns, by
+# seed); the bound is only there to fail a run that never gets there.
 add_test(NAME Robustez.random_play_reaches_every_scene_keeping_every_invariant
-  COMMAND fuzz_eventos --turnos 12000 --semilla 2 --todas-las-escenas)
+  COMMAND fuzz_eventos --turnos 20000 --semilla 2 --todas-las-escenas)
 add_test(NAME Robustez.random_input_with_another_seed_keeps_every_invariant
   COMMAND fuzz_eventos --turnos 2500 --semilla 20261218)
 # The loop's tick count wraps round (after 49.7 days of running) during

@@ -57,7 +57,7 @@ rastrear() {
 if command -v strace >/dev/null; then
   rastrear title 4 "$MOFLOS"
   if [ -x "$build/herramientas/fuzz_eventos" ]; then
-    rastrear every_scene 300 "$build/herramientas/fuzz_eventos" --turnos 12000 --semilla 2 --todas-las-escenas
+    rastrear every_scene 300 "$build/herramientas/fuzz_eventos" --turnos 20000 --semilla 2 --todas-las-escenas
   fi
   [ "$(listar)" = "$antes" ] || fallar "the working directory or HOME changed during the traced runs"
 fi
