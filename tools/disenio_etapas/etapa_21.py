@@ -10,27 +10,29 @@ def col(x, y, kinds, h0=0):
         if k != ' ':
             e.pon(x, y, h0 + h, k)
 
-X0, Y0 = 2, 5
+X0, Y0 = 0, 5
+N = 18                                   # cubes of the wall: the row walks five before its end
+DX, DY = 1, 3                            # everything beyond the wall, moved with its end
 # the wall: a ridge on level 5, right-down, on a diamond pillar every other cube
-for i in range(15):
+for i in range(N):
     col(X0 + i, Y0 + i, 'D' * 6 if i % 2 == 0 else '     D')
 for i in range(7):
     e.obj(X0 + 2 * i, Y0 + 2 * i, 5, 'M')
-col(17, 20, 'DDDD T')                    # an earth gate at the wall's end, over nothing
+col(17 + DX, 20 + DY, '  DD T')          # an earth gate at the wall's end, over nothing
 for i in range(5):                       # stairs down, right-up, on columns
-    col(17 + i, 18 - i, 'D' * (5 - i))
-col(22, 13, 'D')
-col(23, 12, 'D')
-col(24, 11, 'DTT')                       # an earth wall: dig it down to the road
-col(25, 10, 'T')                         # earth paving: leave it
-col(26, 9, 'O')
-col(28, 7, 'D')                          # beyond the gap (27, 8)
-col(29, 6, 'G')
-col(27, 6, 'G')
+    col(17 + DX + i, 18 + DY - i, 'D' * (5 - i))
+col(22 + DX, 13 + DY, 'D')
+col(23 + DX, 12 + DY, 'D')
+col(24 + DX, 11 + DY, 'DTT')             # an earth wall: dig it down to the road
+col(25 + DX, 10 + DY, 'T')               # earth paving: leave it
+col(26 + DX, 9 + DY, 'O')
+col(28 + DX, 7 + DY, 'D')                # beyond the gap (27, 8)
+col(29 + DX, 6 + DY, 'G')
+col(27 + DX, 6 + DY, 'G')
 # a field of diamonds below the wall, to mine while the row walks
 campo = [(x, y) for y in range(21, 9, -1) for x in range(0, 14)
          if (x + y) % 2 == 1 and x - y <= -6 and not e.hay(x, y, 0)]
-for x, y in campo[:35]:
+for x, y in campo[:29]:
     e.pon(x, y, 0, D)
 print(e.vista())
 if e.comprobar({'G': 2, 'O': 1, 'D': 113, 'T': 4}, {'M': 7}):
