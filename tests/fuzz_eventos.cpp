@@ -27,6 +27,7 @@
 // count at T (for instance just before it wraps round). --memoria samples
 // the resident set every 10 s of game time and fails when it grows by more
 // than K kB (1024) after the first minute. --detalle lists scene changes.
+#include "escena_prueba.h"
 #include "inventario.h"
 #include "main.h"
 #include "pantalla.h"
@@ -259,6 +260,28 @@ void comprobarCeldas(int etapa)
     }
 }
 
+// A moflo that is still walking or jumping (not a dying copy).
+bool mofloEnCamino(int etapa, int n, int f, int c)
+{
+    const int tipo = pantalla->getTipoObjeto(etapa, n, f, c);
+    const int accion = pantalla->getAccionObjeto(etapa, n, f, c);
+    return (tipo == OBJETO_MOFLO || tipo == OBJETO_MOFLO_2) && accion != ACCION_MURIENDO &&
+           accion != ACCION_MUERTO;
+}
+
+int mofloEnCaminoTotal(int etapa)
+{
+    int total = 0;
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                total += mofloEnCamino(etapa, n, f, c) ? 1 : 0;
+            }
+        }
+    }
+    return total;
+}
+
 // The stage the moflo counters belong to: game over and the ending set p
 // back to 0 while the counters still tell of the stage just finished.
 int etapaContada = 0;
@@ -289,6 +312,16 @@ void comprobar()
     if (salvados < 0 || perdidos < 0 || salvados + perdidos > pantalla->getRovire(etapaContada)) {
         romper("saved %d + lost %d of %d moflos on stage %d", salvados, perdidos,
                pantalla->getRovire(etapaContada), etapaContada);
+    }
+    // Every moflo of the stage is on its way, saved or lost: none is lost
+    // twice, none disappears uncounted. (Game over and the ending have set
+    // p back to 0 without loading it.)
+    if (escenario != ESCENARIO_GAME_OVER && escenario != ESCENARIO_THE_END) {
+        const int enCamino = mofloEnCaminoTotal(p);
+        if (enCamino + salvados + perdidos != pantalla->getRovire(p)) {
+            romper("%d moflos on their way, %d saved, %d lost, of %d on stage %d", enCamino, salvados,
+                   perdidos, pantalla->getRovire(p), p);
+        }
     }
     if (inventario->getCreditos() < SIN_CREDITOS) {
         romper("credits %d", inventario->getCreditos());
@@ -621,15 +654,22 @@ void eventosDelTurno(bool& escape)
 
 constexpr int STOCK_TIERRA = CUBO_TIERRA >> 16;  // the earth cubes in hand
 
-// The moflos still on the way count as saved (or as lost); those already
-// saved or lost stay so.
+// The moflos still on the way leave the world, counted as saved (or as
+// lost), as if each had reached a goal (or spikes); those already saved or
+// lost stay so.
 void declararFinal(bool ganada)
 {
-    while (inventario->getRovire() + inventario->getRovireMuertos() < pantalla->getRovire(p)) {
-        if (ganada) {
-            inventario->incrementarRovire();
-        } else {
-            inventario->incrementarRovireMuertos();
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if (!mofloEnCamino(p, n, f, c)) continue;
+                AccesoPruebasPantalla::objeto(*pantalla, p, n, f, c) = 0;
+                if (ganada) {
+                    inventario->incrementarRovire();
+                } else {
+                    inventario->incrementarRovireMuertos();
+                }
+            }
         }
     }
 }
