@@ -33,9 +33,9 @@ add_test(NAME Robustez.random_play_across_the_wrap_of_the_tick_count_keeps_waits
 set_tests_properties(Robustez.random_play_across_the_wrap_of_the_tick_count_keeps_waits_short
   PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} LABELS sanitizable
              ENVIRONMENT "${MOFLOS_SIN_PANTALLA}")
-# No audio device: the same random play, in silence.
+# No audio device: the same random play, in silence, through every scene.
 add_test(NAME Robustez.random_play_without_an_audio_device_keeps_every_invariant
-  COMMAND fuzz_eventos --turnos 1500 --semilla 5)
+  COMMAND fuzz_eventos --turnos 20000 --semilla 5 --todas-las-escenas)
 set_tests_properties(
   Robustez.random_play_reaches_every_scene_keeping_every_invariant
   Robustez.random_input_with_another_seed_keeps_every_invariant
