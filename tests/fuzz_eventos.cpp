@@ -295,6 +295,11 @@ void comprobar()
         romper("stage %d", p);
         return;
     }
+    // Only the summary's count locks input; anywhere else a lock would
+    // leave the player with no way on.
+    if (bloquearEventos && escenario != ESCENARIO_RESUMEN) {
+        romper("input locked in scene %d", escenario);
+    }
     for (int i = 0; i < NUMERO_TIPOS_BLOQUES; i++) {
         if (inventario->getNumeroBloques(i) < 0) {
             romper("stock %d of index %d", inventario->getNumeroBloques(i), i);
