@@ -16,52 +16,60 @@ def carretera(x, y, dx, dy, n, pilar='LVV'):
         col(x + i * dx, y + i * dy, pilar + 'V')
         camino.append((x + i * dx, y + i * dy))
 
+# Each row starts facing a gap, turns right down to the left, and turns
+# left again at the end of that first leg: the long way round gives the
+# player time to look before the first job.
 # row A on the left
-carretera(2, 3, 1, 1, 9)                  # to (10, 11); the gap is (11, 12)
+carretera(10, 3, -1, 1, 4, 'LTT')         # first leg, left-down, on earth pillars
+carretera(6, 7, -1, 1, 4)                 # to (3, 10), where it turns
 for i in range(3):
-    e.obj(2 + 2 * i, 3 + 2 * i, 3, 'M')
-col(11, 12, 'LT')                         # the gap: a stump of earth on the lava; build it up
-col(9, 12, 'L L')                         # lava up there, on its right-hand side
-carretera(12, 13, 1, 1, 1)
-col(13, 14, 'L V'); col(14, 15, 'LV')     # the stairs down
-col(15, 16, 'L'); col(16, 17, 'G')        # lava on the shore, then the goal
+    e.obj(10 - 2 * i, 3 + 2 * i, 3, 'M')
+carretera(4, 11, 1, 1, 6)                 # right-down to (9, 16); the gap is (10, 17)
+col(10, 17, 'LT')                         # the gap: a stump of earth on the lava; build it up
+col(8, 17, 'L L')                         # lava up there, on its right-hand side
+col(11, 18, 'L V'); col(12, 19, 'LV')     # the stairs down
+col(13, 20, 'L'); col(14, 21, 'G')        # lava on the shore, then the goal
 # row B on the right
-carretera(18, 3, 1, 1, 8)                 # to (25, 10)
+carretera(28, 3, -1, 1, 4, 'LTT')         # first leg, left-down, on earth pillars
+carretera(24, 7, -1, 1, 4)                # to (21, 10), where it turns
 for i in range(3):
-    e.obj(18 + 2 * i, 3 + 2 * i, 3, 'M')
-col(26, 11, 'L  T')                       # an earth gate, over nothing but lava
-col(25, 12, 'L L')                        # lava up there, beyond it
-carretera(24, 11, -1, 1, 3)               # left-down to (22, 13)
-col(21, 14, 'L V'); col(20, 15, 'LV')
-col(19, 16, 'L'); col(18, 17, 'G')
-camino += [(11, 12), (9, 12), (13, 14), (14, 15), (15, 16), (16, 17), (26, 11), (25, 12),
-           (21, 14), (20, 15), (19, 16), (18, 17), (27, 12)]
+    e.obj(28 - 2 * i, 3 + 2 * i, 3, 'M')
+carretera(22, 11, 1, 1, 3)                # right-down to (24, 13)
+col(25, 14, 'L  T')                       # an earth gate, over nothing but lava
+col(24, 15, 'L L')                        # lava up there, beyond it
+carretera(23, 14, -1, 1, 3)               # left-down to (21, 16)
+col(20, 17, 'L V'); col(19, 18, 'LV')
+col(18, 19, 'L'); col(17, 20, 'G')
+camino += [(10, 17), (8, 17), (11, 18), (12, 19), (13, 20), (14, 21), (25, 14), (24, 15),
+           (20, 17), (19, 18), (18, 19), (17, 20), (26, 15), (2, 11), (2, 9), (20, 11),
+           (20, 9)]
 def libre(x, y, d=2):
     return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(4)) and not any(
         max(abs(x - a), abs(y - b)) < d for a, b in camino)
 # the last island, green, around the two goals
-isla = sorted([(x, y) for y in range(14, 22) for x in range(12, 24) if libre(x, y, 1)],
-              key=lambda p: abs(p[0] - 17) + abs(p[1] - 18))
-for x, y in isla[:26]:
+isla = sorted([(x, y) for y in range(15, 22) for x in range(9, 23) if libre(x, y, 1)],
+              key=lambda p: abs(p[0] - 15.5) + abs(p[1] - 20))
+for x, y in isla[:21]:
     e.pon(x, y, 0, V)
 # earth pillars standing in the sea: the earth for the bridge
 pilares = [(x, y) for y in range(3, 22) for x in range(32) if libre(x, y, 2)]
-pilares = pilares[::5][:14]
+pilares = pilares[::5][:9]
 for i, (x, y) in enumerate(pilares):
-    col(x, y, 'TTTT' if i in (3, 10) else 'TTT')
+    col(x, y, 'TTTT' if i == 3 else 'TTT')
+lava_puesta = e.cuenta()[L]
 mar = [(x, y) for y in range(22) for x in range(32) if (x + y) % 2 == 1 and not e.hay(x, y, 0)]
 mar.sort(key=lambda p: (abs(p[0] - 15.5) / 16) ** 2 + (abs(p[1] - 11) / 11) ** 2)
-for x, y in mar[:222 - 33]:
+for x, y in mar[:222 - lava_puesta]:
     e.pon(x, y, 0, L)
 print(e.vista())
 if e.comprobar({'G': 2, 'V': 93, 'T': 46, 'L': 222}, {'M': 6}):
     e.escribir('stages/etapa_30.txt', '''
 Stage 30: a sea of lava. Two rows of three moflos walk green roads high on
-level 3 towards the last island, where the two goals are. The left road
-breaks off over a stump of earth: build it up two cubes to close the road.
-The right road ends at an earth gate over nothing: take it out so the row
-turns. Down on the shore each road steps onto lava: cover it with earth.
-The earth comes from the gate and from the pillars in the sea, and the
-bridge and the gate must be done within the first seconds.
+level 3 towards the last island, where the two goals are. Each row first
+walks down to the left and turns. The left road then breaks off over a
+stump of earth: build it up to close the road. The right road ends at an
+earth gate over nothing: take it out so the row turns. Down on the shore
+each road steps onto lava: cover it with earth. The earth comes from the
+gate and from the pillars in the sea, and every job has its moment.
 ''', [3])
     print('escrito')
