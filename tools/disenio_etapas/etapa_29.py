@@ -15,8 +15,15 @@ def tramo(x, y, dx, dy, n, k=T):
         camino.append((x + i * dx, y + i * dy))
     return linea(e, x, y, dx, dy, n, k)
 
-# row A, on an earth road to the mountain
-tramo(0, 1, 1, 1, 14)                     # to (13, 14)
+# row A, on an earth road to the mountain: down to the right, then the long
+# way round by the lake (down to the left, right again, and up to the
+# right), so that the player has time before the row reaches the climb
+tramo(0, 1, 1, 1, 10)                     # to (9, 10), where the row turns right
+tramo(8, 11, -1, 1, 6)                    # to (3, 16), where it turns left
+tramo(4, 17, 1, 1, 3)                     # to (6, 19), where it turns left again
+tramo(7, 18, 1, -1, 6)                    # up to (12, 13), where it turns right
+tramo(13, 14, 1, 1, 1)
+esquinas = [(10, 11), (2, 17), (2, 15), (7, 20), (5, 20), (13, 12)]   # kept empty at the turns
 for i in range(5):
     e.obj(1 + 2 * i, 2 + 2 * i, 0, 'M')
 e.pon(10, 13, 0, L)                       # lava by the road
@@ -44,7 +51,7 @@ tramo(24, 19, -1, 1, 2, V)                # green approach to the goals
 e.pon(22, 21, 0, G); e.pon(21, 20, 0, G); e.pon(24, 21, 0, G)
 camino += [(27, 16)]
 col(19, 20, 'VV')                         # two green steps beside the summit
-vitales = camino + [(16, 19), (16, 21), (10, 13), (14, 17), (29, 16), (26, 17), (25, 18), (24, 19), (23, 20),
+vitales = camino + esquinas + [(16, 19), (16, 21), (10, 13), (14, 17), (29, 16), (26, 17), (25, 18), (24, 19), (23, 20),
                     (22, 21), (30, 13), (29, 14), (28, 15)]
 def libre(x, y, d=2):
     return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(6)) and not any(
