@@ -15,9 +15,9 @@ def tramo(x, y, dx, dy, n, k=V):
         camino.append((x + i * dx, y + i * dy))
     return linea(e, x, y, dx, dy, n, k)
 
-tramo(2, 3, 1, 1, 8)                      # C1, the row of three, to (9, 10)
-for i in range(3):
-    e.obj(2 + 2 * i, 3 + 2 * i, 0, 'M')
+tramo(0, 1, 1, 1, 10)                     # C1, the row of three, to (9, 10):
+for i in range(3):                        # from the corner, five cubes before the wall
+    e.obj(2 * i, 1 + 2 * i, 0, 'M')
 col(10, 11, 'TTT'); camino.append((10, 11))   # the wall to dig through
 tramo(8, 11, -1, 1, 2)                    # a side corridor ...
 e.pon(6, 13, 0, P)                        # ... to spikes
@@ -58,9 +58,9 @@ libres = [(x, y) for y in range(22) for x in range(32)
           if (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(5)) and not cerca(x, y, 2)]
 for x, y in libres[-25:]:
     e.pon(x, y, 0, L)
-for x, y in libres[:22]:
+for x, y in libres[:20]:
     e.pon(x, y, 0, V)
-for x, y in libres[22:24]:
+for x, y in libres[20:22]:
     e.pon(x, y, 0, P)
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 52, 'R': 1, 'D': 1, 'P': 4, 'T': 249, 'L': 27}, {'M': 3}):
