@@ -11,7 +11,11 @@ def col(x, y, kinds):
             e.pon(x, y, h, k)
 
 X = 4
-col(X + 3, 8, 'V' * 9); e.obj(X + 3, 8, 8, 'M')
+# the start: two earth columns capped with green on the left of the top;
+# the moflo walks up them to the top and turns there, down the mountain
+col(X + 1, 10, 'T' * 8 + 'V'); e.obj(X + 1, 10, 8, 'M')
+col(X + 2, 9, 'T' * 8 + 'V')
+col(X + 3, 8, 'V' * 9)
 col(X + 4, 9, 'V' * 9)
 col(X + 5, 10, 'V' * 8)
 col(X + 6, 11, 'V' * 7)
@@ -35,12 +39,12 @@ celdas = [(x, y) for y in range(22) for x in range(32)
           if (x + y) % 2 == 1 and not any(max(abs(x - a), abs(y - b)) < 2 for a, b in cerca)]
 derecha = [p for p in celdas if p[0] >= 20 and p[1] >= 4]
 izquierda = [p for p in celdas if p[0] < 20]
-montes = sorted(derecha, key=lambda p: (p[0] - 26) ** 2 + (p[1] - 9) ** 2)[:16]
+montes = sorted(derecha, key=lambda p: (p[0] - 26) ** 2 + (p[1] - 9) ** 2)[:11]
 for i, (x, y) in enumerate(montes):
-    col(x, y, 'TTT')
-    if i in (2, 6, 9, 13):
+    col(x, y, 'TT' if i == 10 else 'TTT')
+    if i in (1, 4, 6, 9):
         e.pon(x, y, 3, O)
-    if i == 11:
+    if i == 8:
         e.pon(x, y, 3, D)
 libres = [p for p in celdas if not e.hay(p[0], p[1], 0)]
 col(*libres.pop(len(libres) // 2), 'T')
@@ -53,7 +57,7 @@ libres = [p for p in libres if not e.hay(p[0], p[1], 0)]
 for x, y in sorted(libres, key=cerca_de(27, 15))[:7]:
     e.pon(x, y, 0, P)
 libres = [p for p in libres if not e.hay(p[0], p[1], 0)]
-for x, y in sorted(libres, key=cerca_de(1, 3))[:5]:
+for x, y in sorted(libres, key=cerca_de(1, 3))[:3]:
     e.pon(x, y, 0, V)
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 93, 'O': 5, 'D': 1, 'P': 8, 'T': 51, 'L': 13}, {'M': 1}):
