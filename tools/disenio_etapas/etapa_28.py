@@ -15,12 +15,16 @@ def tramo(x, y, dx, dy, n, k=V):
         camino.append((x + i * dx, y + i * dy))
     return linea(e, x, y, dx, dy, n, k)
 
-tramo(0, 1, 1, 1, 13)                     # R1 right-down to (12, 13), the row on it
+# R1: right-down to (9, 10), the row on it; a bend left-down and right-down
+# again gives the player time before the first gate
+tramo(0, 1, 1, 1, 10)
 for i in range(5):
     e.obj(1 + 2 * i, 2 + 2 * i, 0, 'M')
-e.obj(11, 12, 0, 'r')                     # the first red clock
-e.pon(13, 14, 0, O); e.pon(14, 15, 0, P)  # gate 1: gold before spikes
-tramo(13, 12, 1, -1, 1)                   # R2 right-up over a hill
+tramo(8, 11, -1, 1, 3)                    # left-down to (6, 13)
+tramo(7, 14, 1, 1, 3)                     # right-down to (9, 16)
+e.obj(9, 16, 0, 'r')                      # the first red clock, by the gate
+e.pon(10, 17, 0, O); e.pon(11, 18, 0, P)  # gate 1: gold before spikes
+tramo(10, 15, 1, -1, 4)                   # R2 right-up over a hill
 for i, a in enumerate((2, 3, 4, 4, 3, 2)):
     col(14 + i, 11 - i, 'V' * a); camino.append((14 + i, 11 - i))
 tramo(20, 5, 1, -1, 2)                    # down again, to (21, 4)
@@ -34,7 +38,8 @@ tramo(30, 9, -1, 1, 5)                    # R4 left-down to (26, 13)
 e.pon(25, 14, 0, O); e.pon(24, 15, 0, P)  # gate 2
 tramo(25, 12, -1, -1, 4)                  # R5 left-up to (22, 9)
 e.pon(21, 8, 0, G)
-vitales = camino + [(13, 14), (14, 15), (22, 3), (22, 5), (25, 14), (24, 15), (21, 8), (11, 14), (25, 0)]
+vitales = camino + [(10, 17), (11, 18), (22, 3), (22, 5), (25, 14), (24, 15), (21, 8), (8, 17), (25, 0),
+                    (10, 11), (5, 14), (5, 12)]
 def libre(x, y, d=2):
     return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(4)) and not any(
         max(abs(x - a), abs(y - b)) < d for a, b in vitales)
