@@ -11,11 +11,15 @@ def tramo(x, y, dx, dy, n, k=V):
         camino.append((x + i * dx, y + i * dy))
     return linea(e, x, y, dx, dy, n, k)
 
-tramo(0, 1, 1, 1, 14)                 # R1 right-down to (13, 14), the train on it
+# R1 right-down to (9, 10), the train on it; a bend left-down and right-down
+# again, to (11, 16), gives the player time before the first gate
+tramo(0, 1, 1, 1, 10)
 for i in range(5):
     e.obj(1 + 2 * i, 2 + 2 * i, 0, 'M')
-tramo(14, 15, 1, 1, 3, T)             # gate 1: an earth spur that ends nowhere
-tramo(14, 13, 1, -1, 8)               # R2 right-up to (21, 6)
+tramo(8, 11, -1, 1, 2)
+tramo(8, 13, 1, 1, 4)
+tramo(12, 17, 1, 1, 3, T)             # gate 1: an earth spur that ends nowhere
+tramo(12, 15, 1, -1, 10)              # R2 right-up to (21, 6)
 tramo(23, 4, 1, -1, 4)                # beyond the gap (22, 5), to (26, 1)
 tramo(27, 2, 1, 1, 1)                 # R3 right-down: gap (28, 3)
 tramo(29, 4, 1, 1, 2)                 # to (30, 5)
@@ -28,7 +32,7 @@ e.pon(28, 11, 0, T, pisa=True)        # earth paving: leave it
 tramo(30, 15, -1, 1, 2)               # R6 left-down: gap (28, 17)
 tramo(27, 18, -1, 1, 2)
 e.pon(25, 20, 0, G)
-cerca = list(camino) + [(22, 5), (28, 3), (28, 17), (25, 20), (12, 15), (31, 6), (25, 8)]
+cerca = list(camino) + [(22, 5), (28, 3), (28, 17), (25, 20), (10, 17), (31, 6), (25, 8)]
 zona = [(x, y) for y in range(22) for x in range(32)]
 rellenar(e, V, 132 - sum(1 for k in e.b.values() if k == V), zona, cerca, distancia=3)
 print(e.vista())
