@@ -13,7 +13,11 @@ pantalla=:$(( 90 + RANDOM % 400 ))
 Xvfb "$pantalla" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 juego=
-terminar() { [ -n "$juego" ] && kill "$juego" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
+# The game goes first, so that it never sees its X server vanish.
+terminar() {
+  if [ -n "$juego" ]; then kill "$juego" 2>/dev/null; wait "$juego" 2>/dev/null || true; fi
+  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
+}
 trap terminar EXIT
 export DISPLAY=$pantalla
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -24,7 +28,7 @@ sleep 2
 xdotool mousemove 320 240 click 1     # title: click to start
 sleep 1.5
 xdotool click 1                       # the stage map: into play
-sleep 6                               # let the moflo walk a little
+sleep 9                               # let the moflo walk a little
 xdotool mousemove 321 262             # beside the lone earth cube: allowed
 sleep 0.3
 import -window root "$salida"
