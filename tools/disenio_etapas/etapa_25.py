@@ -16,7 +16,7 @@ tramo(21, 8, -1, 1, 13, D)               # the collector, (21, 8) .. (9, 20)
 e.pon(8, 21, 0, G)
 # lane x - y, start row, gem; every lane starts two cubes back from where
 # the lanes would cross, so the player has time to look before the first job
-carriles = [(13, 0, Z), (7, 4, E), (1, 4, R), (-5, 8, O)]
+carriles = [(13, 0, Z), (7, 4, E), (1, 4, R), (-5, 7, O)]
 for c, y0, k in carriles:
     yj = (S - c) // 2                    # where the lane meets the collector
     tramo(y0 + c, y0, 1, 1, yj - y0, k)
@@ -32,10 +32,9 @@ e.pon(14, 15, 0, O, pisa=True)
 e.pon(14, 13, 0, Z, pisa=True)
 e.pon(5, 4, 0, E, pisa=True)             # the ruby lane starts on other stones
 e.pon(6, 5, 0, Z, pisa=True)
+e.pon(2, 7, 0, E, pisa=True)             # and the gold lane on an emerald
 ruta = [(c, n + f) for n, f, c in e.b]
 zona = [(x, y) for y in range(21, -1, -1) for x in range(32)]
-for k, cuantos in ((E, 1),):
-    rellenar(e, k, cuantos, [(x, y) for x, y in zona if x > 22 or y > 17], ruta, distancia=2)
 print(e.vista())
 if e.comprobar({'G': 1, 'O': 11, 'Z': 11, 'E': 11, 'R': 11, 'D': 11, 'P': 4}, {'M': 4, 'g': 2}):
     e.escribir('stages/etapa_25.txt', '''
