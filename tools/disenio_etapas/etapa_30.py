@@ -24,11 +24,13 @@ carretera(10, 3, -1, 1, 4, 'LTT')         # first leg, left-down, on earth pilla
 carretera(6, 7, -1, 1, 4)                 # to (3, 10), where it turns
 for i in range(3):
     e.obj(10 - 2 * i, 3 + 2 * i, 3, 'M')
-carretera(4, 11, 1, 1, 6)                 # right-down to (9, 16); the gap is (10, 17)
-col(10, 17, 'LT')                         # the gap: a stump of earth on the lava; build it up
-col(8, 17, 'L L')                         # lava up there, on its right-hand side
-col(11, 18, 'L V'); col(12, 19, 'LV')     # the stairs down
-col(13, 20, 'L'); col(14, 21, 'G')        # lava on the shore, then the goal
+carretera(4, 11, 1, 1, 3, 'LTT')          # right-down to (6, 13), on earth pillars,
+carretera(7, 12, 1, -1, 1)                # a step up to the right,
+carretera(8, 13, 1, 1, 4)                 # right-down again to (11, 16); the gap is (12, 17)
+col(12, 17, 'LT')                         # the gap: a stump of earth on the lava; build it up
+col(10, 17, 'L L')                        # lava up there, on its right-hand side
+col(13, 18, 'L V'); col(14, 19, 'LV')     # the stairs down
+col(15, 20, 'L'); col(16, 21, 'G')        # lava on the shore, then the goal
 # row B on the right
 carretera(28, 3, -1, 1, 4, 'LTT')         # first leg, left-down, on earth pillars
 carretera(24, 7, -1, 1, 4)                # to (21, 10), where it turns
@@ -40,20 +42,20 @@ col(24, 15, 'L L')                        # lava up there, beyond it
 carretera(23, 14, -1, 1, 3)               # left-down to (21, 16)
 col(20, 17, 'L V'); col(19, 18, 'LV')
 col(18, 19, 'L'); col(17, 20, 'G')
-camino += [(10, 17), (8, 17), (11, 18), (12, 19), (13, 20), (14, 21), (25, 14), (24, 15),
+camino += [(12, 17), (10, 17), (13, 18), (14, 19), (15, 20), (16, 21), (25, 14), (24, 15),
            (20, 17), (19, 18), (18, 19), (17, 20), (26, 15), (2, 11), (2, 9), (20, 11),
-           (20, 9)]
+           (20, 9), (7, 14), (5, 14), (8, 11)]
 def libre(x, y, d=2):
     return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(4)) and not any(
         max(abs(x - a), abs(y - b)) < d for a, b in camino)
 # the last island, green, around the two goals
 isla = sorted([(x, y) for y in range(15, 22) for x in range(9, 23) if libre(x, y, 1)],
-              key=lambda p: abs(p[0] - 15.5) + abs(p[1] - 20))
+              key=lambda p: abs(p[0] - 16.5) + abs(p[1] - 20))
 for x, y in isla[:21]:
     e.pon(x, y, 0, V)
 # earth pillars standing in the sea: the earth for the bridge
 pilares = [(x, y) for y in range(3, 22) for x in range(32) if libre(x, y, 2)]
-pilares = pilares[::5][:9]
+pilares = pilares[::5][:7]
 for i, (x, y) in enumerate(pilares):
     col(x, y, 'TTTT' if i == 3 else 'TTT')
 lava_puesta = e.cuenta()[L]
@@ -66,10 +68,11 @@ if e.comprobar({'G': 2, 'V': 93, 'T': 46, 'L': 222}, {'M': 6}):
     e.escribir('stages/etapa_30.txt', '''
 Stage 30: a sea of lava. Two rows of three moflos walk green roads high on
 level 3 towards the last island, where the two goals are. Each row first
-walks down to the left and turns. The left road then breaks off over a
-stump of earth: build it up to close the road. The right road ends at an
-earth gate over nothing: take it out so the row turns. Down on the shore
-each road steps onto lava: cover it with earth. The earth comes from the
-gate and from the pillars in the sea, and every job has its moment.
+walks down to the left and turns, and the left road zigzags once. The left
+road then breaks off over a stump of earth: build it up to close the road.
+The right road ends at an earth gate over nothing: take it out so the row
+turns. Down on the shore each road steps onto lava: cover it with earth.
+The earth comes from the gate and from the pillars in the sea, and every
+job has its moment.
 ''', [3])
     print('escrito')
