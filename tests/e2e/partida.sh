@@ -27,17 +27,9 @@ terminar() {
 }
 trap terminar EXIT
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$trabajo/display" 2>"$trabajo/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$trabajo/display" ] && break
-    sleep 0.05
-done
-[ -s "$trabajo/display" ] || { echo "Xvfb did not start"; cat "$trabajo/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$trabajo/display")"
-
-export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+. "$(dirname "$0")/../../tools/xvfb.sh"
+abrir_xvfb "$trabajo" || exit 1
+xvfb=$XVFB_PID
 unset SDL_VIDEODRIVER
 (cd "$construccion" && exec ./moflos) >"$trabajo/juego.log" 2>&1 &
 juego=$!
