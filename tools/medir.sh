@@ -8,7 +8,7 @@
 #   tools/medir.sh [--juego] [build dir] [-- benchmark options]
 #
 # The build directory defaults to build-release. Under Xvfb SDL presents
-# through the software renderer, as PERFORMANCE.md describes: without it a
+# through the software renderer: without it (Xvfb has no GPU) a
 # software OpenGL alone takes half a core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
