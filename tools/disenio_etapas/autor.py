@@ -130,6 +130,14 @@ def linea(e, x, y, dx, dy, n, k, h=0):
     return (x + (n - 1) * dx, y + (n - 1) * dy)
 
 
+def seguir(e, camino, x, y, dx, dy, n, k, h=0):
+    """A road: `linea`, with its cells appended to `camino` (the cells the
+    moflos walk, kept free of the filler cubes)."""
+    for i in range(n):
+        camino.append((x + i * dx, y + i * dy))
+    return linea(e, x, y, dx, dy, n, k, h)
+
+
 def rellenar(e, k, cuantos, celdas, lejos=(), distancia=2, h=0):
     """Put `cuantos` cubes of kind k on free cells of `celdas` (in order),
     keeping away from the cells in `lejos` by at least `distancia` steps."""

@@ -5,10 +5,7 @@ from autor import Etapa, linea, rellenar
 
 e = Etapa()
 V, T, D, G = 'V', 'T', 'D', 'G'
-def col(x, y, kinds):
-    for h, k in enumerate(kinds):
-        if k != ' ':
-            e.pon(x, y, h, k)
+col = e.pila
 
 X = 10                                    # shift right, an even step
 # the moflo below, on a strip of green ground, facing the earth hill

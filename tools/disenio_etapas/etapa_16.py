@@ -5,10 +5,7 @@ from autor import Etapa, linea, rellenar
 
 e = Etapa()
 V, O, D, P, T, L, G = 'V', 'O', 'D', 'P', 'T', 'L', 'G'
-def col(x, y, kinds):
-    for h, k in enumerate(kinds):
-        if k != ' ':
-            e.pon(x, y, h, k)
+col = e.pila
 
 X = 4
 # the start: two earth columns capped with green on the left of the top;

@@ -1,15 +1,13 @@
 """Stage 17: a flat maze; gold gates must go, gold paving must stay."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, rellenar
+from autor import Etapa, linea, seguir, rellenar
 
 e = Etapa()
 V, O, P, L, G = 'V', 'O', 'P', 'L', 'G'
 camino = []
 def tramo(x, y, dx, dy, n, k=V):
-    for i in range(n):
-        camino.append((x + i * dx, y + i * dy))
-    return linea(e, x, y, dx, dy, n, k)
+    return seguir(e, camino, x, y, dx, dy, n, k)
 
 tramo(2, 1, 1, 1, 6)                     # S1 right-down to (7, 6)
 e.obj(2, 1, 0, 'M')

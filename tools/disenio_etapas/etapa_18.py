@@ -1,15 +1,13 @@
 """Stage 18: a train of five moflos on one long road."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, rellenar
+from autor import Etapa, linea, seguir, rellenar
 
 e = Etapa()
 V, T, D, G = 'V', 'T', 'D', 'G'
 camino = []
 def tramo(x, y, dx, dy, n, k=V):
-    for i in range(n):
-        camino.append((x + i * dx, y + i * dy))
-    return linea(e, x, y, dx, dy, n, k)
+    return seguir(e, camino, x, y, dx, dy, n, k)
 
 # R1 right-down to (9, 10), the train on it; a bend left-down and right-down
 # again, to (11, 16), gives the player time before the first gate

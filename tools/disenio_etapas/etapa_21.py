@@ -5,10 +5,7 @@ from autor import Etapa, linea, rellenar
 
 e = Etapa()
 D, O, T, G = 'D', 'O', 'T', 'G'
-def col(x, y, kinds, h0=0):
-    for h, k in enumerate(kinds):
-        if k != ' ':
-            e.pon(x, y, h0 + h, k)
+col = e.pila
 
 X0, Y0 = 0, 5
 N = 18                                   # cubes of the wall: the row walks five before its end

@@ -1,15 +1,13 @@
 """Stage 22: a row of four moflos and one waiting moflo who must join behind."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, rellenar
+from autor import Etapa, linea, seguir, rellenar
 
 e = Etapa()
 V, O, Z, E, P, T, L, G = 'V', 'O', 'Z', 'E', 'P', 'T', 'L', 'G'
 camino = []
 def tramo(x, y, dx, dy, n, k=V, h=0):
-    for i in range(n):
-        camino.append((x + i * dx, y + i * dy))
-    return linea(e, x, y, dx, dy, n, k, h)
+    return seguir(e, camino, x, y, dx, dy, n, k, h)
 
 tramo(1, 2, 1, 1, 13)                    # the row's road, right-down to (13, 14)
 for i in range(4):

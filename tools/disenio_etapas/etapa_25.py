@@ -1,16 +1,14 @@
 """Stage 25: four moflos merge into one road of gems; two of them would meet."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, rellenar
+from autor import Etapa, linea, seguir, rellenar
 
 e = Etapa()
 O, Z, E, R, D, P, G = 'O', 'Z', 'E', 'R', 'D', 'P', 'G'
 S = 29                                   # the collector: x + y = S, down-left to the goal
 camino = []
 def tramo(x, y, dx, dy, n, k):
-    for i in range(n):
-        camino.append((x + i * dx, y + i * dy))
-    return linea(e, x, y, dx, dy, n, k)
+    return seguir(e, camino, x, y, dx, dy, n, k)
 
 tramo(21, 8, -1, 1, 13, D)               # the collector, (21, 8) .. (9, 20)
 e.pon(8, 21, 0, G)

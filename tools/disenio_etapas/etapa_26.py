@@ -1,19 +1,14 @@
 """Stage 26: earthworks - corridors between earth walls, lava on the floor."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, rellenar
+from autor import Etapa, linea, seguir, rellenar
 
 e = Etapa()
 V, R, D, P, T, L, G = 'V', 'R', 'D', 'P', 'T', 'L', 'G'
-def col(x, y, kinds):
-    for h, k in enumerate(kinds):
-        if k != ' ':
-            e.pon(x, y, h, k)
+col = e.pila
 camino = []
 def tramo(x, y, dx, dy, n, k=V):
-    for i in range(n):
-        camino.append((x + i * dx, y + i * dy))
-    return linea(e, x, y, dx, dy, n, k)
+    return seguir(e, camino, x, y, dx, dy, n, k)
 
 tramo(0, 1, 1, 1, 10)                     # C1, the row of three, to (9, 10):
 for i in range(3):                        # from the corner, five cubes before the wall

@@ -1,19 +1,14 @@
 """Stage 28: a row of five over a hill; red clocks on the road speed everything up."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, rellenar
+from autor import Etapa, linea, seguir, rellenar
 
 e = Etapa()
 V, O, P, T, G = 'V', 'O', 'P', 'T', 'G'
-def col(x, y, kinds):
-    for h, k in enumerate(kinds):
-        if k != ' ':
-            e.pon(x, y, h, k)
+col = e.pila
 camino = []
 def tramo(x, y, dx, dy, n, k=V):
-    for i in range(n):
-        camino.append((x + i * dx, y + i * dy))
-    return linea(e, x, y, dx, dy, n, k)
+    return seguir(e, camino, x, y, dx, dy, n, k)
 
 # R1: right-down to (9, 10), the row on it; a bend left-down and right-down
 # again gives the player time before the first gate

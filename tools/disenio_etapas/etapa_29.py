@@ -1,19 +1,14 @@
 """Stage 29: ten moflos in two rows; an earth mountain and six goals."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, rellenar
+from autor import Etapa, linea, seguir, rellenar
 
 e = Etapa()
 V, P, T, L, G = 'V', 'P', 'T', 'L', 'G'
-def col(x, y, kinds):
-    for h, k in enumerate(kinds):
-        if k != ' ':
-            e.pon(x, y, h, k)
+col = e.pila
 camino = []
 def tramo(x, y, dx, dy, n, k=T):
-    for i in range(n):
-        camino.append((x + i * dx, y + i * dy))
-    return linea(e, x, y, dx, dy, n, k)
+    return seguir(e, camino, x, y, dx, dy, n, k)
 
 # row A, on an earth road to the mountain: down to the right, then the long
 # way round by the lake (down to the left, right again, and up to the

@@ -5,10 +5,7 @@ from autor import Etapa, linea, rellenar
 
 e = Etapa()
 V, T, L, G = 'V', 'T', 'L', 'G'
-def col(x, y, kinds):
-    for h, k in enumerate(kinds):
-        if k != ' ':
-            e.pon(x, y, h, k)
+col = e.pila
 camino = []
 def carretera(x, y, dx, dy, n, pilar='LVV'):
     """A road on level 3 on pillars rising from the lava."""
