@@ -290,10 +290,13 @@ void borrarDirectorio(const std::string& dir)
 
 // --- The parts of start-up, in this process --------------------------------
 
-void partePaleta(benchmark::State& estado)
+// Building one long-lived object (the world, the catalogue); freeing it is
+// not timed.
+template <typename T>
+void parteNueva(benchmark::State& estado)
 {
     for (auto _ : estado) {
-        Paleta* nueva = new Paleta;
+        T* nueva = new T;
         benchmark::DoNotOptimize(nueva);
         estado.PauseTiming();
         delete nueva;
@@ -305,17 +308,6 @@ void parteSonido(benchmark::State& estado)
 {
     for (auto _ : estado) {
         benchmark::DoNotOptimize(new Sonido);  // never freed, as in the game
-    }
-}
-
-void partePantalla(benchmark::State& estado)
-{
-    for (auto _ : estado) {
-        Pantalla* nueva = new Pantalla;
-        benchmark::DoNotOptimize(nueva);
-        estado.PauseTiming();
-        delete nueva;
-        estado.ResumeTiming();
     }
 }
 
@@ -466,8 +458,8 @@ void registrar()
                                  std::vector<std::string>{programaPropio(), MODO_ARRANQUE})
         ->UseManualTime()->Iterations(5)->Repetitions(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("arranque_parte/fuentes", parteFuentes)->Iterations(20)->Repetitions(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("arranque_parte/mundo", partePantalla)->Iterations(10)->Repetitions(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("arranque_parte/paleta", partePaleta)->Iterations(3)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque_parte/mundo", parteNueva<Pantalla>)->Iterations(10)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque_parte/paleta", parteNueva<Paleta>)->Iterations(3)->Repetitions(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("arranque_parte/sonido", parteSonido)->Iterations(3)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
     // The generators write into a scratch directory, never into the build tree.
