@@ -7,6 +7,7 @@
 // not plain 32-bit pictures of the screen's format), nothing is composed and
 // the callers blit the parts.
 #include "main.h"
+#include "plataforma.h"
 
 #include <cstring>
 #include <map>
@@ -28,7 +29,7 @@ Uint32 pixel(const SDL_Surface* s, int x, int y)
 
 bool visible(const SDL_Surface* s, Uint32 valor)
 {
-    if ((s->flags & SDL_SRCCOLORKEY) && (valor & ~s->format->Amask) == (s->format->colorkey & ~s->format->Amask)) {
+    if ((s->flags & SDL_SRCCOLORKEY) && (valor & ~s->format->Amask) == (claveColor(s) & ~s->format->Amask)) {
         return false;
     }
     return s->format->Amask == 0 || (valor & s->format->Amask) != 0;
@@ -55,7 +56,7 @@ bool sombraDentro(SDL_Surface* bloque, SDL_Surface* sombra)
 
 SDL_Surface* componer(SDL_Surface* bloque, SDL_Surface* sombra)
 {
-    const bool translucido = (bloque->flags & SDL_SRCALPHA) && bloque->format->alpha != SDL_ALPHA_OPAQUE;
+    const bool translucido = (bloque->flags & SDL_SRCALPHA) && alfaSuperficie(bloque) != SDL_ALPHA_OPAQUE;
     if (translucido || bloque->format->Amask != 0 || bloque->w != sombra->w || bloque->h != sombra->h ||
         !mismoFormato(bloque->format, screen->format) || sombra->format->BytesPerPixel != 4 ||
         !sombraDentro(bloque, sombra)) {
@@ -78,7 +79,7 @@ SDL_Surface* componer(SDL_Surface* bloque, SDL_Surface* sombra)
     SDL_Rect destino = {0, 0, 0, 0};
     SDL_BlitSurface(sombra, nullptr, compuesto, &destino);
     if (bloque->flags & SDL_SRCCOLORKEY) {
-        SDL_SetColorKey(compuesto, SDL_SRCCOLORKEY | SDL_RLEACCEL, f->colorkey);
+        SDL_SetColorKey(compuesto, SDL_SRCCOLORKEY | SDL_RLEACCEL, claveColor(bloque));
     }
     return compuesto;
 }

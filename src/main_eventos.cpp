@@ -5,6 +5,7 @@
 
 #include "inventario.h"
 #include "pantalla.h"
+#include "plataforma.h"
 #include "sonido.h"
 
 #include <SDL_mixer.h>
@@ -376,7 +377,7 @@ bool gestionarBoton(int boton, int x, int y)
 
 bool procesarEvento(const SDL_Event& ev)
 {
-    tecla = SDL_GetKeyState(nullptr);
+    tecla = estadoTeclado();
     if (bloquearEventos) {
         return true;  // the summary is counting: the event is lost
     }

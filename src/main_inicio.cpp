@@ -6,6 +6,7 @@
 #include "inventario.h"
 #include "paleta.h"
 #include "pantalla.h"
+#include "plataforma.h"
 #include "sonido.h"
 
 #include <SDL_mixer.h>
@@ -71,38 +72,15 @@ constexpr int ESPERA_RESUMEN = 20;        // ms per summary frame
 // Every visible character the game writes on the screen.
 constexpr const char* LETRAS_DEL_JUEGO = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ?+";
 
-// Whether a rendered glyph left any visible pixel.
-bool tieneTinta(SDL_Surface* glifo)
-{
-    bool tinta = false;
-    SDL_LockSurface(glifo);
-    for (int y = 0; y < glifo->h && !tinta; y++) {
-        const Uint8* fila_ = static_cast<const Uint8*>(glifo->pixels) + y * glifo->pitch;
-        for (int x = 0; x < glifo->w && !tinta; x++) {
-            Uint32 pixel = 0;
-            SDL_memcpy(&pixel, fila_ + x * glifo->format->BytesPerPixel, sizeof pixel);
-            tinta = (pixel & glifo->format->Amask) != 0;
-        }
-    }
-    SDL_UnlockSurface(glifo);
-    return tinta;
-}
-
 TTF_Font* abrirFuente(int puntos)
 {
     TTF_Font* fuente = TTF_OpenFont(ARCHIVO_FUENTE, puntos);
     if (fuente == nullptr) {
         abortarCarga("cannot load font", ARCHIVO_FUENTE, TTF_GetError());
     }
-    // A font file cut short still opens, with its glyphs lost: every letter
-    // of the game must show now, or the texts of the game would be blank.
-    for (const char* letra = LETRAS_DEL_JUEGO; *letra != '\0'; letra++) {
-        SDL_Surface* glifo = TTF_RenderGlyph_Blended(fuente, static_cast<Uint16>(*letra), colorTexto);
-        const bool bien = glifo != nullptr && tieneTinta(glifo);
-        SDL_FreeSurface(glifo);
-        if (!bien) {
-            abortarCarga("cannot load font", ARCHIVO_FUENTE, "the file is damaged: its letters are missing");
-        }
+    // Every letter of the game must show, or its texts would be blank.
+    if (!fuenteCompleta(fuente, ARCHIVO_FUENTE, LETRAS_DEL_JUEGO)) {
+        abortarCarga("cannot load font", ARCHIVO_FUENTE, "the file is damaged: its letters are missing");
     }
     return fuente;
 }

@@ -3,6 +3,7 @@
 // clock, the overlay and the status bar; plus the small drawing helpers
 // that every scene shares.
 #include "main.h"
+#include "plataforma.h"
 
 #include "inventario.h"
 #include "paleta.h"
@@ -157,7 +158,7 @@ bool lineasMascara[TAMANO_CELDA];  // lines of the tile with a visible pixel
 bool pixelVisible(const SDL_Surface* s, Uint32 valor)
 {
     const Uint32 a = s->format->Amask;
-    if ((s->flags & SDL_SRCCOLORKEY) && (valor & ~a) == (s->format->colorkey & ~a)) {
+    if ((s->flags & SDL_SRCCOLORKEY) && (valor & ~a) == (claveColor(s) & ~a)) {
         return false;
     }
     return a == 0 || (valor & a) != 0;
@@ -204,10 +205,10 @@ SDL_Surface* mascaraTejida(SDL_Surface* tile)
     SDL_UnlockSurface(tile);
     const Uint32 rle = tile->flags & SDL_RLEACCEL;
     if (tile->flags & SDL_SRCCOLORKEY) {
-        SDL_SetColorKey(tejida, SDL_SRCCOLORKEY | rle, formato->colorkey);
+        SDL_SetColorKey(tejida, SDL_SRCCOLORKEY | rle, claveColor(tile));
     }
     if (tile->flags & SDL_SRCALPHA) {
-        SDL_SetAlpha(tejida, SDL_SRCALPHA | rle, formato->alpha);
+        SDL_SetAlpha(tejida, SDL_SRCALPHA | rle, alfaSuperficie(tile));
     } else {
         SDL_SetAlpha(tejida, 0, SDL_ALPHA_OPAQUE);
     }

@@ -5,6 +5,7 @@
 
 #include "fallo.h"
 #include "pantalla.h"
+#include "plataforma.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -176,55 +177,17 @@ const char* const SOMBRA = "sombra/sombra.bmp";
 const char* const BRILLO = "sombra/brillo.bmp";
 const Imagen SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};
 
-// A keyed picture with a surface alpha is blended through SDL's slow generic
-// path on every blit. The same picture with the key turned into alpha 0 and
-// the surface alpha written into every other pixel blends the same way
-// through the fast per-pixel path.
-SDL_Surface* conAlfaEnPixeles(SDL_Surface* cargada, Uint8 alfa)
-{
-    SDL_Surface* lista = SDL_DisplayFormatAlpha(cargada);  // the key becomes alpha 0
-    if (!lista) {
-        return nullptr;
-    }
-    const SDL_PixelFormat* formato = lista->format;
-    const Uint32 alfaPixel = (static_cast<Uint32>(alfa) << formato->Ashift) & formato->Amask;
-    SDL_LockSurface(lista);
-    for (int y = 0; y < lista->h; ++y) {
-        Uint32* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(lista->pixels) + y * lista->pitch);
-        for (int x = 0; x < lista->w; ++x) {
-            if (fila[x] & formato->Amask) {
-                fila[x] = (fila[x] & ~formato->Amask) | alfaPixel;
-            }
-        }
-    }
-    SDL_UnlockSurface(lista);
-    return lista;
-}
-
-// Loads one picture and prepares it for fast drawing on the screen.  The
-// one place that decides how a picture is converted.
+// Loads one picture and prepares it for fast drawing on the screen, the
+// way this platform draws (plataforma.h).
 SDL_Surface* preparar(const char* ruta, bool clave, int alfa)
 {
     char camino[256];
     std::snprintf(camino, sizeof camino, "%s%s", RAIZ, ruta);
-    SDL_Surface* cargada = IMG_Load(camino);
+    SDL_Surface* cargada = cargarImagen(camino);
     if (!cargada) {
         abortarCarga("cannot load picture", camino, IMG_GetError());
     }
-    if (clave) {
-        Uint32 verde = SDL_MapRGB(cargada->format, 0, 255, 0);
-        SDL_SetColorKey(cargada, SDL_SRCCOLORKEY | SDL_RLEACCEL, verde);
-    }
-    SDL_Surface* lista = nullptr;
-    if (clave && alfa != SIN_ALFA) {
-        lista = conAlfaEnPixeles(cargada, static_cast<Uint8>(alfa));
-    } else {
-        if (alfa != SIN_ALFA) {
-            SDL_SetAlpha(cargada, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alfa));
-        }
-        lista = SDL_DisplayFormat(cargada);
-    }
-    SDL_FreeSurface(cargada);
+    SDL_Surface* lista = prepararImagen(cargada, clave, alfa);
     if (!lista) {
         abortarCarga("cannot prepare picture", camino, SDL_GetError());
     }

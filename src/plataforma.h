@@ -1,0 +1,39 @@
+// What the desktop and the browser build do differently, behind one small
+// interface. Each function has a desktop implementation in src/escritorio/
+// and a browser one in src/web/; the build compiles one set. The entry
+// point and its loop are the remaining difference: src/moflos.cpp on the
+// desktop, src/web/moflos_web.cpp in the browser.
+#ifndef MOFLOS_PLATAFORMA_H
+#define MOFLOS_PLATAFORMA_H
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+struct Mix_Chunk;
+
+// --- Pictures (imagen.cpp) --------------------------------------------------
+// Loads the picture the game names by its BMP path; null if it cannot.
+SDL_Surface* cargarImagen(const char* ruta);
+// Prepares a loaded picture for fast drawing on the screen: pure green
+// transparent when `clave`, the whole picture at alpha `alfa` unless `alfa`
+// is negative. Takes `cargada` over; null if the preparation fails.
+SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa);
+// The colour key and the surface alpha of a surface, wherever this SDL
+// keeps them.
+Uint32 claveColor(const SDL_Surface* s);
+Uint8 alfaSuperficie(const SDL_Surface* s);
+
+// --- Sounds (sonido_carga.cpp) ----------------------------------------------
+// The sound the game names by its WAV path, as a mixer chunk; a file that
+// is missing or does not decode ends start-up. Null while no mixer is open.
+Mix_Chunk* cargarSonido(const char* ruta);
+
+// --- The font (fuente.cpp) --------------------------------------------------
+// Whether the font opened from `archivo` draws every letter of `letras`.
+bool fuenteCompleta(TTF_Font* fuente, const char* archivo, const char* letras);
+
+// --- The keyboard (teclado.cpp) ---------------------------------------------
+// SDL's key state array, indexed by key code.
+Uint8* estadoTeclado();
+
+#endif
