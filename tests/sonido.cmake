@@ -10,7 +10,11 @@ add_executable(test_sonido_banco test_sonido_banco.cpp)
 target_link_libraries(test_sonido_banco PRIVATE moflos_core GTest::gtest_main)
 add_dependencies(test_sonido_banco recursos)
 
-foreach(prueba test_sonido_archivos test_sonido_banco)
+add_executable(test_sonido_mezcla test_sonido_mezcla.cpp)
+target_link_libraries(test_sonido_mezcla PRIVATE moflos_core GTest::gtest_main)
+add_dependencies(test_sonido_mezcla recursos)
+
+foreach(prueba test_sonido_archivos test_sonido_banco test_sonido_mezcla)
   gtest_discover_tests(${prueba}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS sanitizable

@@ -1,7 +1,10 @@
-// The generated sounds as files: format, lengths, loop seams, loudness,
-// short clean effects, and a generator that writes the same bytes twice.
+// The generated sounds as files: format, lengths, loop seams, short clean
+// effects, and a generator that writes the same bytes twice. Their levels
+// in the mixer are test_sonido_mezcla's.
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "test_sonido_apoyo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using sonido_prueba::rms;
 
 constexpr int FRECUENCIA = 22050;
 
@@ -77,15 +82,6 @@ bool leer(const std::string& ruta, Onda& onda)
     return true;
 }
 
-double rms(const std::vector<double>& m, size_t desde, size_t hasta)
-{
-    double suma = 0;
-    for (size_t i = desde; i < hasta; ++i) {
-        suma += m[i] * m[i];
-    }
-    return hasta > desde ? std::sqrt(suma / double(hasta - desde)) : 0.0;
-}
-
 double pico(const std::vector<double>& m)
 {
     double p = 0;
@@ -93,24 +89,6 @@ double pico(const std::vector<double>& m)
         p = std::max(p, std::fabs(v));
     }
     return p;
-}
-
-// Loudness while something plays: RMS over the louder half of 50 ms windows.
-double sonoridad(const std::vector<double>& m)
-{
-    const size_t ventana = FRECUENCIA / 20;
-    std::vector<double> energias;
-    for (size_t i = 0; i + ventana <= m.size(); i += ventana) {
-        const double r = rms(m, i, i + ventana);
-        energias.push_back(r * r);
-    }
-    std::sort(energias.begin(), energias.end());
-    double suma = 0;
-    size_t n = 0;
-    for (size_t i = energias.size() / 2; i < energias.size(); ++i, ++n) {
-        suma += energias[i];
-    }
-    return n ? std::sqrt(suma / double(n)) : 0.0;
 }
 
 // Largest step between neighbouring samples in [desde, hasta).
@@ -144,14 +122,15 @@ protected:
 
 std::vector<Onda>* Sonidos::ondas = nullptr;
 
-TEST_F(Sonidos, every_file_is_pcm_at_the_mixer_rate)
+// Mono at the mixer's rate: the mixer plays every sound on both speakers
+// alike, and a second channel would only double the package.
+TEST_F(Sonidos, every_file_is_16_bit_mono_pcm_at_the_mixer_rate)
 {
     for (size_t i = 0; i < ondas->size(); ++i) {
         const Onda& o = (*ondas)[i];
         EXPECT_EQ(o.formato.freq, FRECUENCIA) << ARCHIVOS[i].ruta;
         EXPECT_EQ(o.formato.format, AUDIO_S16LSB) << ARCHIVOS[i].ruta;
-        EXPECT_GE(o.formato.channels, 1) << ARCHIVOS[i].ruta;
-        EXPECT_LE(o.formato.channels, 2) << ARCHIVOS[i].ruta;
+        EXPECT_EQ(o.formato.channels, 1) << ARCHIVOS[i].ruta;
     }
 }
 
@@ -171,27 +150,6 @@ TEST_F(Sonidos, nothing_is_silent_and_nothing_clips)
         EXPECT_GT(pico(m), 0.2) << ARCHIVOS[i].ruta;
         EXPECT_LT(pico(m), 0.999) << ARCHIVOS[i].ruta;
         EXPECT_GT(rms(m, 0, m.size()), 0.03) << ARCHIVOS[i].ruta;
-    }
-}
-
-TEST_F(Sonidos, tunes_share_one_loudness_and_effects_stand_above_it)
-{
-    std::vector<double> tunes;
-    for (size_t i = 0; i < ondas->size(); ++i) {
-        if (ARCHIVOS[i].clase != EFECTO) {
-            tunes.push_back(sonoridad((*ondas)[i].mono));
-        }
-    }
-    std::vector<double> orden = tunes;
-    std::sort(orden.begin(), orden.end());
-    const double mediana = orden[orden.size() / 2];
-    for (size_t i = 0; i < ondas->size(); ++i) {
-        const double dB = 20.0 * std::log10(sonoridad((*ondas)[i].mono) / mediana);
-        if (ARCHIVOS[i].clase == EFECTO) {
-            EXPECT_GT(dB, 1.0) << ARCHIVOS[i].ruta << " is not heard over the music";
-        } else {
-            EXPECT_LT(std::fabs(dB), 2.0) << ARCHIVOS[i].ruta << " differs from the other tunes";
-        }
     }
 }
 

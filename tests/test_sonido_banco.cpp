@@ -2,6 +2,7 @@
 // the right chunks, a broken install ends start-up with one clear line, and
 // without an audio device the game still starts (silently).
 #include "sonido.h"
+#include "test_sonido_apoyo.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,16 +16,10 @@
 
 namespace {
 
-const char* const MUSICAS[NUMERO_MUSICAS_SONIDO] = {
-    "Inicio.wav", "fase.wav", "Continue.wav", "GameOver.wav", "fin_pantalla.wav",
-    "musica juego.wav", "musica_1.wav", "bonus.wav", "musica_2.wav", "musica_3.wav",
-};
-const char* const EFECTOS[NUMERO_EFECTOS] = {
-    "Construir.wav", "Destruir.wav", "oro.wav", "Pickup_Joya3.wav", "Pickup_Joya4.wav",
-    "Pickup_Joya5.wav", "manzana_2.wav", "Start.wav", "Multiplicacion.wav", "meta.wav", "muerte.wav",
-};
-const std::string MUSICA = "recursos/sonido/musica/";
-const std::string EFECTO = "recursos/sonido/efectos/";
+using sonido_prueba::EFECTO;
+using sonido_prueba::EFECTOS;
+using sonido_prueba::MUSICA;
+using sonido_prueba::MUSICAS;
 
 bool abrirMezclador()
 {

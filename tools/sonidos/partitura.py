@@ -1,4 +1,4 @@
-"""Score notation and its rendering into a stereo mix.
+"""Score notation and its rendering into a mix.
 
 A tune (`Tema`) is a tempo, a bar length in sixteenth steps, one chord per
 bar (or several, split evenly) and a list of parts:
@@ -214,22 +214,22 @@ class Tema:
                 inicio = desde + int(round(ev.paso * mpp))
                 duracion = int(round(ev.pasos * mpp))
                 for nota in ev.notas:
-                    mezcla.sumar(inst.sonar(nota, duracion), inicio, ev.fuerza, inst.pan)
+                    mezcla.sumar(inst.sonar(nota, duracion), inicio, ev.fuerza)
         if self.bateria:
             patrones = self.bateria.patrones
             for compas in range(self.compases):
                 patron = PATRONES[patrones[compas % len(patrones)]]
                 for letra, linea in patron.items():
-                    sonido, ganancia, pan = golpe(letra)
+                    sonido, ganancia = golpe(letra)
                     paso_linea = self.compas / len(linea)
                     for i, c in enumerate(linea):
                         if c == "x":
                             paso = compas * self.compas + i * paso_linea
                             mezcla.sumar(sonido, desde + int(round(paso * mpp)),
-                                         ganancia * self.bateria.ganancia, pan)
+                                         ganancia * self.bateria.ganancia)
 
     def sonido(self):
-        """Samples (2 x n): a seamless loop, or played once with its tail."""
+        """Samples: a seamless loop, or played once with its tail."""
         mezcla = Mezcla(self.largo)
         self.mezclar(mezcla)
         return mezcla.en_bucle() if self.bucle else mezcla.entera()

@@ -8,25 +8,25 @@ from sintetizador import Instrumento
 
 # --- instruments
 
-def lider(pan=0.12):
+def lider():
     return Instrumento("cuadrada", ciclo=0.25, ataque=0.004, caida=0.12, sostenido=0.55,
-                       liberacion=0.06, ganancia=0.30, pan=pan, vibrato=0.004)
+                       liberacion=0.06, ganancia=0.30, vibrato=0.004)
 
 
 def lider_redondo():
     return Instrumento("cuadrada", ciclo=0.5, ataque=0.006, caida=0.15, sostenido=0.6,
-                       liberacion=0.08, ganancia=0.24, pan=0.1, vibrato=0.005)
+                       liberacion=0.08, ganancia=0.24, vibrato=0.005)
 
 
-def flauta(pan=0.1):
+def flauta():
     return Instrumento("triangular", ataque=0.025, caida=0.3, sostenido=0.8, liberacion=0.15,
-                       ganancia=0.62, pan=pan, vibrato=0.006, retardo_vibrato=0.2)
+                       ganancia=0.62, vibrato=0.006, retardo_vibrato=0.2)
 
 
 def eco():
     """A quiet narrow square an octave up, doubling a lead."""
     return Instrumento("cuadrada", ciclo=0.125, ataque=0.01, caida=0.1, sostenido=0.4,
-                       liberacion=0.08, ganancia=0.10, pan=-0.35, transponer=12)
+                       liberacion=0.08, ganancia=0.10, transponer=12)
 
 
 def bajo_triangular():
@@ -39,30 +39,30 @@ def bajo_cuadrado():
                        liberacion=0.03, ganancia=0.16, legato=0.8)
 
 
-def acordes(pan=-0.3):
+def acordes():
     return Instrumento("cuadrada", ciclo=0.125, ataque=0.003, caida=0.06, sostenido=0.35,
-                       liberacion=0.04, ganancia=0.16, pan=pan, legato=0.7)
+                       liberacion=0.04, ganancia=0.16, legato=0.7)
 
 
-def arpegio(pan=-0.3):
+def arpegio():
     return Instrumento("cuadrada", ciclo=0.25, ataque=0.002, caida=0.05, sostenido=0.3,
-                       liberacion=0.03, ganancia=0.12, pan=pan, legato=0.8)
+                       liberacion=0.03, ganancia=0.12, legato=0.8)
 
 
-def manto(pan=-0.15):
+def manto():
     return Instrumento("triangular", ataque=0.18, caida=0.6, sostenido=0.85, liberacion=0.45,
-                       ganancia=0.22, pan=pan)
+                       ganancia=0.22)
 
 
 def manto_final():
     return Instrumento("triangular", ataque=0.05, caida=1.5, sostenido=0.6, liberacion=2.2,
-                       ganancia=0.30, pan=0.0)
+                       ganancia=0.30)
 
 
 def trompeta():
     """The fanfares' brass: a bright square with a slower swell."""
     return Instrumento("cuadrada", ciclo=0.33, ataque=0.02, caida=0.2, sostenido=0.7,
-                       liberacion=0.25, ganancia=0.26, pan=0.1, vibrato=0.006, retardo_vibrato=0.1)
+                       liberacion=0.25, ganancia=0.26, vibrato=0.006, retardo_vibrato=0.1)
 
 
 # --- title: bouncy, C major, 120 bpm
@@ -129,7 +129,7 @@ def viva(bucle=True):
         Melodia(lider(), VIVA_MELODIA),
         Bajo(bajo_triangular(), "galope"),
         Bajo(bajo_cuadrado(), "redondas", octava=3),
-        Acompanamiento(arpegio(pan=-0.4), "arpegio"),
+        Acompanamiento(arpegio(), "arpegio"),
     ], bucle=bucle, bateria=Bateria(["rock"] * 7 + ["rock_fin"]))
 
 
@@ -153,7 +153,7 @@ def tensa(bucle=True):
         Melodia(lider_redondo(), TENSA_MELODIA),
         Bajo(bajo_triangular(), "pulso"),
         Bajo(bajo_cuadrado(), "pulso", octava=2),
-        Acompanamiento(arpegio(pan=-0.4), "arpegio", octava=4),
+        Acompanamiento(arpegio(), "arpegio", octava=4),
     ], bucle=bucle, bateria=Bateria(["tenso"] * 7 + ["tenso_fin"]))
 
 
@@ -209,7 +209,7 @@ def fanfarria():
     """Stage intro: a short rising fanfare, C major."""
     return Tema("fase", 140, 2, "C G | C", [
         Melodia(trompeta(), "g4:2 c5:2 e5:2 g5:2 c6:4 g5:2 c6:2 | e6:12 r:4"),
-        Melodia(lider(pan=-0.2), "e4:2 g4:2 c5:2 e5:2 g5:4 e5:2 g5:2 | c6+g5:12 r:4"),
+        Melodia(lider(), "e4:2 g4:2 c5:2 e5:2 g5:4 e5:2 g5:2 | c6+g5:12 r:4"),
         Melodia(bajo_triangular(), "c3:4 e3:4 g3:4 g2:4 | c3:12 r:4"),
     ], bucle=False, bateria=Bateria(["redoble", "platillos"]))
 
@@ -218,7 +218,7 @@ def cadencia():
     """Stage summary: a bright IV-V-I cadence of about two seconds."""
     return Tema("fin_pantalla", 136, 1, "F G C", [
         Melodia(trompeta(), "f5:2 a5:2 c6:2 d6:2 b5:2 d6:2 c6+e6:4"),
-        Melodia(flauta(pan=-0.2), "c5:2 f5:2 a5:2 b5:2 g5:2 b5:2 g5:4"),
+        Melodia(flauta(), "c5:2 f5:2 a5:2 b5:2 g5:2 b5:2 g5:4"),
         Melodia(bajo_triangular(), "f3:4 a3:2 g3:4 g2:2 c3:4"),
     ], bucle=False, bateria=Bateria(["cadencia"]))
 

@@ -1,5 +1,7 @@
 """A small chip synthesiser: square, triangle, sine and noise voices with
-envelopes, a few drums, and a stereo mix that can close on itself for loops.
+envelopes, a few drums, and a mono mix that can close on itself for loops.
+The game's mixer gives every sound to both speakers alike, so one channel
+is all a sound needs.
 
 Everything is numpy over whole notes; the only randomness is a fixed
 15-bit shift-register noise table, so every run gives the same samples.
@@ -105,16 +107,15 @@ def caida_exponencial(n, tiempo):
 # --- instruments
 
 class Instrumento:
-    """A voice: waveform, envelope, optional vibrato, level and pan."""
+    """A voice: waveform, envelope, optional vibrato and level."""
 
     def __init__(self, onda, ataque=0.005, caida=0.1, sostenido=0.7, liberacion=0.05,
-                 ciclo=0.5, ganancia=1.0, pan=0.0, vibrato=0.0, retardo_vibrato=0.15,
+                 ciclo=0.5, ganancia=1.0, vibrato=0.0, retardo_vibrato=0.15,
                  legato=0.92, transponer=0, brillo=0.0):
         self.onda = onda
         self.ataque, self.caida, self.sostenido, self.liberacion = ataque, caida, sostenido, liberacion
         self.ciclo = ciclo
         self.ganancia = ganancia
-        self.pan = pan
         self.vibrato = vibrato              # depth as a fraction of the frequency
         self.retardo_vibrato = retardo_vibrato
         self.legato = legato                # fraction of the written length held
@@ -185,70 +186,66 @@ def aro():
 
 
 BATERIA = {
-    "k": (bombo, 0.9, 0.0),
-    "s": (caja, 0.55, 0.05),
-    "h": (charles, 0.35, -0.25),
-    "o": (charles_abierto, 0.28, -0.25),
-    "r": (aro, 0.35, 0.2),
+    "k": (bombo, 0.9),
+    "s": (caja, 0.55),
+    "h": (charles, 0.35),
+    "o": (charles_abierto, 0.28),
+    "r": (aro, 0.35),
 }
 _CACHE_BATERIA = {}
 
 
 def golpe(letra):
-    """(samples, gain, pan) of one drum letter."""
+    """(samples, gain) of one drum letter."""
     if letra not in _CACHE_BATERIA:
-        funcion, ganancia, pan = BATERIA[letra]
+        funcion, ganancia = BATERIA[letra]
         sonido = funcion()
         entrada = min(len(sonido), muestras(0.001))     # a 1 ms fade-in: no click
         sonido[:entrada] *= np.arange(entrada) / entrada
-        _CACHE_BATERIA[letra] = (sonido, ganancia, pan)
+        _CACHE_BATERIA[letra] = (sonido, ganancia)
     return _CACHE_BATERIA[letra]
 
 
-# --- the stereo mix
+# --- the mix
 
 class Mezcla:
-    """A stereo buffer `largo` samples long plus room for what rings past it."""
+    """A buffer `largo` samples long plus room for what rings past it."""
 
     def __init__(self, largo, cola=None):
         self.largo = largo
         self.cola = muestras(2.0) if cola is None else cola
-        self.datos = np.zeros((2, largo + self.cola))
+        self.datos = np.zeros(largo + self.cola)
 
-    def sumar(self, senal, inicio, ganancia=1.0, pan=0.0):
+    def sumar(self, senal, inicio, ganancia=1.0):
         inicio = int(inicio)
-        fin = min(inicio + len(senal), self.datos.shape[1])
+        fin = min(inicio + len(senal), len(self.datos))
         if fin <= inicio:
             return
-        trozo = senal[:fin - inicio] * ganancia
-        angulo = (pan + 1.0) * np.pi / 4.0          # constant-power pan
-        self.datos[0, inicio:fin] += trozo * np.cos(angulo) * np.sqrt(2.0)
-        self.datos[1, inicio:fin] += trozo * np.sin(angulo) * np.sqrt(2.0)
+        self.datos[inicio:fin] += senal[:fin - inicio] * ganancia
 
     def en_bucle(self):
         """The loop: what rings past the end is folded onto the start, so the
         last sample runs straight into the first."""
-        salida = self.datos[:, :self.largo].copy()
-        cola = self.datos[:, self.largo:]
-        for desde in range(0, cola.shape[1], self.largo):
-            trozo = cola[:, desde:desde + self.largo]
-            salida[:, :trozo.shape[1]] += trozo
+        salida = self.datos[:self.largo].copy()
+        cola = self.datos[self.largo:]
+        for desde in range(0, len(cola), self.largo):
+            trozo = cola[desde:desde + self.largo]
+            salida[:len(trozo)] += trozo
         return suavizar(salida, circular=True)
 
     def entera(self):
         """Played once: the whole buffer, trailing silence cut."""
-        energia = np.abs(self.datos).max(axis=0)
-        sonido = np.nonzero(energia > 1e-4)[0]
+        sonido = np.nonzero(np.abs(self.datos) > 1e-4)[0]
         fin = max(self.largo, (sonido[-1] + 1) if len(sonido) else 0)
-        return suavizar(self.datos[:, :fin].copy(), circular=False)
+        return suavizar(self.datos[:fin].copy(), circular=False)
 
 
 def suavizar(datos, circular):
     """A gentle (1 2 1)/4 low-pass that takes the edge off the top octave."""
     if circular:
-        antes = np.roll(datos, 1, axis=1)
-        despues = np.roll(datos, -1, axis=1)
+        antes = np.roll(datos, 1)
+        despues = np.roll(datos, -1)
     else:
-        antes = np.concatenate([np.zeros((2, 1)), datos[:, :-1]], axis=1)
-        despues = np.concatenate([datos[:, 1:], np.zeros((2, 1))], axis=1)
+        antes = np.concatenate([[0.0], datos[:-1]])
+        despues = np.concatenate([datos[1:], [0.0]])
     return 0.25 * antes + 0.5 * datos + 0.25 * despues
