@@ -134,6 +134,11 @@ void nuevaPartidaActual();       // a new game from stage p
 // --- Music (main_musica.cpp) ------------------------------------------------
 bool cambioEscenario();
 void reproducirMusica();
+// Escape may come in the very first turn of play, before the music check has
+// seen the intro hand over (the intro switches after that turn's check):
+// the stage tune is started then, so that the pause holds it and resuming
+// plays it.
+void verJuegoAntesDePausa();
 
 // --- Drawing ----------------------------------------------------------------
 // main_pantalla.cpp

@@ -174,9 +174,27 @@ void limpiarPunteros()
     }
 }
 
+namespace {
+
+// The pointer and the last allowed target belong to the stage they were
+// picked on: a right click on a freshly loaded stage before the mouse moves
+// must not take out whatever lies at the old target's cell. Back to the
+// state of a fresh start: (0, 0, 0) never holds a block (occupied cells
+// have nivel + fila + columna odd), so a right click there takes nothing.
+void olvidarObjetivo()
+{
+    encontrado = false;
+    nivelPuntero = 0;
+    filaPermitido = columnaPermitido = nivelPermitido = 0;
+    limpiarPunteros();
+}
+
+}  // namespace
+
 void cargarPantallaActual()
 {
     pantalla->loadPantalla(p);
+    olvidarObjetivo();
     inventario->nuevaPantalla();
     inventario->startTiempo();
     contador_resumen = 0;
@@ -185,6 +203,7 @@ void cargarPantallaActual()
 void nuevaPartidaActual()
 {
     pantalla->loadPantalla(p);
+    olvidarObjetivo();
     inventario->nuevaPartida();
     inventario->startTiempo();
     contador_resumen = 0;
@@ -249,6 +268,7 @@ void gestionarEscape()
     if (escenario == ESCENARIO_JUEGO) {
         // Moving with the scene keeps the music check quiet: the tune is
         // paused and resumed, not restarted.
+        verJuegoAntesDePausa();
         escenario = ESCENARIO_PAUSA;
         escenario_anterior = ESCENARIO_PAUSA;
         inventario->stopTiempo();
@@ -311,6 +331,10 @@ bool gestionarBoton(int boton, int x, int y)
         creditos_anadidos = 0;
         if (p == ULTIMA_PANTALLA + 1) {
             p = 0;
+            // An ending left early with a click has stopped part way: every
+            // ending starts from its beginning.
+            pos_letras = 0;
+            pos_letras_aux = 0;
             escenario = ESCENARIO_THE_END;
         } else {
             cargarPantallaActual();

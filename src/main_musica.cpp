@@ -63,3 +63,10 @@ void reproducirMusica()
         break;
     }
 }
+
+void verJuegoAntesDePausa()
+{
+    if (escenario == ESCENARIO_JUEGO && cambioEscenario()) {
+        reproducirMusica();
+    }
+}

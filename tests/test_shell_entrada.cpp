@@ -162,6 +162,33 @@ TEST_F(Entrada, right_click_climbs_blocks_built_on_the_target)
     EXPECT_EQ(pantalla->getTipoBloque(p, 1, 19, 5), CUBO_RUBI);
 }
 
+// The new stage has a block of its own at the cell of the old target.
+TEST_F(Entrada, a_stage_load_forgets_the_last_allowed_target)
+{
+    struct Carga {
+        const char* nombre;
+        void (*cargar)();
+    };
+    const Carga cargas[] = {
+        {"the next stage, a continue or a restart", cargarPantallaActual},
+        {"a new game", nuevaPartidaActual},
+    };
+    for (const Carga& carga : cargas) {
+        poner(0, 20, 5, CUBO_ORO);
+        apuntar(19, 5);  // target (1, 19, 5), over the gold
+        ASSERT_TRUE(encontrado) << carga.nombre;
+        carga.cargar();
+        EXPECT_FALSE(encontrado) << carga.nombre;
+        EXPECT_EQ(punteros(), 0) << carga.nombre << ": the old pointer is gone";
+        poner(0, 20, 5, CUBO_ORO);
+        const int oro = inventario->getNumeroBloques(4);
+        clic(19, 5, SDL_BUTTON_RIGHT);  // before the mouse has moved
+        EXPECT_EQ(pantalla->getTipoBloque(p, 0, 20, 5), CUBO_ORO) << carga.nombre;
+        EXPECT_EQ(inventario->getNumeroBloques(4), oro) << carga.nombre;
+        pantalla->loadPantalla(p);
+    }
+}
+
 struct Quitar {
     int tipo;
     bool sale;        // the block comes out

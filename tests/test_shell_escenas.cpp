@@ -63,6 +63,34 @@ TEST_F(Escenas, escape_pauses_and_resumes_the_tune_and_the_clock)
     EXPECT_EQ(inventario->getTiempo(), parado - 5) << "the clock runs again";
 }
 
+TEST_F(Escenas, escape_in_the_first_turn_of_play_still_leaves_the_stage_tune_to_resume)
+{
+    Mix_Chunk* const tonada = sonido->getMusica(pantalla->getMusica(p + 6));
+    pulsar(320, 240);
+    turno();  // title -> intro
+    pulsar(320, 240);
+    turno();  // the intro hands over after this turn's music check
+    ASSERT_EQ(escenario, ESCENARIO_JUEGO);
+    ASSERT_NE(escenario_anterior, ESCENARIO_JUEGO);
+    EXPECT_TRUE(escape());  // in the first turn of play
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+    turno();
+    EXPECT_TRUE(Mix_Paused(CANAL_MUSICA));
+    EXPECT_EQ(Mix_GetChunk(CANAL_MUSICA), tonada) << "the pause holds the stage tune";
+    const int parado = inventario->getTiempo();
+    pasarSegundos(3);
+    EXPECT_EQ(inventario->getTiempo(), parado) << "the clock stands in the pause menu";
+
+    EXPECT_TRUE(escape());
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA));
+    EXPECT_FALSE(Mix_Paused(CANAL_MUSICA));
+    EXPECT_EQ(Mix_GetChunk(CANAL_MUSICA), tonada) << "the stage tune plays after resuming";
+    pasarSegundos(2);
+    EXPECT_LT(inventario->getTiempo(), parado) << "the clock runs again";
+}
+
 TEST_F(Escenas, only_the_state_of_escape_counts)
 {
     llegarAJuego();
@@ -379,6 +407,28 @@ TEST_F(Resumen, after_the_last_stage_the_ending_hands_over_to_game_over)
     EXPECT_EQ(pos_letras, 2700);
     EXPECT_EQ(pos_letras_aux, 2600) << "the picture stopped rising";
     EXPECT_EQ(escenario, ESCENARIO_GAME_OVER);
+}
+
+TEST_F(Resumen, an_ending_left_early_does_not_shorten_the_next_one)
+{
+    for (int vez = 0; vez < 2; vez++) {
+        llegarAJuego();
+        ganarYContar();
+        terminarResumen();
+        p = ULTIMA_PANTALLA;
+        pulsar(320, 240);
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_THE_END);
+        turno();
+        EXPECT_LE(pos_letras, 1) << "ending " << vez + 1 << " starts from its beginning";
+        for (int i = 0; i < 60; i++) {
+            turno();
+        }
+        ASSERT_GT(pos_letras, 10) << "the picture rises";
+        pulsar(320, 240);  // left early
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_INICIO);
+    }
 }
 
 TEST_F(Resumen, a_click_in_the_ending_starts_a_new_game_at_the_title)
