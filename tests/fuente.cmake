@@ -3,7 +3,8 @@ add_executable(test_fuente test_fuente.cpp)
 target_link_libraries(test_fuente PRIVATE moflos_core GTest::gtest_main)
 target_compile_definitions(test_fuente PRIVATE
   MOFLOS_PYTHON="${MOFLOS_PYTHON}"
-  MOFLOS_GENERADOR_FUENTE="${CMAKE_SOURCE_DIR}/tools/fuente/generar.py")
+  MOFLOS_GENERADOR_FUENTE="${CMAKE_SOURCE_DIR}/tools/fuente/generar.py"
+  MOFLOS_GLIFOS_FUENTE="${CMAKE_SOURCE_DIR}/tools/fuente/glifos.txt")
 add_dependencies(test_fuente recursos)
 gtest_discover_tests(test_fuente
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -5,9 +5,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ namespace {
 
 const char* const RUTA_FUENTE = "ARCADE_N.ttf";
 const char* const IMPRESOS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789?+:.!'-()/%";
+// Every character the game writes on the screen, and every size it opens.
+const char* const LETRAS_DEL_JUEGO = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ?+";
+const int TAMANOS_DEL_JUEGO[] = {8, 12, 18, 40};
+constexpr int LADO_GLIFO = 8;  // pixels of the face's grid
 
 class Fuente : public ::testing::Test {
 protected:
@@ -72,7 +78,7 @@ int tinta(const std::vector<Uint8>& alfa)
 
 TEST_F(Fuente, opens_at_every_size_the_game_uses)
 {
-    for (int puntos : {18, 8, 40}) {
+    for (int puntos : TAMANOS_DEL_JUEGO) {
         TTF_Font* fuente = abrir(puntos);
         ASSERT_NE(fuente, nullptr) << puntos << " pt: " << TTF_GetError();
         // The text sits within its point size (plus SDL_ttf's baseline row).
@@ -124,6 +130,107 @@ TEST_F(Fuente, printed_characters_have_their_own_visible_glyphs)
         vistos.push_back(alfa);
     }
     EXPECT_EQ(tinta(alfas(fuente, " ")), 0);
+}
+
+// The glyph bitmaps the face is compiled from: eight rows of '#' and '.'
+// for each character, as tools/fuente/glifos.txt draws them.
+std::map<char, std::vector<std::string>> bitmapsDeGlifos()
+{
+    std::map<char, std::vector<std::string>> glifos;
+    std::ifstream f(MOFLOS_GLIFOS_FUENTE);
+    std::string linea;
+    char actual = 0;
+    while (std::getline(f, linea)) {
+        if (linea.rfind("glifo ", 0) == 0) {
+            const std::string nombre = linea.substr(6);
+            actual = nombre == "espacio" ? ' ' : nombre[0];
+        } else if (actual != 0 && linea.size() == LADO_GLIFO && linea.find_first_not_of("#.") == std::string::npos) {
+            glifos[actual].push_back(linea);
+        }
+    }
+    return glifos;
+}
+
+// A letter as the player sees it at one size: the grid pixels read at the
+// centre of each cell, and whether every screen pixel is wholly inked or clear.
+struct Lectura {
+    std::vector<std::string> filas;
+    int borrosos = 0;
+};
+
+Lectura leer(TTF_Font* fuente, int puntos, char letra)
+{
+    Lectura lectura;
+    const std::vector<Uint8> alfa = alfas(fuente, std::string(1, letra));
+    if (alfa.size() < static_cast<size_t>(puntos * puntos)) {
+        return lectura;
+    }
+    for (Uint8 a : alfa) {
+        lectura.borrosos += a > 16 && a < 240;
+    }
+    for (int fila = 0; fila < LADO_GLIFO; ++fila) {
+        std::string cadena;
+        for (int col = 0; col < LADO_GLIFO; ++col) {
+            const int x = (2 * col + 1) * puntos / (2 * LADO_GLIFO);
+            const int y = (2 * fila + 1) * puntos / (2 * LADO_GLIFO);
+            cadena += alfa[static_cast<size_t>(y * puntos + x)] > 127 ? '#' : '.';
+        }
+        lectura.filas.push_back(cadena);
+    }
+    return lectura;
+}
+
+int celdasDistintas(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    int n = 0;
+    for (size_t fila = 0; fila < a.size() && fila < b.size(); ++fila) {
+        for (size_t col = 0; col < a[fila].size() && col < b[fila].size(); ++col) {
+            n += a[fila][col] != b[fila][col];
+        }
+    }
+    return n;
+}
+
+TEST_F(Fuente, every_letter_renders_crisply_as_its_bitmap_at_every_size)
+{
+    // Each pixel of the face's grid covers whole screen pixels at every
+    // size, inked or clear as drawn: no stroke parted from its letter (a
+    // "1" read as "i"), no ring notched, no edge blurred.
+    const auto glifos = bitmapsDeGlifos();
+    for (int puntos : TAMANOS_DEL_JUEGO) {
+        TTF_Font* fuente = abrir(puntos);
+        ASSERT_NE(fuente, nullptr);
+        for (const char* c = LETRAS_DEL_JUEGO; *c; ++c) {
+            const auto bitmap = glifos.find(*c);
+            ASSERT_NE(bitmap, glifos.end()) << *c;
+            const Lectura lectura = leer(fuente, puntos, *c);
+            ASSERT_EQ(lectura.filas.size(), static_cast<size_t>(LADO_GLIFO)) << puntos << " pt '" << *c << "'";
+            EXPECT_EQ(celdasDistintas(lectura.filas, bitmap->second), 0)
+                << puntos << " pt '" << *c << "': grid pixels drawn otherwise";
+            EXPECT_EQ(lectura.borrosos, 0) << puntos << " pt '" << *c << "': half-inked pixels";
+        }
+    }
+}
+
+TEST_F(Fuente, no_two_letters_of_the_game_look_alike_at_any_size)
+{
+    // Two letters differ in at least four pixels of the face's grid as
+    // drawn at each size: "0" and "O", "1" and "I", "8" and "B" included.
+    const int diferenciaMinima = 4;
+    for (int puntos : TAMANOS_DEL_JUEGO) {
+        TTF_Font* fuente = abrir(puntos);
+        ASSERT_NE(fuente, nullptr);
+        std::vector<Lectura> lecturas;
+        for (const char* c = LETRAS_DEL_JUEGO; *c; ++c) {
+            lecturas.push_back(leer(fuente, puntos, *c));
+        }
+        for (size_t i = 0; i < lecturas.size(); ++i) {
+            for (size_t j = i + 1; j < lecturas.size(); ++j) {
+                EXPECT_GE(celdasDistintas(lecturas[i].filas, lecturas[j].filas), diferenciaMinima)
+                    << puntos << " pt: '" << LETRAS_DEL_JUEGO[i] << "' and '" << LETRAS_DEL_JUEGO[j] << "'";
+            }
+        }
+    }
 }
 
 TEST_F(Fuente, lower_case_reads_as_upper_case)

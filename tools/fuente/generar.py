@@ -5,6 +5,15 @@ Each inked pixel is a square of PIXEL font units; the pixels of a row are
 merged into runs, and runs repeated on the rows below into one rectangle,
 so every glyph is a handful of clockwise rectangles that rasterise cleanly.
 Every glyph advances one em. Lower case maps to the upper-case glyphs.
+
+The game draws the face at sizes that are not whole multiples of its eight
+pixels (18 points: 2.25 screen pixels to a glyph pixel). Left to itself,
+FreeType would run its auto-hinter over such a font and move the stems of
+each rectangle on its own, parting the flag of a "1" from its stem or
+shrinking the 8-point capitals; so every glyph carries a short TrueType
+program that rounds each corner to the pixel grid instead. Edges that two
+rectangles share land on the same pixel, so strokes never break, and every
+glyph pixel covers one to three whole screen pixels at every size.
 The output is byte-for-byte the same on every run (fixed timestamps).
 
 Usage: generar.py <output.ttf>
@@ -14,6 +23,8 @@ import sys
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import newTable
+from fontTools.ttLib.tables import ttProgram
 
 LADO = 8                    # pixels per glyph side
 PIXEL = 128                 # font units per pixel
@@ -96,6 +107,35 @@ def contorno(filas):
     return lapiz.glyph()
 
 
+# TrueType instructions used by the grid fitting.
+SVTCA_Y, SVTCA_X = 0x00, 0x01   # set the axis that moves act on
+MDAP_REDONDEAR = 0x2F           # touch a point, rounded to the grid
+NPUSHB = 0x40                   # push n bytes
+PUSHB_2 = 0xB1
+INSTCTRL = 0x8E
+MAX_EMPUJE = 255                # bytes one NPUSHB can push
+# INSTCTRL selector 3 with value 4: the font asks for its instructions to
+# move points along x too (FreeType's default interpreter otherwise only
+# follows the y moves of fonts that do not ask).
+PREP = [PUSHB_2, 4, 3, INSTCTRL]
+GASP_TODAS = 0xFFFF             # gasp range: every size
+GASP_REJILLA_GRIS = 0x000F      # grid-fit and anti-alias, symmetric too
+
+
+def programa_rejilla(puntos):
+    """The glyph program: every outline point rounded to the pixel grid,
+    first along x, then along y."""
+    codigo = []
+    for eje in (SVTCA_X, SVTCA_Y):
+        codigo.append(eje)
+        for inicio in range(0, puntos, MAX_EMPUJE):
+            tramo = list(range(inicio, min(puntos, inicio + MAX_EMPUJE)))
+            codigo += [NPUSHB, len(tramo)] + tramo + [MDAP_REDONDEAR] * len(tramo)
+    programa = ttProgram.Program()
+    programa.fromBytecode(codigo)
+    return programa, min(puntos, MAX_EMPUJE)
+
+
 def caja_vacia():
     """.notdef: a hollow box."""
     filas = ["#######."] + ["#.....#."] * 5 + ["#######.", "........"]
@@ -143,7 +183,39 @@ def construir(glifos):
                 achVendID="MFLS", fsType=0)
     fb.setupPost(isFixedPitch=1, underlinePosition=-PIXEL // 2, underlineThickness=PIXEL)
     fb.setupMaxp()
+    ajustar_a_rejilla(fb.font)
     return fb.font
+
+
+def ajustar_a_rejilla(fuente):
+    """Gives every glyph its grid-fitting program, and the font the tables
+    that tell renderers to run it."""
+    glyf = fuente["glyf"]
+    pila = tamano = 0
+    for nombre in fuente.getGlyphOrder():
+        glifo = glyf[nombre]
+        puntos = glifo.getMaxpValues()[0] if glifo.numberOfContours > 0 else 0
+        if puntos == 0:
+            continue
+        glifo.program, alto_pila = programa_rejilla(puntos)
+        pila = max(pila, alto_pila)
+        tamano = max(tamano, len(glifo.program.getBytecode()))
+    prep = newTable("prep")
+    prep.program = ttProgram.Program()
+    prep.program.fromBytecode(PREP)
+    fuente["prep"] = prep
+    maxp = fuente["maxp"]
+    maxp.maxZones = 1
+    maxp.maxTwilightPoints = 0
+    maxp.maxStorage = 0
+    maxp.maxFunctionDefs = 0
+    maxp.maxInstructionDefs = 0
+    maxp.maxStackElements = max(pila, 2)
+    maxp.maxSizeOfInstructions = tamano
+    gasp = newTable("gasp")
+    gasp.version = 1
+    gasp.gaspRange = {GASP_TODAS: GASP_REJILLA_GRIS}
+    fuente["gasp"] = gasp
 
 
 def main():
