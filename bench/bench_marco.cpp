@@ -313,7 +313,7 @@ void parteSonido(benchmark::State& estado)
 
 void parteFuentes(benchmark::State& estado)
 {
-    const int puntos[] = {18, 8, 40, 40};
+    const int puntos[] = {18, 8, 12, 40, 40};
     for (auto _ : estado) {
         for (int tamano : puntos) {
             TTF_Font* fuente = TTF_OpenFont("ARCADE_N.ttf", tamano);

@@ -90,6 +90,7 @@ extern char bloques[40];         // text buffer for formatted numbers
 extern int arraySombras[22][32]; // ground shadows drawn in this frame
 extern TTF_Font* font;           // 18 points
 extern TTF_Font* font_mini;      // 8 points
+extern TTF_Font* font_medio;     // 12 points, the questions and the summary's prompt
 extern TTF_Font* font_Tiempo;    // 40 points, the clock's shadow and the multiplier
 extern TTF_Font* font_Tiempo2;   // 40 points, the clock
 extern SDL_Color colorTexto;     // white

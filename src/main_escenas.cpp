@@ -5,6 +5,7 @@
 #include "inventario.h"
 #include "paleta.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,9 +33,27 @@ constexpr int X_MANZANAS = 170, Y_MANZANAS = 200, PASO_MANZANAS = 20;
 constexpr int X_ITEMS = 170;
 constexpr int Y_ITEM_REINICIAR = 205, Y_ITEM_FIN = 245, Y_ITEM_SALIR = 285;
 constexpr int X_SI = 200, X_NO = 360, Y_RESPUESTAS = 325;
-constexpr int X_PREGUNTA_1 = 120, Y_PREGUNTA_1 = 205;
-constexpr int X_PREGUNTA_2 = 160, Y_PREGUNTA_2 = 225;
-constexpr int Y_PREGUNTA_3 = 245;
+constexpr int MARGEN_PANEL = 8;        // the panel's rim and a little air inside it
+
+// The question lines, each with the place it is drawn at where it fits.
+struct LineaPregunta {
+    const char* texto;
+    int x, y;
+};
+constexpr LineaPregunta PREGUNTA_REINICIAR[] = {
+    {"ARE YOU SURE YOU WANT TO", 120, 205},
+    {"RESTART THE STAGE?", 160, 225},
+    {"THIS WILL COST YOU AN APPLE", 90, 245},
+};
+constexpr LineaPregunta PREGUNTA_FIN[] = {
+    {"ARE YOU SURE YOU WANT TO", 120, 205},
+    {"RESTART THE GAME AND", 160, 225},
+    {"START FROM THE BEGINNING?", 120, 245},
+};
+constexpr LineaPregunta PREGUNTA_SALIR[] = {
+    {"ARE YOU SURE YOU WANT TO", 120, 205},
+    {"EXIT THE GAME?", 160, 225},
+};
 
 // Ending.
 constexpr int PASO_MAR_FIN = 220;
@@ -71,15 +90,30 @@ void avanzarMar(int intervalo)
     }
 }
 
-// Sheet and the pause panel, the question lines, YES and NO, the cursor.
-void pintarConfirmacion(const char* linea2, const char* linea3, int xLinea3)
+// A question line in the medium font: at its own place if it fits inside
+// the panel there, otherwise centred on the panel.
+void pintarLineaPregunta(const LineaPregunta& linea, const SDL_Surface* panel)
 {
+    int x = linea.x;
+    int ancho = 0, alto = 0;
+    if (panel != nullptr && TTF_SizeText(font_medio, linea.texto, &ancho, &alto) == 0) {
+        const bool cabe = x >= X_PANEL + MARGEN_PANEL && x + ancho <= X_PANEL + panel->w - MARGEN_PANEL;
+        if (!cabe) {
+            x = X_PANEL + (panel->w - ancho) / 2;
+        }
+    }
+    pintarTexto(font_medio, linea.texto, colorTexto, x, linea.y);
+}
+
+// Sheet and the pause panel, the question lines, YES and NO, the cursor.
+template <size_t N>
+void pintarConfirmacion(const LineaPregunta (&lineas)[N])
+{
+    SDL_Surface* panel = paleta->getPause();
     pintarImagen(paleta->getFrameFullScreen(), 0, 0);
-    pintarImagen(paleta->getPause(), X_PANEL, Y_PANEL);
-    pintarTextoBlanco("ARE YOU SURE YOU WANT TO", X_PREGUNTA_1, Y_PREGUNTA_1);
-    pintarTextoBlanco(linea2, X_PREGUNTA_2, Y_PREGUNTA_2);
-    if (linea3 != nullptr) {
-        pintarTextoBlanco(linea3, xLinea3, Y_PREGUNTA_3);
+    pintarImagen(panel, X_PANEL, Y_PANEL);
+    for (const LineaPregunta& linea : lineas) {
+        pintarLineaPregunta(linea, panel);
     }
     pintarTextoBlanco("YES", X_SI, Y_RESPUESTAS);
     pintarTextoBlanco("NO", X_NO, Y_RESPUESTAS);
@@ -186,15 +220,15 @@ void pintarTheEnd()
 
 void pintarConfirmacionReiniciar()
 {
-    pintarConfirmacion("RESTART THE STAGE?", "THIS WILL COST YOU AN APPLE", 90);
+    pintarConfirmacion(PREGUNTA_REINICIAR);
 }
 
 void pintarConfirmacionFin()
 {
-    pintarConfirmacion("RESTART THE GAME AND", "START FROM THE BEGINNIG?", 120);
+    pintarConfirmacion(PREGUNTA_FIN);
 }
 
 void pintarConfirmacionSalir()
 {
-    pintarConfirmacion("TO EXIT THE GAME?", nullptr, 0);
+    pintarConfirmacion(PREGUNTA_SALIR);
 }

@@ -47,6 +47,7 @@ char bloques[40];
 int arraySombras[22][32];
 TTF_Font* font = nullptr;
 TTF_Font* font_mini = nullptr;
+TTF_Font* font_medio = nullptr;
 TTF_Font* font_Tiempo = nullptr;
 TTF_Font* font_Tiempo2 = nullptr;
 SDL_Color colorTexto = {255, 255, 255, 0};
@@ -57,6 +58,7 @@ namespace {
 constexpr const char* ARCHIVO_FUENTE = "ARCADE_N.ttf";
 constexpr int PUNTOS_FUENTE = 18;
 constexpr int PUNTOS_FUENTE_MINI = 8;
+constexpr int PUNTOS_FUENTE_MEDIO = 12;   // the questions' long lines fit the panel at this size
 constexpr int PUNTOS_FUENTE_TIEMPO = 40;
 
 constexpr int FRECUENCIA_AUDIO = 22050;
@@ -143,6 +145,7 @@ void InicializarVideo()
     }
     font = abrirFuente(PUNTOS_FUENTE);
     font_mini = abrirFuente(PUNTOS_FUENTE_MINI);
+    font_medio = abrirFuente(PUNTOS_FUENTE_MEDIO);
     font_Tiempo = abrirFuente(PUNTOS_FUENTE_TIEMPO);
     font_Tiempo2 = abrirFuente(PUNTOS_FUENTE_TIEMPO);
 }

@@ -4,6 +4,7 @@
 
 #include "paleta.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -305,6 +306,129 @@ TEST_F(Dibujo, a_shaded_block_looks_as_the_block_with_its_shade_blitted_over_it)
             pintarMar();
             pintarBloque(nivel, 10, 10, clave);
             ASSERT_EQ(region(190, 190, 60, 80), porSeparado);
+        }
+    }
+}
+
+// The columns where two whole frames differ on row y (derecha -1: none).
+struct Tramo {
+    int izquierda, derecha;
+};
+
+Tramo tramoDistinto(const Region& a, const Region& b, int y)
+{
+    Tramo tramo = {640, -1};
+    for (int x = 0; x < 640; x++) {
+        if (a[y * 640 + x] != b[y * 640 + x]) {
+            tramo.izquierda = std::min(tramo.izquierda, x);
+            tramo.derecha = std::max(tramo.derecha, x);
+        }
+    }
+    return tramo;
+}
+
+// The rows [desde, hasta) where two frames differ, in bands of consecutive
+// rows, each with the columns its differences span.
+struct Banda {
+    int desde, hasta, izquierda, derecha;
+};
+
+std::vector<Banda> bandasDistintas(const Region& a, const Region& b)
+{
+    std::vector<Banda> bandas;
+    for (int y = 0; y < 480; y++) {
+        const auto [izquierda, derecha] = tramoDistinto(a, b, y);
+        if (derecha < 0) {
+            continue;
+        }
+        if (!bandas.empty() && bandas.back().hasta == y) {
+            Banda& ultima = bandas.back();
+            ultima.hasta = y + 1;
+            ultima.izquierda = std::min(ultima.izquierda, izquierda);
+            ultima.derecha = std::max(ultima.derecha, derecha);
+        } else {
+            bandas.push_back({y, y + 1, izquierda, derecha});
+        }
+    }
+    return bandas;
+}
+
+// The inked width of a text rendered alone.
+int anchoTinta(TTF_Font* fuente, const char* texto)
+{
+    SDL_Surface* s = TTF_RenderText_Blended(fuente, texto, colorTexto);
+    int izquierda = s->w, derecha = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; y++) {
+        const Uint32* fila_ = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; x++) {
+            if ((fila_[x] & s->format->Amask) != 0) {
+                izquierda = std::min(izquierda, x);
+                derecha = std::max(derecha, x);
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return derecha - izquierda + 1;
+}
+
+struct Pregunta {
+    void (*pintar)();
+    const char* nombre;
+    std::vector<const char*> lineas;
+};
+
+TEST_F(Dibujo, every_question_line_sits_inside_the_panel_with_air_between_lines)
+{
+    const Pregunta preguntas[] = {
+        {pintarConfirmacionReiniciar, "reiniciar",
+         {"ARE YOU SURE YOU WANT TO", "RESTART THE STAGE?", "THIS WILL COST YOU AN APPLE"}},
+        {pintarConfirmacionFin, "fin",
+         {"ARE YOU SURE YOU WANT TO", "RESTART THE GAME AND", "START FROM THE BEGINNING?"}},
+        {pintarConfirmacionSalir, "salir", {"ARE YOU SURE YOU WANT TO", "EXIT THE GAME?"}},
+    };
+    const int rim = 5;          // the panel's frame, which no letter may touch
+    const int aireMinimo = 6;   // clear rows between two lines
+    limpiarPunteros();
+    // The same frame without texts, and without the panel either.
+    pintarPantalla(p);
+    pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+    const Region sinPanel = region(0, 0, 640, 480);
+    pintarImagen(paleta->getPause(), 150, 70);
+    const Region panel = region(0, 0, 640, 480);
+    for (const Pregunta& pregunta : preguntas) {
+        SCOPED_TRACE(pregunta.nombre);
+        pintarPantalla(p);
+        pregunta.pintar();
+        guardar((std::string("pregunta_") + pregunta.nombre).c_str());
+        const Region conTexto = region(0, 0, 640, 480);
+        pintarPantalla(p);
+        pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+        pintarImagen(paleta->getPause(), 150, 70);
+        pintarMascara(NUMERO_FILAS);
+        const std::vector<Banda> lineas = bandasDistintas(region(0, 0, 640, 480), conTexto);
+        // The question's lines, then YES and NO on one line.
+        ASSERT_EQ(lineas.size(), pregunta.lineas.size() + 1);
+        for (size_t i = 0; i < lineas.size(); i++) {
+            const Banda& linea = lineas[i];
+            SCOPED_TRACE(i);
+            // the narrowest span of the panel on these rows
+            int izquierda = 0, derecha = 640;
+            for (int y = linea.desde; y < linea.hasta; y++) {
+                const Tramo tramo = tramoDistinto(sinPanel, panel, y);
+                izquierda = std::max(izquierda, tramo.izquierda);
+                derecha = std::min(derecha, tramo.derecha);
+            }
+            EXPECT_GE(linea.izquierda, izquierda + rim);
+            EXPECT_LE(linea.derecha, derecha - rim);
+            if (i > 0) {
+                EXPECT_GE(linea.desde - lineas[i - 1].hasta, aireMinimo);
+            }
+            if (i < pregunta.lineas.size()) {
+                EXPECT_EQ(linea.derecha - linea.izquierda + 1, anchoTinta(font_medio, pregunta.lineas[i]))
+                    << pregunta.lineas[i];
+            }
         }
     }
 }
