@@ -44,6 +44,9 @@ constexpr int X_PUNTOS = 180, X_CUENTA = 147;
 constexpr int X_MULTIPLICADOR = 340, Y_MULTIPLICADOR = 200;
 constexpr int X_PUNTUACION = 170, Y_PUNTUACION = 330;
 constexpr int X_MANZANA = 318, Y_MANZANA = 125, X_MAS = 340, Y_MAS = 130;
+// Once the tally is done, the board says how to go on: under the bonus box.
+constexpr const char* AVISO_SEGUIR = "CLICK TO GO ON";
+constexpr int X_AVISO = 329, Y_AVISO = 302;
 constexpr int ICONO_MANZANA = 3;
 constexpr int INDICE_SELECCIONADO = -1;      // the row of the blocks in hand
 
@@ -173,6 +176,7 @@ void pintarResumen()
             pintarCreditosAnadidos();
         }
         bloquearEventos = false;
+        pintarTexto(font_medio, AVISO_SEGUIR, colorTexto, X_AVISO, Y_AVISO);
     }
     pintarMascara(numero_filas);
 }

@@ -433,6 +433,43 @@ TEST_F(Dibujo, every_question_line_sits_inside_the_panel_with_air_between_lines)
     }
 }
 
+TEST_F(Dibujo, the_summary_asks_for_a_click_once_the_input_unlocks)
+{
+    // The board's lower right, under the bonus box and over the score slot:
+    // empty while the tally runs, the prompt from the frame the input unlocks.
+    const int x = 316, y = 256, ancho = 192, alto = 68;
+    const int tableroIzquierda = 127 + 5, tableroDerecha = 127 + 386 - 5;
+    llegarAJuego();
+    ganarPantalla();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_RESUMEN);
+    turno();
+    ASSERT_EQ(contador_resumen, 1);
+    const Region contando = region(x, y, ancho, alto);
+    while (contador_resumen < 89) {
+        turno();
+        ASSERT_EQ(region(x, y, ancho, alto), contando) << "frame " << contador_resumen;
+    }
+    EXPECT_TRUE(bloquearEventos);
+    const Region antes = region(0, 0, 640, 480);
+    turno();
+    ASSERT_EQ(contador_resumen, 90);
+    EXPECT_FALSE(bloquearEventos);
+    guardar("resumen_aviso");
+    const Region aviso = region(x, y, ancho, alto);
+    EXPECT_NE(aviso, contando) << "the prompt appears with the unlocked input";
+    for (const Banda& banda : bandasDistintas(antes, region(0, 0, 640, 480))) {
+        if (banda.desde >= y && banda.hasta <= y + alto) {
+            EXPECT_GE(banda.izquierda, tableroIzquierda) << "inside the board";
+            EXPECT_LE(banda.derecha, tableroDerecha) << "inside the board";
+        }
+    }
+    for (int i = 0; i < 5; i++) {
+        turno();
+        EXPECT_EQ(region(x, y, ancho, alto), aviso) << "it stays until the player goes on";
+    }
+}
+
 TEST_F(Dibujo, blocks_under_walking_moflos_turn_grey)
 {
     ASSERT_EQ(pantalla->getTipoBloque(p, 3, 8, 2), CUBO_VERDE);

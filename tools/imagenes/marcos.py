@@ -114,22 +114,24 @@ def resumen():
     lienzo.pegar_con_clave(img, vidas["bola_3"], 326 - X, 104 - Y)
     hueco(img, 347 - X, 77 - Y, 404 - X, 99 - Y)
     hueco(img, 347 - X, 102 - Y, 404 - X, 124 - Y)
-    letras.escribir(img, 410 - X, 84 - Y, "SAVED", (150, 240, 160))
-    letras.escribir(img, 410 - X, 109 - Y, "LOST", (240, 150, 150))
+    # the labels at twice the lettering's size, so that they read at a glance
+    letras.escribir(img, 410 - X, 81 - Y, "SAVED", (150, 240, 160), 2)
+    letras.escribir(img, 410 - X, 106 - Y, "LOST", (240, 150, 150), 2)
     # the apples won and the multiplier
     hueco(img, 314 - X, 128 - Y, 404 - X, 152 - Y)
-    letras.escribir(img, 410 - X, 134 - Y, "APPLE", (250, 210, 120))
+    letras.escribir(img, 410 - X, 133 - Y, "APPLE", (250, 210, 120), 2)
     caja(img, 326 - X, 180 - Y, 500 - X, 252 - Y, relleno=(40, 20, 80), trama=False)
     letras.escribir_centrado(img, 413 - X, 185 - Y, "BONUS", (255, 214, 70))
     # a moflo standing on a goal cube, for cheer
-    goal = cubos.bloques_pequenos(20)["cubo_objetivo"]
-    lienzo.pegar_con_clave(img, goal, 430 - X, 262 - Y)
-    lienzo.pegar_con_clave(img, moflo.moflo("IZQABJ", 0, estilo="felices", boca=True), 440 - X, 270 - Y)
-    for sx, sy in ((395, 275), (470, 268), (412, 300), (480, 300)):
+    # (small, so that the prompt to go on fits below it, at y 302..313)
+    goal = cubos.bloques_pequenos(14)["cubo_objetivo"]
+    lienzo.pegar_con_clave(img, goal, 399 - X, 254 - Y)
+    lienzo.pegar_con_clave(img, moflo.moflo("IZQABJ", 0, estilo="felices", boca=True), 403 - X, 250 - Y)
+    for sx, sy in ((380, 262), (446, 258), (390, 290), (440, 288)):
         d = lienzo.dibujo(img)
         d.point([(sx - X, sy - Y), (sx - 1 - X, sy - Y), (sx + 1 - X, sy - Y), (sx - X, sy - 1 - Y), (sx - X, sy + 1 - Y)], fill=(255, 240, 150))
-    # the score slot
-    letras.escribir(img, 170 - X, 318 - Y, "SCORE", (150, 170, 240))
+    # the score slot, its label clear of the diamond row's count pad (x 144..174)
+    letras.escribir(img, 180 - X, 315 - Y, "SCORE", (150, 170, 240))
     hueco(img, 164 - X, 326 - Y, 446 - X, 352 - Y)
     return img
 
