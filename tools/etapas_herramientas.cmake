@@ -26,3 +26,9 @@ add_custom_command(
   VERBATIM)
 add_custom_target(atlas_etapas DEPENDS ${CMAKE_BINARY_DIR}/atlas_etapas.png)
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_dependencies atlas_etapas recursos)
+
+# Every screen that carries text, drawn headless into BMPs for looking at:
+#   <build>/herramientas/capturar_escenas <directory>   (run in the build tree)
+add_executable(capturar_escenas ${CMAKE_CURRENT_SOURCE_DIR}/capturar_escenas.cpp)
+target_link_libraries(capturar_escenas PRIVATE moflos_core)
+set_target_properties(capturar_escenas PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/herramientas)
