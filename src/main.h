@@ -170,6 +170,7 @@ void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, in
 void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1
 void pintarMascaraFilas(int desde, int hasta);  // ... over rows desde..hasta-1
 void pintarMar();                // the sea of the title and the ending
+void pintarReloj();              // the stage clock over the playfield
 void pintarCursores();           // the apple cursor wherever the pointer grid holds it
 
 #endif

@@ -29,6 +29,14 @@ constexpr int IZQUIERDA_SALTO = 30;
 
 // The clock and its dark-blue shadow 5 pixels below it.
 constexpr int X_RELOJ = 280, Y_RELOJ = 5, Y_SOMBRA_RELOJ = 10;
+// ... and a dark-blue outline 2 pixels wide all round the digits: the copies
+// of the dark digits that draw it, moved by these steps.
+struct Paso {
+    int dx, dy;
+};
+constexpr Paso CONTORNO_RELOJ[] = {
+    {-2, -2}, {0, -2}, {2, -2}, {-2, 0}, {2, 0}, {-2, 2}, {0, 2}, {2, 2},
+};
 
 // Status bar.
 constexpr int X_BLOQUE_INFERIOR = 20, Y_BLOQUE_INFERIOR = 445;
@@ -403,12 +411,26 @@ void pintarObjetos(int pantallaActual)
     }
 }
 
+}  // namespace
+
+// The white digits over gold, gems or lava read by their outline, which
+// keeps dark blue next to every edge of them on any terrain.
 void pintarReloj()
 {
     std::snprintf(bloques, sizeof bloques, "%02d", inventario->getTiempo());
     pintarTexto(font_Tiempo, bloques, colorTexto2, X_RELOJ, Y_SOMBRA_RELOJ);
+    text_surface = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
+    if (text_surface != nullptr) {
+        for (const Paso& paso : CONTORNO_RELOJ) {
+            pintarImagen(text_surface, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
+        }
+        SDL_FreeSurface(text_surface);
+        text_surface = nullptr;
+    }
     pintarTexto(font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
 }
+
+namespace {
 
 // The pointer over everything when it rests on no allowed target, then the
 // overlay over the playfield. A pointer picture only reaches cells to the

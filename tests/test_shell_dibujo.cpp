@@ -5,6 +5,8 @@
 #include "paleta.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,15 +222,138 @@ TEST_F(Dibujo, the_clock_shows_two_digits_at_least)
         }
         pintarPantalla(p);
     };
+    // The tens stop short of x 318, where the outline of the units begins.
+    auto decena = [] { return region(280, 5, 38, 50); };
     pintarCon(17);
-    const Region decena17 = region(280, 5, 40, 50);
+    const Region decena17 = decena();
     pintarCon(8);
     guardar("reloj");
-    const Region decena08 = region(280, 5, 40, 50), unidad08 = region(320, 5, 40, 50);
+    const Region decena08 = decena(), unidad08 = region(320, 5, 40, 50);
     pintarCon(7);
-    EXPECT_EQ(region(280, 5, 40, 50), decena08) << "07 keeps its leading zero";
+    EXPECT_EQ(decena(), decena08) << "07 keeps its leading zero";
     EXPECT_NE(region(320, 5, 40, 50), unidad08);
     EXPECT_NE(decena08, decena17);
+}
+
+// Relative luminance of a screen pixel, 0 (black) to 1 (white), as the
+// contrast ratio of legible text is reckoned.
+double luminancia(Uint32 pixel)
+{
+    Uint8 rgb[3];
+    SDL_GetRGB(pixel, screen->format, &rgb[0], &rgb[1], &rgb[2]);
+    const double pesos[3] = {0.2126, 0.7152, 0.0722};
+    double l = 0;
+    for (int i = 0; i < 3; i++) {
+        const double c = rgb[i] / 255.0;
+        l += pesos[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+TEST_F(Dibujo, the_clock_digits_stand_out_over_every_kind_of_block)
+{
+    const int claves[] = {CUBO_ROJO, CUBO_VERDE, CUBO_GRIS, CUBO_ORO, CUBO_ZAFIRO, CUBO_ESMERALDA,
+                          CUBO_RUBI, CUBO_DIAMANTE, CUBO_OBJETIVO, CUBO_PINCHOS, CUBO_TIERRA,
+                          CUBO_TIERRA | 0x200, CUBO_DOCE, CUBO_LABA, CUBO_LABA | 0x200};
+    const int x0 = 270, y0 = 0, ancho = 100, alto = 52;   // the clock and some terrain round it
+    const int xTexto = 280, yTexto = 5, anillo = 2;
+    const double contrasteMinimo = 4.5;                   // legible text, as on the web
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "%02d", inventario->getTiempo());
+    // The digits' own pixels.
+    std::vector<bool> digito(ancho * alto, false);
+    SDL_Surface* blanco = TTF_RenderText_Blended(font_Tiempo2, texto, colorTexto);
+    ASSERT_NE(blanco, nullptr);
+    SDL_LockSurface(blanco);
+    for (int y = 0; y < blanco->h; y++) {
+        const Uint32* fila_ = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(blanco->pixels) + y * blanco->pitch);
+        for (int x = 0; x < blanco->w; x++) {
+            const int i = (yTexto + y - y0) * ancho + (xTexto + x - x0);
+            digito[i] = ((fila_[x] & blanco->format->Amask) >> blanco->format->Ashift) > 127;
+        }
+    }
+    SDL_UnlockSurface(blanco);
+    SDL_FreeSurface(blanco);
+    for (int clave : claves) {
+        for (int nivel : {0, NUMERO_NIVELES - 1}) {
+            SCOPED_TRACE(testing::Message() << "block " << std::hex << clave << std::dec << ", level " << nivel);
+            // The whole clock over that terrain: a field of the block, every
+            // cell of the lattice, and the overlay on top as in play.
+            pintarMar();
+            for (int f = -3; f < 4; f++) {
+                for (int c = 11; c < 20; c++) {
+                    if (((f + c + nivel) & 1) != 0) {
+                        pintarBloque(nivel, f, c, clave);
+                    }
+                }
+            }
+            pintarReloj();
+            pintarMascaraFilas(0, 3);
+            const Region cuadro_ = region(x0, y0, ancho, alto);
+            double nucleo = 0;
+            int enNucleo = 0;
+            double peorBorde = 0;
+            for (int y = 0; y < alto; y++) {
+                for (int x = 0; x < ancho; x++) {
+                    const double l = luminancia(cuadro_[y * ancho + x]);
+                    if (digito[y * ancho + x]) {
+                        nucleo += l;
+                        enNucleo++;
+                        continue;
+                    }
+                    bool cerca = false;
+                    for (int dy = -anillo; dy <= anillo && !cerca; dy++) {
+                        for (int dx = -anillo; dx <= anillo && !cerca; dx++) {
+                            const int xx = x + dx, yy = y + dy;
+                            cerca = xx >= 0 && xx < ancho && yy >= 0 && yy < alto && digito[yy * ancho + xx];
+                        }
+                    }
+                    if (cerca) {
+                        peorBorde = std::max(peorBorde, l);
+                    }
+                }
+            }
+            ASSERT_GT(enNucleo, 0);
+            nucleo /= enNucleo;
+            EXPECT_GE((nucleo + 0.05) / (peorBorde + 0.05), contrasteMinimo)
+                << "digits " << nucleo << ", brightest pixel beside them " << peorBorde;
+        }
+    }
+    guardar("reloj_sobre_bloques");
+}
+
+TEST_F(Dibujo, the_overlay_only_grains_the_picture)
+{
+    // Over white and over black: at most one pixel in sixteen is touched,
+    // none loses more than a third of its brightness, none turns lighter
+    // than a faint grey.
+    struct Fondo {
+        Uint8 gris;
+        int minimo, maximo;
+    };
+    const Fondo fondos[] = {{255, 170, 255}, {0, 0, 40}};
+    for (const Fondo& fondo : fondos) {
+        SCOPED_TRACE(static_cast<int>(fondo.gris));
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, fondo.gris, fondo.gris, fondo.gris));
+        const Region liso = region(0, 0, 640, 480);
+        pintarMascara(24);
+        const Region conMascara = region(0, 0, 640, 480);
+        int tocados = 0, minimo = 255, maximo = 0;
+        for (size_t i = 0; i < liso.size(); i++) {
+            if (conMascara[i] == liso[i]) {
+                continue;
+            }
+            tocados++;
+            Uint8 rgb[3];
+            SDL_GetRGB(conMascara[i], screen->format, &rgb[0], &rgb[1], &rgb[2]);
+            minimo = std::min({minimo, static_cast<int>(rgb[0]), static_cast<int>(rgb[1]), static_cast<int>(rgb[2])});
+            maximo = std::max({maximo, static_cast<int>(rgb[0]), static_cast<int>(rgb[1]), static_cast<int>(rgb[2])});
+        }
+        EXPECT_GT(tocados, 0) << "the overlay is drawn";
+        EXPECT_LE(tocados, 640 * 480 / 16);
+        EXPECT_GE(minimo, fondo.minimo);
+        EXPECT_LE(maximo, fondo.maximo);
+    }
 }
 
 TEST_F(Dibujo, the_overlay_in_one_piece_equals_the_tile_on_every_cell)
