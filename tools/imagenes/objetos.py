@@ -69,13 +69,16 @@ def manzana_gastada():
 
 
 def mascara():
-    """The overlay tile: a faint dotted scanline on every fourth row, the rest
-    keyed out so that the tile only tints what it covers."""
+    """The overlay tile: a faint dotted scanline on every fourth row, one dot
+    in four, staggered from line to line, the rest keyed out so that the tile
+    only tints what it covers. The dots are a dusky blue, not black: laid at
+    the catalogue's alpha they take a third off white at most and barely
+    lighten black, so thin strokes and the pointer stay whole."""
     img = lienzo.nuevo(20, 20)
     px = img.load()
-    for y in range(3, 20, 4):
-        for x in range(0, 20, 2):
-            px[x, y] = (0, 0, 20)
+    for linea, y in enumerate(range(3, 20, 4)):
+        for x in range(2 * (linea % 2), 20, 4):
+            px[x, y] = (56, 60, 100)
     return img
 
 
