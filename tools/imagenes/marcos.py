@@ -153,14 +153,14 @@ def panel_continuar():
     caja(img, 2, 92, 337, 367)
     cinta(img, 18, 22, 322, 86, color=(40, 120, 200))
     titulo(img, 170, 40, "CONTINUE?", 4)
-    letras.escribir(img, 40, 112, "APPLES", (250, 210, 120))
+    letras.escribir(img, 40, 107, "APPLES", (250, 210, 120), 2)
     hueco(img, 34, 124, 318, 156)
     letras.escribir_centrado(img, 170, 200, "CLICK TO USE", (255, 255, 255), 2, contorno=CONTORNO)
     letras.escribir_centrado(img, 170, 222, "AN APPLE", (255, 255, 255), 2, contorno=CONTORNO)
     lienzo.pegar_con_clave(img, objetos.manzana((224, 32, 40), (255, 110, 100), (150, 10, 24), (90, 10, 20)), 160, 250)
     lienzo.pegar_con_clave(img, moflo.moflo("DERABJ", 0), 120, 252)
     lienzo.pegar_con_clave(img, moflo.moflo("IZQABJ", 1), 200, 252)
-    letras.escribir(img, 20, 314, "SCORE", (150, 170, 240))
+    letras.escribir(img, 20, 309, "SCORE", (150, 170, 240), 2)
     hueco(img, 14, 326, 326, 352)
     return img
 
@@ -170,7 +170,7 @@ def panel_fin():
     caja(img, 2, 92, 337, 217)
     cinta(img, 18, 22, 322, 86, color=(120, 30, 50))
     titulo(img, 170, 40, "GAME OVER", 4)
-    letras.escribir(img, 20, 112, "SCORE", (150, 170, 240))
+    letras.escribir(img, 20, 107, "SCORE", (150, 170, 240), 2)
     hueco(img, 14, 124, 326, 150)
     letras.escribir_centrado(img, 170, 170, "CLICK TO PLAY AGAIN", (255, 255, 255), 2, contorno=CONTORNO)
     for i in range(3):
