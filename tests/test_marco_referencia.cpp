@@ -138,6 +138,13 @@ void dibujoPlano(int e)
     char texto[40];
     std::snprintf(texto, sizeof texto, "%02d", inventario->getTiempo());
     textoReloj(font_Tiempo, texto, colorTexto2, 280, 10);
+    for (int dy : {-2, 0, 2}) {  // the outline: the dark digits two pixels off all round
+        for (int dx : {-2, 0, 2}) {
+            if (dx != 0 || dy != 0) {
+                textoReloj(font_Tiempo, texto, colorTexto2, 280 + dx, 5 + dy);
+            }
+        }
+    }
     textoReloj(font_Tiempo2, texto, colorTexto, 280, 5);
 
     for (int f = 0; f < NUMERO_FILAS; f++) {
