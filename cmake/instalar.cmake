@@ -1,26 +1,26 @@
 # Installation and the Debian package. The game reads its pictures, sounds
 # and font relative to its working directory, so everything it reads lives in
-# one data directory with the program, and a small launcher in the games
-# directory changes into it before starting the game.
+# one data directory, and a small launcher in the games directory changes
+# into it before starting the program. The layout is Debian's for games: the
+# program is architecture-dependent, so it lives apart from the data.
 #
 #   <prefix>/games/moflos                    launcher
-#   <prefix>/share/games/moflos/moflos       the program
+#   <prefix>/lib/games/moflos/moflos         the program
 #   <prefix>/share/games/moflos/recursos/    pictures and sounds
 #   <prefix>/share/games/moflos/ARCADE_N.ttf the font
 #   <prefix>/share/applications, icons/hicolor, metainfo: the desktop side
 #   <prefix>/share/doc/moflos/copyright, changelog.gz; share/man/man6/moflos.6.gz
 #
 # Destinations are relative to the prefix, so `cmake --install --prefix P`,
-# a staged install (DESTDIR) and cpack all work. The program may be put
-# apart from its data (-DMOFLOS_INSTALL_PROGRAMADIR=lib/games/moflos, where
-# Debian policy wants architecture-dependent files); the launcher still
-# starts it in the data directory.
+# a staged install (DESTDIR) and cpack all work. Each directory may be
+# changed (MOFLOS_INSTALL_*); the launcher still starts the program in the
+# data directory.
 
 set(MOFLOS_INSTALL_JUEGOSDIR "games" CACHE STRING
   "Directory of the launcher, relative to the prefix")
 set(MOFLOS_INSTALL_DATOSDIR "${CMAKE_INSTALL_DATADIR}/games/moflos" CACHE STRING
   "Directory of everything the game reads, relative to the prefix")
-set(MOFLOS_INSTALL_PROGRAMADIR "${MOFLOS_INSTALL_DATOSDIR}" CACHE STRING
+set(MOFLOS_INSTALL_PROGRAMADIR "lib/games/moflos" CACHE STRING
   "Directory of the game program, relative to the prefix")
 
 set(MOFLOS_EMPAQUETADO ${CMAKE_SOURCE_DIR}/packaging)
@@ -124,5 +124,12 @@ countdown runs out, while spikes and lava wait for the careless.
 
 Thirty-one stages, gems to collect for the stage bonus, apples that buy
 another try, and clocks that speed the game up or slow it down.")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The dependencies are worked out when packaging, by
+# packaging/dependencias_deb.cmake, from the program as it was built.
+file(GENERATE OUTPUT ${MOFLOS_EMPAQUETADO_BIN}/cpack_proyecto.cmake CONTENT "\
+set(MOFLOS_PROGRAMA \"$<TARGET_FILE:moflos>\")
+set(MOFLOS_EMPAQUETADO_BIN \"${MOFLOS_EMPAQUETADO_BIN}\")
+include(\"${MOFLOS_EMPAQUETADO}/dependencias_deb.cmake\")
+")
+set(CPACK_PROJECT_CONFIG_FILE ${MOFLOS_EMPAQUETADO_BIN}/cpack_proyecto.cmake)
 include(CPack)

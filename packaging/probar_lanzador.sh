@@ -20,7 +20,7 @@ instalar() { # <prefix> [<destdir>]
   DESTDIR=${2:-} cmake --install "$build" --prefix "$1" >"$trabajo/instalar.log" 2>&1 \
     || { cat "$trabajo/instalar.log"; echo "FAIL: cmake --install --prefix $1"; exit 1; }
 }
-suplantar() { # <data dir>: the stand-in game that reports its directory and arguments
+suplantar() { # <program dir>: the stand-in game that reports its directory and arguments
   rm -f "$1/moflos"
   printf '#!/bin/sh\n{ pwd -P; echo "$#"; } > "$MOFLOS_INFORME"\n' > "$1/moflos"
   chmod +x "$1/moflos"
@@ -46,6 +46,7 @@ reubicada="$trabajo/raíz reubicada"
 instalar "/opt/moflos juego" "$reubicada"
 lanzador="$reubicada/opt/moflos juego/games/moflos"
 datos="$reubicada/opt/moflos juego/share/games/moflos"
+programas="$reubicada/opt/moflos juego/lib/games/moflos"
 
 # The real game, headless, for a few seconds: still running or a clean exit,
 # nothing on stderr.
@@ -59,7 +60,7 @@ else
   echo "ok: real game ran headless from another directory (status $estado)"
 fi
 
-suplantar "$datos"
+suplantar "$programas"
 comprobar "relocated prefix" "$lanzador" "$datos"
 ln -s "$lanzador" "$trabajo/enlaces/moflos"
 comprobar "through a symlink" "$trabajo/enlaces/moflos" "$datos"
@@ -67,7 +68,7 @@ comprobar "through a symlink" "$trabajo/enlaces/moflos" "$datos"
 # A launcher copied away from its prefix falls back to the installed directory.
 prefijo="$trabajo/prefijo con 'comilla' y \$signo"
 instalar "$prefijo"
-suplantar "$prefijo/share/games/moflos"
+suplantar "$prefijo/lib/games/moflos"
 cp "$prefijo/games/moflos" "$trabajo/suelto/moflos"
 comprobar "install-time fallback" "$trabajo/suelto/moflos" "$prefijo/share/games/moflos"
 
