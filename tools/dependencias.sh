@@ -9,13 +9,14 @@ paquetes=(
   python3 python3-pil python3-fonttools python3-numpy
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
 )
 if [ "${1:-}" = "--juego" ]; then
-  # Playing needs only the build chain and the libraries.
+  # Playing needs only the build chain, the libraries and the asset
+  # generators; no test library.
   paquetes=(cmake g++ make pkg-config
     libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
-    python3 python3-pil python3-fonttools python3-numpy libgtest-dev)
+    python3 python3-pil python3-fonttools python3-numpy)
 fi
 
 faltan=()

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/dependencias.sh --juego
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Without the tests and benchmarks, which need libraries a player lacks.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOFLOS_TESTS=OFF -DMOFLOS_BENCHMARKS=OFF
 cmake --build build -j "$(nproc)"
 cd build && exec ./moflos

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Fresh Debian 12 to every test: install what is missing, build, run the whole
 # suite, then build the core and its tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and run them; last, build, install and start the
+# UndefinedBehaviorSanitizer and run them; last, build, check and start the
 # Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/dependencias.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests named outright: the same build tree may have been set up for
+# playing, without them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOFLOS_TESTS=ON -DMOFLOS_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
@@ -17,6 +19,7 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L sanitizable --timeout 600
 
-# The Debian package: built with CPack, installed with dpkg and started
-# headless from another directory.
+# The Debian package: built with CPack, checked (dependencies, a clean
+# install, lintian, hardening) and started headless from another
+# directory, installed under CI=true, else extracted into the build tree.
 bash packaging/probar_deb.sh build
