@@ -74,6 +74,23 @@ constexpr int ESPERA_RESUMEN = 20;        // ms per summary frame
 // Every visible character the game writes on the screen.
 constexpr const char* LETRAS_DEL_JUEGO = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ?+";
 
+// Whether every letter of the game, set twice, takes at least twice its own
+// width: a font whose letters do not advance (its table of horizontal
+// metrics claims none) opens and draws, but prints every text over itself.
+bool letrasAvanzan(TTF_Font* fuente)
+{
+    for (const char* letra = LETRAS_DEL_JUEGO; *letra != '\0'; letra++) {
+        const char una[] = {*letra, '\0'};
+        const char dos[] = {*letra, *letra, '\0'};
+        int anchoUna = 0, anchoDos = 0, alto = 0;
+        if (TTF_SizeText(fuente, una, &anchoUna, &alto) != 0 || TTF_SizeText(fuente, dos, &anchoDos, &alto) != 0 ||
+            anchoUna <= 0 || anchoDos < 2 * anchoUna) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TTF_Font* abrirFuente(int puntos)
 {
     TTF_Font* fuente = TTF_OpenFont(ARCHIVO_FUENTE, puntos);
@@ -83,6 +100,9 @@ TTF_Font* abrirFuente(int puntos)
     // Every letter of the game must show, or its texts would be blank.
     if (!fuenteCompleta(fuente, ARCHIVO_FUENTE, LETRAS_DEL_JUEGO)) {
         abortarCarga("cannot load font", ARCHIVO_FUENTE, "the file is damaged: its letters are missing");
+    }
+    if (!letrasAvanzan(fuente)) {
+        abortarCarga("cannot load font", ARCHIVO_FUENTE, "the file is damaged: its letters do not advance");
     }
     return fuente;
 }

@@ -4,6 +4,7 @@
 #include "paleta.h"
 
 #include "fallo.h"
+#include "paleta_tamanos.h"
 #include "pantalla.h"
 #include "plataforma.h"
 
@@ -186,6 +187,10 @@ SDL_Surface* preparar(const char* ruta, bool clave, int alfa)
     SDL_Surface* cargada = cargarImagen(camino);
     if (!cargada) {
         abortarCarga("cannot load picture", camino, IMG_GetError());
+    }
+    char motivo[64];
+    if (!tamanoAdmitido(ruta, cargada->w, cargada->h, motivo, sizeof motivo)) {
+        abortarCarga("picture of the wrong size", camino, motivo);
     }
     SDL_Surface* lista = prepararImagen(cargada, clave, alfa);
     if (!lista) {

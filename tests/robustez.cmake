@@ -83,6 +83,52 @@ foreach(i RANGE 0 ${ultimo} 2)
   endforeach()
 endforeach()
 
+# Files that load but do not fit: a picture of the wrong size in a cube
+# slot, a shadow, the sea, the overlay, the ending and a moflo frame, and a
+# font whose letters do not advance (made from the game's own font).
+set(MOFLOS_PIEZAS_ROTAS ${CMAKE_BINARY_DIR}/piezas_rotas)
+add_custom_command(
+  OUTPUT ${MOFLOS_PIEZAS_ROTAS}/grande.bmp ${MOFLOS_PIEZAS_ROTAS}/diminuta.bmp
+         ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf
+  COMMAND ${MOFLOS_PYTHON} ${MOFLOS_SCRIPTS_ROBUSTEZ}/piezas_rotas.py ${CMAKE_BINARY_DIR}/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}
+  DEPENDS ${MOFLOS_SCRIPTS_ROBUSTEZ}/piezas_rotas.py ${CMAKE_BINARY_DIR}/ARCADE_N.ttf
+  COMMENT "Writing wrong-sized pictures and a font without advances for the start-up tests"
+  VERBATIM)
+add_custom_target(piezas_rotas ALL
+  DEPENDS ${MOFLOS_PIEZAS_ROTAS}/grande.bmp ${MOFLOS_PIEZAS_ROTAS}/diminuta.bmp
+          ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf)
+set(MOFLOS_TAMANOS_ROTOS
+  cubo "recursos/imagenes/bloques/cubo_rojo.bmp" 40x60
+  sombra "recursos/imagenes/sombra/brillo.bmp" 40x60
+  mar "recursos/imagenes/fondos/mar/fondo_7.bmp" 40x40
+  mascara "recursos/imagenes/mascaras/mascara_1.bmp" 20x20
+  final "recursos/imagenes/frames/The_end.bmp" 640x3080
+  moflo "recursos/imagenes/objetos/heroe/IZQARR/bola_2.bmp" 20x20)
+list(LENGTH MOFLOS_TAMANOS_ROTOS n)
+math(EXPR ultimo "${n} - 1")
+foreach(i RANGE 0 ${ultimo} 3)
+  math(EXPR j "${i} + 1")
+  math(EXPR k "${i} + 2")
+  list(GET MOFLOS_TAMANOS_ROTOS ${i} nombre)
+  list(GET MOFLOS_TAMANOS_ROTOS ${j} archivo)
+  list(GET MOFLOS_TAMANOS_ROTOS ${k} tamano)
+  foreach(pieza grande:400x400 diminuta:1x1)
+    string(REPLACE ":" ";" pieza "${pieza}")
+    list(GET pieza 0 pieza_nombre)
+    list(GET pieza 1 pieza_tamano)
+    set(prueba Robustez.broken_install_${pieza_nombre}_${nombre}_picture_ends_start_up_naming_both_sizes)
+    add_test(NAME ${prueba}
+      COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/arranque_roto.sh ${CMAKE_BINARY_DIR} cambiado "${archivo}"
+              ${MOFLOS_PIEZAS_ROTAS}/${pieza_nombre}.bmp "${pieza_tamano}, expected ${tamano}")
+    set_tests_properties(${prueba} PROPERTIES LABELS sanitizable)
+  endforeach()
+endforeach()
+add_test(NAME Robustez.broken_install_font_without_advances_ends_start_up_with_one_line
+  COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/arranque_roto.sh ${CMAKE_BINARY_DIR} cambiado ARCADE_N.ttf
+          ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf "do not advance")
+set_tests_properties(Robustez.broken_install_font_without_advances_ends_start_up_with_one_line
+  PROPERTIES LABELS sanitizable)
+
 add_test(NAME Robustez.no_display_ends_with_one_line
   COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/sin_pantalla.sh ${CMAKE_BINARY_DIR})
 add_test(NAME Robustez.no_audio_device_plays_on_silently
