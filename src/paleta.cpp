@@ -168,12 +168,15 @@ const Imagen FRAME_FASE[] = {
 constexpr int FRAMES_MAR = 13;
 
 // The shade ramp: levels 0-1 take the shadow, 2-22 the shine, slot 23 the
-// shadow a block casts on the sea.
+// shadow a block casts on the sea. The shine grows gently and stops well
+// short of white: a stronger one would wash every high cube towards the
+// same pale grey, and the kinds would no longer tell apart.
 constexpr int NIVELES_SOMBRA = 23;
 constexpr int SLOT_SOMBRA_SUELO = 23;
 constexpr int ALFA_SOMBRA_INICIAL = 50;
-constexpr int ALFA_BRILLO_MAXIMO = 150;
-constexpr int PASO_RAMPA = 30;
+constexpr int PASO_SOMBRA = 30;
+constexpr int ALFA_BRILLO_MAXIMO = 72;
+constexpr int PASO_BRILLO = 10;
 const char* const SOMBRA = "sombra/sombra.bmp";
 const char* const BRILLO = "sombra/brillo.bmp";
 const Imagen SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};
@@ -291,14 +294,14 @@ Paleta::Paleta()
     int nivel = 0;
     for (int alfa = ALFA_SOMBRA_INICIAL; nivel < NIVELES_SOMBRA && alfa >= 0; ++nivel) {
         sombras[nivel] = preparar(SOMBRA, true, alfa);
-        alfa = alfa - nivel - PASO_RAMPA;
+        alfa = alfa - nivel - PASO_SOMBRA;
     }
     for (int alfa = 0; nivel < NIVELES_SOMBRA; ++nivel) {
         if (alfa > ALFA_BRILLO_MAXIMO - 1) {
             alfa = ALFA_BRILLO_MAXIMO;
         }
         sombras[nivel] = preparar(BRILLO, true, alfa);
-        alfa = alfa + nivel + PASO_RAMPA;
+        alfa = alfa + nivel + PASO_BRILLO;
     }
     sombras[SLOT_SOMBRA_SUELO] = preparar(SOMBRA_SUELO);
 }

@@ -19,3 +19,14 @@ target_compile_definitions(test_paleta_generador PRIVATE
   MOFLOS_GENERADOR_IMAGENES="${CMAKE_SOURCE_DIR}/tools/imagenes/generar.py")
 add_dependencies(test_paleta_generador recursos)
 gtest_discover_tests(test_paleta_generador WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The pictures kept apart on the screen: colour differences measured with
+# Little CMS.
+pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
+add_executable(test_paleta_contraste test_paleta_contraste.cpp)
+target_link_libraries(test_paleta_contraste PRIVATE moflos_core PkgConfig::LCMS2 GTest::gtest_main)
+add_dependencies(test_paleta_contraste recursos)
+gtest_discover_tests(test_paleta_contraste
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})

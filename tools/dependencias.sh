@@ -7,7 +7,7 @@ paquetes=(
   cmake g++ make pkg-config dpkg-dev file
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
   python3 python3-pil python3-fonttools python3-numpy
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev liblcms2-dev
   xvfb xauth xdotool imagemagick x11-utils
   desktop-file-utils appstream lintian
 )

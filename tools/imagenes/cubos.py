@@ -150,15 +150,15 @@ ESMERALDA = Estilo([(0, 120, 100), (0, 176, 140), (40, 220, 180), (150, 255, 220
 RUBI = Estilo([(130, 0, 40), (190, 10, 60), (236, 40, 90), (255, 130, 170)],
               [(110, 0, 36), (160, 6, 52), (200, 20, 70)],
               [(72, 0, 26), (106, 0, 38), (140, 8, 50)], (50, 0, 20))
-DIAMANTE = Estilo([(150, 200, 230), (190, 230, 250), (225, 248, 255), (255, 255, 255)],
-                  [(120, 180, 215), (160, 210, 238), (196, 232, 250)],
-                  [(84, 140, 186), (112, 170, 210), (140, 196, 230)], (40, 70, 110))
-OBJETIVO = Estilo([(220, 150, 20), (250, 196, 40), (255, 226, 80), (255, 246, 170)],
+DIAMANTE = Estilo([(70, 200, 240), (124, 228, 252), (184, 246, 255), (236, 255, 255)],
+                  [(72, 172, 218), (112, 202, 238), (156, 228, 250)],
+                  [(40, 120, 182), (70, 152, 208), (104, 184, 228)], (20, 58, 100))
+OBJETIVO = Estilo([(250, 196, 64), (255, 224, 104), (255, 242, 156), (255, 252, 208)],
                   [(236, 236, 236), (250, 250, 250), (255, 255, 255)],
                   [(190, 190, 200), (210, 210, 220), (224, 224, 232)], (60, 30, 20))
-PINCHOS = Estilo([(46, 44, 58), (58, 56, 72), (70, 68, 86), (84, 82, 100)],
-                 [(40, 38, 52), (50, 48, 64), (58, 56, 72)],
-                 [(26, 24, 36), (34, 32, 46), (42, 40, 54)], (12, 10, 20))
+PINCHOS = Estilo([(40, 20, 58), (52, 28, 72), (64, 36, 86), (78, 46, 102)],
+                 [(36, 18, 52), (46, 24, 64), (54, 30, 74)],
+                 [(22, 10, 34), (30, 14, 44), (38, 20, 54)], (10, 4, 16))
 TIERRA = Estilo([(104, 64, 30), (132, 84, 40), (158, 104, 52), (184, 128, 70)],
                 [(96, 58, 28), (120, 76, 38), (138, 90, 46)],
                 [(66, 38, 18), (84, 50, 24), (100, 62, 30)], (40, 22, 10))
@@ -407,7 +407,7 @@ def pintor_tierra(brillo_fase=None):
 def pintor_laba(fase):
     """Flowing lava: hot stripes move across the top; cracks in the dark
     crust of the sides glow brighter and dimmer."""
-    calor = [(140, 20, 8), (200, 50, 12), (240, 100, 20), (255, 160, 40), (255, 230, 120)]
+    calor = [(184, 30, 6), (232, 72, 10), (254, 124, 16), (255, 180, 36), (255, 236, 116)]
 
     def pintor(cara, x, y, forma, rng):
         s = forma.s
@@ -415,7 +415,7 @@ def pintor_laba(fase):
             u, v = forma.uv(x, y)
             onda = u * 3.0 + 0.18 * math.sin(v * 2 * math.pi * 2 + fase * math.pi / 2) - fase * 0.75
             t = 0.5 + 0.5 * math.sin(onda * 2 * math.pi)
-            t = t ** 1.6
+            t = t ** 1.4
             return rampa(calor, t, x, y)
         d = forma.profundidad(x, y)
         xl = x if cara == IZQ else x - s
@@ -479,31 +479,63 @@ def sombra_suelo(s=20):
     return img
 
 
+# The pointer's strokes: a bright core between dark lines, so that one of the
+# two stands out on any cube, gem, lava or sea the pointer lies over.
+OSCURO_PUNTERO = (20, 12, 28)
+PUNTERO_PROHIBIDO = (255, 84, 84)
+PUNTERO_PERMITIDO = (255, 240, 112)
+GROSOR_PUNTERO = 2.2
+
+
+def distancia_fuera(forma, x, y, alcance=4):
+    """From a pixel of the silhouette to the nearest pixel outside it."""
+    return min((math.hypot(dx, dy) for dx in range(-alcance, alcance + 1) for dy in range(-alcance, alcance + 1)
+                if (x + dx, y + dy) not in forma.cara), default=alcance + 1.0)
+
+
 def punteros(s=20):
-    """Cube outlines for the block pointer: red where the player may not
-    build or dig, bright yellow where the player may."""
+    """Cube outlines for the block pointer: red with a cross on its top where
+    the player may not build, bright yellow where the player may."""
     f = Forma(s)
+    vecinos = ((1, 0), (-1, 0), (0, 1), (0, -1))
+    # a band about 2 px wide inside a dark outline, as wide on the slanted
+    # edges as on the upright ones: measured by the distance to the outside
+    borde = set()
+    nucleo = set()
+    for (x, y) in f.cara:
+        d = distancia_fuera(f, x, y)
+        if d <= 1.0:
+            borde.add((x, y))
+        elif d <= GROSOR_PUNTERO + 1.0:
+            nucleo.add((x, y))
+    # the cube's inner edges, two pixels thick so that the slanted ones stay unbroken
+    for (x, y), cara in f.cara.items():
+        if f.borde_cima(x, y):
+            nucleo.update({(x, y), (x, y + 1)})
+        elif cara == DER and x == s:
+            nucleo.update({(x - 1, y), (x, y)})
+    nucleo -= borde
+    brazo = s * 3 // 10
+    cruz = set()
+    for i in range(-brazo, brazo + 1):
+        for dx in (0, 1):
+            cruz.add((s + i + dx - 1, s + i))
+            cruz.add((s - i + dx - 1, s + i))
     r = {}
-    for nombre, fuerte, suave in (("cubo", (255, 40, 40), (150, 10, 20)),
-                                  ("cubo_2", (255, 250, 110), (255, 255, 255))):
+    for nombre, color, trazo in (("cubo", PUNTERO_PROHIBIDO, nucleo | cruz),
+                                 ("cubo_2", PUNTERO_PERMITIDO, nucleo)):
+        oscuro = set(borde)
+        for (x, y) in trazo:
+            oscuro.update((x + dx, y + dy) for dx, dy in vecinos if (x + dx, y + dy) in f.cara)
+        oscuro -= trazo
+        # where strokes meet, a dark knot keeps a dark pixel beside every bright one
+        for (x, y) in sorted(trazo):
+            if not any((x + dx, y + dy) in oscuro for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                oscuro.add((x, y))
         img = lienzo.nuevo(f.ancho, f.alto)
         px = img.load()
-        # distance of each silhouette pixel from the outside, up to 3
-        capa = {}
-        for (x, y) in f.cara:
-            if f.borde(x, y):
-                capa[(x, y)] = 0
-        for k in (1, 2):
-            for (x, y) in f.cara:
-                if (x, y) not in capa and any(capa.get((x + dx, y + dy)) == k - 1
-                                              for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                    capa[(x, y)] = k
-        for (x, y), k in capa.items():
-            px[x, y] = fuerte if k < 2 else suave
-        # the inner edges of the cube, thinner
-        for (x, y), cara in f.cara.items():
-            if (x, y) not in capa and (f.borde_cima(x, y) or (cara == DER and x == s)):
-                px[x, y] = fuerte
+        for (x, y) in trazo | oscuro:
+            px[x, y] = OSCURO_PUNTERO if (x, y) in oscuro else color
         r[nombre] = img
     return r
 
