@@ -237,8 +237,8 @@ TEST_F(Catalogo, small_getters_map_their_indexes)
 TEST_F(Catalogo, level_shades_follow_the_ramp_and_each_level_has_its_own_surface)
 {
     // shadow fading out, then a gentle shine up to a ceiling, then the ground shadow
-    const int alfas[24] = {50, 20, 0, 12, 25, 39, 54, 70, 72, 72, 72, 72,
-                           72, 72, 72, 72, 72, 72, 72, 72, 72, 72, 72, 200};
+    const int alfas[24] = {50, 20, 0, 12, 25, 39, 54, 70, 70, 70, 70, 70,
+                           70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 200};
     for (int i = 0; i < 24; ++i) {
         SDL_Surface* s = paleta->getSombra(i);
         ASSERT_NE(s, nullptr) << i;

@@ -483,7 +483,7 @@ def sombra_suelo(s=20):
 # two stands out on any cube, gem, lava or sea the pointer lies over.
 OSCURO_PUNTERO = (20, 12, 28)
 PUNTERO_PROHIBIDO = (255, 84, 84)
-PUNTERO_PERMITIDO = (255, 240, 112)
+PUNTERO_PERMITIDO = (255, 252, 150)
 GROSOR_PUNTERO = 2.2
 
 
