@@ -20,6 +20,11 @@ set(MOFLOS_INSTALL_JUEGOSDIR "games" CACHE STRING
   "Directory of the launcher, relative to the prefix")
 set(MOFLOS_INSTALL_DATOSDIR "${CMAKE_INSTALL_DATADIR}/games/moflos" CACHE STRING
   "Directory of everything the game reads, relative to the prefix")
+# The program used to share the data directory; a build tree configured
+# then still holds that in its cache, and moves with the layout.
+if(MOFLOS_INSTALL_PROGRAMADIR STREQUAL MOFLOS_INSTALL_DATOSDIR)
+  unset(MOFLOS_INSTALL_PROGRAMADIR CACHE)
+endif()
 set(MOFLOS_INSTALL_PROGRAMADIR "lib/games/moflos" CACHE STRING
   "Directory of the game program, relative to the prefix")
 
