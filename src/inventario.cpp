@@ -106,8 +106,7 @@ bool Inventario::seleccionarBloque(int columna)
 int Inventario::getTiempo()
 {
     if (tiempoIniciado) {
-        long long ahora = relojActual();
-        clock_final = static_cast<int>(ahora / MILISEGUNDOS_POR_SEGUNDO * MILISEGUNDOS_POR_SEGUNDO);
+        clock_final = relojActual() / MILISEGUNDOS_POR_SEGUNDO * MILISEGUNDOS_POR_SEGUNDO;
         if (clock_final - clock_inicial > 0) {
             clock_inicial = clock_final;
             decrementarTiempo(1);

@@ -75,8 +75,8 @@ private:
     int rovireMuertos;
     int tiempo;
     int creditos;
-    int clock_inicial;
-    int clock_final;
+    long long clock_inicial;   // wide: a process clock passes 2^31 ms after 24.9 days
+    long long clock_final;
     int bloques[NUMERO_TIPOS_BLOQUES];
     int bloqueSeleccionado;
     int puntuacion_creditos;

@@ -114,6 +114,11 @@ using RelojBucle = Uint32 (*)();
 using EsperaBucle = void (*)(Uint32 ms);
 void setRitmoBucle(RelojBucle reloj, EsperaBucle espera);
 void esperar(Uint32 ms);
+Uint32 ahoraBucle();             // the loop's clock now
+// The countdown's clock, game time in ms (main_reloj.cpp): start-up gives
+// it to the inventory; every frame of play moves it on once.
+long long relojPartida();
+void avanzarRelojPartida();
 bool isFinPantalla(int pantallaActual);
 bool isFinPartida(int pantallaActual);
 bool isGameOver(int pantallaActual);

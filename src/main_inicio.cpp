@@ -202,6 +202,7 @@ void arrancarJuego()
     pantalla = new Pantalla;
     paleta = new Paleta;
     inventario = new Inventario;
+    setRelojInventario(relojPartida);
     inventario->startTiempo();
     escenario = ESCENARIO_INICIO;
     sonido = new Sonido;
@@ -218,6 +219,11 @@ void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
 void esperar(Uint32 ms)
 {
     esperaBucle(ms);
+}
+
+Uint32 ahoraBucle()
+{
+    return relojBucle();
 }
 
 Uint32 TimeLeft()
@@ -282,6 +288,7 @@ void trabajoEscenario()
         // The frame shows the state before this turn's movement step; it
         // flips first and waits afterwards.
         start = false;
+        avanzarRelojPartida();
         pintarPantalla(p);
         gestionarMovimiento(p, sonido);
         comprobarFinPantalla();

@@ -745,8 +745,8 @@ int main(int argc, char** argv)
 
     ticksIniciales = o.ticks;
     setRitmoBucle(relojJuego, esperaJuego);
-    setRelojInventario(relojInventarioJuego);
     arrancarJuego();  // registers SDL_Quit with atexit
+    setRelojInventario(relojInventarioJuego);  // in place of the one start-up gives
 
     const auto inicio = std::chrono::steady_clock::now();
     long rssPrimerMinuto = 0, rssMaximo = 0, rssInicio = residenteKb();

@@ -97,6 +97,24 @@ TEST_F(Inventariado, the_poll_that_reaches_zero_stops_the_countdown)
     EXPECT_EQ(inv.getTiempo(), 90);
 }
 
+// A clock that has run for weeks: the countdown must step on past 2^31 ms
+// (24.9 days) and 2^32 ms of uptime just as it does on the first day.
+TEST_F(Inventariado, countdown_keeps_stepping_after_weeks_of_uptime)
+{
+    constexpr long long DOS_31 = 1LL << 31;
+    constexpr long long DOS_32 = 1LL << 32;
+    for (long long inicio : {DOS_31 - 2500, DOS_32 - 2500, DOS_31 + 500, 1LL << 40}) {
+        relojPrueba = inicio;
+        inv.nuevaPantalla();
+        inv.startTiempo();
+        EXPECT_EQ(inv.getTiempo(), 89) << "the first poll at " << inicio;
+        for (int s = 1; s <= 5; s++) {
+            relojPrueba = inicio + s * 1000;
+            EXPECT_EQ(inv.getTiempo(), 89 - s) << "second " << s << " after " << inicio;
+        }
+    }
+}
+
 TEST_F(Inventariado, time_changes_by_hand)
 {
     inv.incrementarTiempo(15);

@@ -55,6 +55,14 @@ class JuegoPrueba : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        arrancarUnaVez();
+        setRelojInventario(leerRelojPrueba);
+        setRitmoBucle(leerRelojBuclePrueba, esperarPrueba);
+    }
+
+    // The real start-up, once per test program.
+    static void arrancarUnaVez()
+    {
         static bool arrancado = false;
         if (!arrancado) {
             // Headless, also where the test runner drops one of the two
@@ -65,8 +73,6 @@ protected:
             arrancarJuego();
             arrancado = true;
         }
-        setRelojInventario(leerRelojPrueba);
-        setRitmoBucle(leerRelojBuclePrueba, esperarPrueba);
     }
 
     // A new game as after start-up: the title scene, stage 0, credits 1.

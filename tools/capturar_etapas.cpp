@@ -104,8 +104,8 @@ int capturar(const std::string& directorio)
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     crearDirectorio(directorio);
-    setRelojInventario(leerRelojCaptura);
     arrancarJuego();
+    setRelojInventario(leerRelojCaptura);  // in place of the one start-up gives
 
     int escritas = 0;
     for (int etapa = 0; etapa < NUMERO_ETAPAS; etapa++) {
