@@ -137,6 +137,16 @@ void limpiarPunteros();
 void cargarPantallaActual();     // reload stage p for a new or repeated stage
 void nuevaPartidaActual();       // a new game from stage p
 
+// --- The window (main_ventana.cpp) ------------------------------------------
+void elegirEscalado();           // before SDL_Init: crisp scaling, unless the player chose
+void nombrarVentana();           // before the video mode: the name and the icon
+void gestionarActividad(const SDL_ActiveEvent& actividad);  // focus lost, iconified
+bool ventanaMinimizada();
+void esperarVentana();           // one turn's wait while iconified, nothing drawn
+void gestionarSalidaVentana();   // the window system's quit request: the exit question
+void pintarFondoSalida();        // what the exit question stands over
+void volverDeSalida();           // its NO: back where it was asked
+
 // --- Music (main_musica.cpp) ------------------------------------------------
 bool cambioEscenario();
 void reproducirMusica();

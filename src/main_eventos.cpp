@@ -389,7 +389,7 @@ bool gestionarBoton(int boton, int x, int y)
             return false;
         }
         if (r == 0) {
-            escenario = ESCENARIO_PAUSA;
+            volverDeSalida();
         }
         break;
     }
@@ -402,14 +402,23 @@ bool gestionarBoton(int boton, int x, int y)
 bool procesarEvento(const SDL_Event& ev)
 {
     tecla = estadoTeclado();
+    // The window's own events pass even while the summary counts.
+    if (ev.type == SDL_ACTIVEEVENT) {
+        gestionarActividad(ev.active);
+        return true;
+    }
+    if (ev.type == SDL_QUIT) {
+        gestionarSalidaVentana();  // no way out but the exit question
+        return true;
+    }
     if (bloquearEventos) {
         return true;  // the summary is counting: the event is lost
     }
     switch (ev.type) {
     case SDL_KEYDOWN:
-    case SDL_QUIT:
-        // Only the state of Escape counts; a quit request is no way out.
-        if (tecla != nullptr && tecla[SDLK_ESCAPE]) {
+        // Any key while Escape is held toggles the pause; Escape's own press
+        // counts even when a tap shorter than a frame is up again by now.
+        if (ev.key.keysym.sym == SDLK_ESCAPE || (tecla != nullptr && tecla[SDLK_ESCAPE])) {
             gestionarEscape();
         }
         break;

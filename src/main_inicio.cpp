@@ -142,6 +142,7 @@ void InicializarVideo()
     // kill from a terminal still end it: SDL must not turn those signals
     // into quit requests. A setting made by the user is kept.
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    elegirEscalado();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         abortarCarga("cannot open a", "640x480 display", SDL_GetError());
     }
@@ -150,10 +151,12 @@ void InicializarVideo()
     // driver was asked for by name.
     char driver[32] = "";
     SDL_VideoDriverName(driver, sizeof driver);
-    if (std::strcmp(driver, DRIVER_SIN_PANTALLA) == 0 && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    const char* pedido = std::getenv("SDL_VIDEODRIVER");
+    if (std::strcmp(driver, DRIVER_SIN_PANTALLA) == 0 && (pedido == nullptr || *pedido == '\0')) {
         abortarCarga("cannot open a", "640x480 display", "no graphical display is available");
     }
     std::atexit(SDL_Quit);
+    nombrarVentana();
     screen = SDL_SetVideoMode(ANCHO_PANTALLA, ALTO_PANTALLA, BITS_PANTALLA,
                               SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_FULLSCREEN);
     if (screen == nullptr) {
@@ -346,7 +349,7 @@ void trabajoEscenario()
         SDL_Flip(screen);
         break;
     case ESCENARIO_CONFIRMAR_SALIR:
-        pintarPantalla(p);
+        pintarFondoSalida();
         pintarConfirmacionSalir();
         esperar(TimeLeft());
         SDL_Flip(screen);
@@ -359,6 +362,10 @@ void trabajoEscenario()
 bool pasoBucle()
 {
     continuar_juego = gestionarEventos();
+    if (continuar_juego && ventanaMinimizada()) {
+        esperarVentana();  // nobody sees the window: nothing is drawn or played
+        return true;
+    }
     if (cambioEscenario()) {
         reproducirMusica();
     }

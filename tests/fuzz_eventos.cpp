@@ -470,7 +470,8 @@ int botonAzar()
     return entre(0, 255);  // buttons no mouse of the game has
 }
 
-void empujarTecla(bool abajo, bool escape)
+// `sinEscape`: any key but Escape, whose press toggles the pause by itself.
+void empujarTecla(bool abajo, bool escape, bool sinEscape = false)
 {
     constexpr SDLKey TECLAS[] = {SDLK_ESCAPE, SDLK_ESCAPE, SDLK_SPACE, SDLK_RETURN, SDLK_a,
                                  SDLK_q,      SDLK_p,      SDLK_UP,    SDLK_LSHIFT, SDLK_F1};
@@ -480,20 +481,38 @@ void empujarTecla(bool abajo, bool escape)
     ev.key.state = abajo ? SDL_PRESSED : SDL_RELEASED;
     ev.key.keysym.sym = entre(0, 9) == 0 ? static_cast<SDLKey>(entre(0, SDLK_LAST - 1))
                                          : TECLAS[entre(0, static_cast<int>(std::size(TECLAS)) - 1)];
+    if (sinEscape && ev.key.keysym.sym == SDLK_ESCAPE) {
+        ev.key.keysym.sym = SDLK_SPACE;
+    }
     ev.key.keysym.unicode = static_cast<Uint16>(entre(0, 127));
     empujar(ev, abajo ? TECLA : TECLA_SUELTA, escape);
 }
 
-void empujarOtro(bool escape)
+// The window as the driver last made it: iconified until it is restored.
+bool minimizada = false;
+
+void empujarActividad(bool gana, Uint8 estado, bool escape)
+{
+    SDL_Event ev{};
+    ev.type = SDL_ACTIVEEVENT;
+    ev.active.type = SDL_ACTIVEEVENT;
+    ev.active.gain = gana ? 1 : 0;
+    ev.active.state = estado;
+    if ((estado & SDL_APPACTIVE) != 0) {
+        minimizada = !gana;
+    }
+    empujar(ev, OTRO, escape);
+}
+
+// Focus and iconify changes; losing either pauses play, which `sinPausa`
+// rules out.
+void empujarOtro(bool escape, bool sinPausa)
 {
     SDL_Event ev{};
     switch (entre(0, 3)) {
     case 0:
-        ev.type = SDL_ACTIVEEVENT;
-        ev.active.type = SDL_ACTIVEEVENT;
-        ev.active.gain = static_cast<Uint8>(entre(0, 1));
-        ev.active.state = static_cast<Uint8>(entre(1, 7));
-        break;
+        empujarActividad(sinPausa || entre(0, 1) == 1, static_cast<Uint8>(entre(1, 7)), escape);
+        return;
     case 1:
         ev.type = SDL_VIDEOEXPOSE;
         ev.expose.type = SDL_VIDEOEXPOSE;
@@ -586,6 +605,12 @@ void eventosDelTurno(bool& escape)
     }
     if (escena == ESCENARIO_PAUSA) qEscape = 0.08;
     escape = probabilidad(qEscape);
+    // An iconified window is restored after a few turns of waiting.
+    if (minimizada && probabilidad(0.3)) {
+        empujarActividad(true, SDL_APPACTIVE, false);
+    }
+    // Patient and recorded attempts are played without a pause.
+    const bool sinPausa = escena == ESCENARIO_JUEGO && (partida.modo == PACIENTE || partida.modo == SOLUCION);
     SDL_GetKeyState(nullptr)[SDLK_ESCAPE] = escape ? 1 : 0;
     if (escape) {
         SDL_Event ev{};  // the press of Escape itself
@@ -629,18 +654,20 @@ void eventosDelTurno(bool& escape)
         } else if (t < 880) {
             empujarBoton(partida.raton, botonAzar(), false, escape);
         } else if (t < 930) {
-            if (!clicsPermitidos && escape && escena == ESCENARIO_JUEGO) continue;
-            empujarTecla(true, escape);
+            if (sinPausa && escape) continue;
+            empujarTecla(true, escape, sinPausa);
         } else if (t < 960) {
             empujarTecla(false, escape);
         } else if (t < 975) {
-            if (!clicsPermitidos && escape && escena == ESCENARIO_JUEGO) continue;
+            // A quit request asks the exit question wherever the game is,
+            // and a player seldom closes the window.
+            if (sinPausa || !probabilidad(0.1)) continue;
             SDL_Event ev{};
             ev.type = SDL_QUIT;
             ev.quit.type = SDL_QUIT;
             empujar(ev, SALIR, escape);
         } else {
-            empujarOtro(escape);
+            empujarOtro(escape, sinPausa);
         }
     }
     // The solution's clicks of this frame: the mouse goes there and clicks.
@@ -774,7 +801,7 @@ int main(int argc, char** argv)
         avanzar(TRABAJO_POR_TURNO_MS);
         cifras.turnos += 1;
         cifras.turnosEn[escenaAntes] += 1;
-        if (escenaAntes == ESCENARIO_JUEGO) {
+        if (escenaAntes == ESCENARIO_JUEGO && !ventanaMinimizada()) {  // an iconified turn plays nothing
             partida.framesJuego += 1;
             const int stockDespues = inventario->getNumeroBloques(STOCK_TIERRA);
             if (stockDespues < stockAntes) cifras.bloquesPuestos += stockAntes - stockDespues;

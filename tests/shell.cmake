@@ -1,7 +1,8 @@
 # The game shell, headless: scene flow through the real main loop, input
 # through real SDL events, and pixel checks on frames drawn with the real
 # pictures.
-foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shell_cuenta_atras)
+foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shell_cuenta_atras
+               test_shell_ventana)
   add_executable(${prueba} ${prueba}.cpp)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   add_dependencies(${prueba} recursos)

@@ -91,24 +91,33 @@ TEST_F(Escenas, escape_in_the_first_turn_of_play_still_leaves_the_stage_tune_to_
     EXPECT_LT(inventario->getTiempo(), parado) << "the clock runs again";
 }
 
-TEST_F(Escenas, only_the_state_of_escape_counts)
+TEST_F(Escenas, escape_toggles_on_its_own_press_or_any_key_while_held)
 {
     llegarAJuego();
 
-    teclaPulsada(SDLK_ESCAPE);  // an event without the key down: nothing
+    // A tap shorter than a frame: Escape is up again when its press is read.
+    teclaPulsada(SDLK_ESCAPE);
+    gestionarEventos();
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+    teclaPulsada(SDLK_ESCAPE);
     gestionarEventos();
     EXPECT_EQ(escenario, ESCENARIO_JUEGO);
 
-    pedirSalida();  // a quit request with Escape up is ignored
-    EXPECT_TRUE(gestionarEventos());
+    teclaPulsada(SDLK_a);  // another key with Escape up: nothing
+    SDL_Event suelta{};
+    suelta.type = SDL_KEYUP;
+    suelta.key.type = SDL_KEYUP;
+    suelta.key.keysym.sym = SDLK_ESCAPE;
+    empujar(suelta);  // nor a release
+    gestionarEventos();
     EXPECT_EQ(escenario, ESCENARIO_JUEGO);
 
-    estadoEscape(true);  // another key, or a quit request, while Escape is held
+    estadoEscape(true);  // another key while Escape is held
     teclaPulsada(SDLK_a);
     gestionarEventos();
     EXPECT_EQ(escenario, ESCENARIO_PAUSA);
-    pedirSalida();
-    EXPECT_TRUE(gestionarEventos()) << "a quit request never leaves the game";
+    teclaPulsada(SDLK_SPACE);
+    gestionarEventos();
     EXPECT_EQ(escenario, ESCENARIO_JUEGO);
     soltarEscape();
 }

@@ -54,29 +54,38 @@ else
     fallos=$((fallos + 1))
 fi
 
-# Ctrl-C or kill from a terminal ends the game through its normal exit.
-(cd "$construccion" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec ./moflos) \
-    >"$trabajo/salida" 2>"$trabajo/errores" &
-juego=$!
-sleep 2
-kill -TERM "$juego"
-for _ in $(seq 30); do
-    kill -0 "$juego" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$juego" 2>/dev/null; then
-    kill -9 "$juego"
-    echo "FAIL a terminal's kill: the game kept running"
-    fallos=$((fallos + 1))
-else
+# Ctrl-C or kill from a terminal ends the game through its normal exit, and
+# never turns into the window's quit request (which only asks the exit
+# question), even where the player lets SDL handle signals.
+terminal() {
+    local senal=$1
+    shift
+    (cd "$construccion" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@" ./moflos) \
+        >"$trabajo/salida" 2>"$trabajo/errores" &
+    juego=$!
+    sleep 2
+    kill -"$senal" "$juego"
+    for _ in $(seq 30); do
+        kill -0 "$juego" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$juego" 2>/dev/null; then
+        kill -9 "$juego"
+        echo "FAIL SIG$senal${*:+ with $*}: the game kept running"
+        fallos=$((fallos + 1))
+        return
+    fi
     estado=0
     wait "$juego" || estado=$?
     if [ "$estado" -eq 0 ]; then
-        echo "ok   a terminal's kill ends the game with status 0"
+        echo "ok   SIG$senal${*:+ with $*}: the game ends with status 0"
     else
-        echo "FAIL a terminal's kill: status $estado"
+        echo "FAIL SIG$senal${*:+ with $*}: status $estado"
         fallos=$((fallos + 1))
     fi
-fi
+}
+terminal TERM
+terminal INT
+terminal INT SDL_NO_SIGNAL_HANDLERS=0
 
 [ "$fallos" -eq 0 ]

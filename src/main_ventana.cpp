@@ -1,0 +1,147 @@
+// The game as a window among others: its name, its icon and crisp scaling,
+// all asked for before the video mode is set; the window losing the focus or
+// being iconified; the window system's quit request (the close button,
+// Alt-F4), which asks the exit question; and the wait while nobody can see
+// the window.
+#include "main.h"
+
+#include "sonido.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* NOMBRE_VENTANA = "Moflos";
+// The desktop entry's picture, drawn into the asset tree with it.
+constexpr const char* ARCHIVO_ICONO = "recursos/imagenes/icono/moflos.bmp";
+constexpr Uint8 VERDE_CLAVE = 255;  // pure green (0, 255, 0) is transparent
+
+// sdl12-compat scales a full screen larger than 640x480 with a linear
+// filter, which blurs the pixel art; a method the player chose stays.
+constexpr const char* VARIABLE_ESCALADO = "SDL12COMPAT_SCALE_METHOD";
+constexpr const char* ESCALADO_NITIDO = "nearest";
+
+// While iconified the loop looks at the event queue this often, and does
+// nothing else.
+constexpr Uint32 ESPERA_MINIMIZADA = 10;
+
+bool minimizada = false;
+
+// The exit question asked over a scene that is not play or one of its
+// menus: the scene to go back to, as the music check and the summary's
+// input lock had it, and the picture it showed.
+bool salidaSobreEscena = false;
+int escenaSalida = ESCENARIO_NINGUNO;
+int anteriorSalida = ESCENARIO_NINGUNO;
+bool bloqueoSalida = false;
+SDL_Surface* fondoSalida = nullptr;
+
+bool escenaDePausa(int escena)
+{
+    return escena == ESCENARIO_PAUSA || escena == ESCENARIO_CONFIRMAR_REINICIAR ||
+           escena == ESCENARIO_CONFIRMAR_FIN;
+}
+
+// A copy of the picture on the screen now; one surface, kept for the run.
+void guardarFondo()
+{
+    if (fondoSalida == nullptr) {
+        fondoSalida = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    } else {
+        SDL_BlitSurface(screen, nullptr, fondoSalida, nullptr);
+    }
+}
+
+}  // namespace
+
+void elegirEscalado()
+{
+    setenv(VARIABLE_ESCALADO, ESCALADO_NITIDO, 0);
+}
+
+void nombrarVentana()
+{
+    SDL_WM_SetCaption(NOMBRE_VENTANA, NOMBRE_VENTANA);
+    // The icon only decorates the window: without it the window system
+    // shows its own, and the game plays on.
+    SDL_Surface* icono = IMG_Load(ARCHIVO_ICONO);
+    if (icono != nullptr) {
+        SDL_SetColorKey(icono, SDL_SRCCOLORKEY, SDL_MapRGB(icono->format, 0, VERDE_CLAVE, 0));
+        SDL_WM_SetIcon(icono, nullptr);
+        SDL_FreeSurface(icono);
+    }
+}
+
+void gestionarActividad(const SDL_ActiveEvent& actividad)
+{
+    if ((actividad.state & SDL_APPACTIVE) != 0) {
+        minimizada = actividad.gain == 0;
+    }
+    // A player who switches away must not lose the stage meanwhile.
+    const bool perdida = actividad.gain == 0 && (actividad.state & (SDL_APPACTIVE | SDL_APPINPUTFOCUS)) != 0;
+    if (perdida && escenario == ESCENARIO_JUEGO) {
+        gestionarEscape();
+    }
+}
+
+bool ventanaMinimizada()
+{
+    return minimizada;
+}
+
+void esperarVentana()
+{
+    esperar(ESPERA_MINIMIZADA);
+}
+
+void gestionarSalidaVentana()
+{
+    if (escenario == ESCENARIO_CONFIRMAR_SALIR) {
+        return;  // already asked
+    }
+    if (escenario == ESCENARIO_JUEGO) {
+        gestionarEscape();  // play stops as for Escape, then the pause menu asks
+    }
+    salidaSobreEscena = !escenaDePausa(escenario);
+    if (salidaSobreEscena) {
+        escenaSalida = escenario;
+        anteriorSalida = escenario_anterior;
+        bloqueoSalida = bloquearEventos;
+        guardarFondo();
+        // The scene stands still under the question: its tune goes on, and
+        // going back to it does not start the tune again.
+        escenario_anterior = ESCENARIO_CONFIRMAR_SALIR;
+        bloquearEventos = false;
+    }
+    reproducirEfecto(sonido, EFECTO_START, CANAL_INTERFAZ);
+    escenario = ESCENARIO_CONFIRMAR_SALIR;
+    limpiarPunteros();
+}
+
+void pintarFondoSalida()
+{
+    if (salidaSobreEscena && fondoSalida != nullptr) {
+        SDL_BlitSurface(fondoSalida, nullptr, screen, nullptr);
+    } else {
+        pintarPantalla(p);
+    }
+}
+
+void volverDeSalida()
+{
+    if (!salidaSobreEscena) {
+        escenario = ESCENARIO_PAUSA;
+        return;
+    }
+    salidaSobreEscena = false;
+    escenario = escenaSalida;
+    escenario_anterior = anteriorSalida;
+    bloquearEventos = bloqueoSalida;
+    // Scenes that draw over what the screen holds carry on from their own
+    // picture, not from the question's.
+    if (fondoSalida != nullptr) {
+        SDL_BlitSurface(fondoSalida, nullptr, screen, nullptr);
+    }
+}
