@@ -34,14 +34,14 @@ set(MOFLOS_EMPAQUETADO_BIN ${CMAKE_BINARY_DIR}/empaquetado)
 # The program and what it reads at start-up; a tree whose assets were not
 # generated cannot be installed.
 install(CODE "
-  foreach(generado recursos/imagenes recursos/sonido ARCADE_N.ttf)
+  foreach(generado recursos/imagenes recursos/imagenes/icono/moflos.bmp recursos/sonido ARCADE_N.ttf)
     if(NOT EXISTS \"${CMAKE_BINARY_DIR}/\${generado}\")
       message(FATAL_ERROR \"${CMAKE_BINARY_DIR}/\${generado} is missing: build the recursos target first\")
     endif()
   endforeach()
 ")
 # Only pictures and sounds are taken from the generated tree, so no
-# generator leftovers are shipped.
+# generator leftovers are shipped; the window's icon is one of the pictures.
 install(TARGETS moflos RUNTIME DESTINATION ${MOFLOS_INSTALL_PROGRAMADIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/recursos
   DESTINATION ${MOFLOS_INSTALL_DATOSDIR}

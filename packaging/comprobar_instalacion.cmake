@@ -47,6 +47,10 @@ endforeach()
 if(NOT EXISTS "${datos}/ARCADE_N.ttf")
   fallo("font missing: ${datos}/ARCADE_N.ttf")
 endif()
+# The window's icon, which the game reads from its data directory.
+if(NOT EXISTS "${datos}/recursos/imagenes/icono/moflos.bmp")
+  fallo("window icon missing: ${datos}/recursos/imagenes/icono/moflos.bmp")
+endif()
 
 # The asset tree: every picture and sound of the build, identical, and
 # nothing but pictures and sounds.

@@ -5,9 +5,8 @@
 // the window.
 #include "main.h"
 
+#include "plataforma.h"
 #include "sonido.h"
-
-#include <SDL_image.h>
 
 #include <cstdlib>
 
@@ -66,7 +65,7 @@ void nombrarVentana()
     SDL_WM_SetCaption(NOMBRE_VENTANA, NOMBRE_VENTANA);
     // The icon only decorates the window: without it the window system
     // shows its own, and the game plays on.
-    SDL_Surface* icono = IMG_Load(ARCHIVO_ICONO);
+    SDL_Surface* icono = cargarImagen(ARCHIVO_ICONO);
     if (icono != nullptr) {
         SDL_SetColorKey(icono, SDL_SRCCOLORKEY, SDL_MapRGB(icono->format, 0, VERDE_CLAVE, 0));
         SDL_WM_SetIcon(icono, nullptr);

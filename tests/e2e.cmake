@@ -10,3 +10,8 @@ set_tests_properties(e2e_sonido_titulo PROPERTIES TIMEOUT 60 LABELS e2e)
 add_test(NAME e2e_arranque_sin_recursos
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/arranque.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(e2e_arranque_sin_recursos PROPERTIES TIMEOUT 60 LABELS e2e)
+# The window on a 1920x1080 desktop with a window manager: name, icon,
+# crisp scaling, minimising, Alt-F4.
+add_test(NAME e2e_ventana_escritorio
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/ventana.sh ${CMAKE_BINARY_DIR} ${MOFLOS_PYTHON} ${CMAKE_BINARY_DIR}/e2e_ventana)
+set_tests_properties(e2e_ventana_escritorio PROPERTIES TIMEOUT 90 LABELS e2e)

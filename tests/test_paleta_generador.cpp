@@ -47,8 +47,11 @@ TEST(GeneradorImagenes, two_runs_write_identical_bytes)
         ASSERT_NE(otro, arboles[1].end()) << ruta;
         EXPECT_TRUE(bytes == otro->second) << ruta << " differs between runs";
     }
-    // and the build's own tree is the same picture set
-    EXPECT_EQ(leerArbol("recursos/imagenes").size(), arboles[0].size());
+    // and the build's own tree is the same picture set, with the window's
+    // icon that the desktop icons' tool draws beside it
+    std::map<std::string, std::string> construido = leerArbol("recursos/imagenes");
+    EXPECT_EQ(construido.erase("icono/moflos.bmp"), 1u);
+    EXPECT_EQ(construido.size(), arboles[0].size());
 }
 
 }  // namespace

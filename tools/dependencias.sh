@@ -8,7 +8,7 @@ paquetes=(
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
   python3 python3-pil python3-fonttools python3-numpy
   libgtest-dev libbenchmark-dev liblcms2-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils openbox
   desktop-file-utils appstream lintian
 )
 if [ "${1:-}" = "--juego" ]; then

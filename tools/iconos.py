@@ -4,10 +4,12 @@ a moflo standing on a grass cube, placed as the playfield places them,
 scaled with hard pixel edges. Pure green (0, 255, 0), the key colour of the
 pictures, becomes transparent.
 
-    iconos.py IMAGENES SALIDA STAMP
+    iconos.py IMAGENES SALIDA STAMP VENTANA
 
 IMAGENES is the generated recursos/imagenes directory; the icons go to
-SALIDA/<n>x<n>/apps/moflos.png (hicolor layout) for every size in TAMANOS.
+SALIDA/<n>x<n>/apps/moflos.png (hicolor layout) for every size in TAMANOS,
+and the same picture at its own size to VENTANA, a BMP keyed like the
+game's pictures, which the game gives its window.
 When the pictures are not there (a tree without the image generator), it
 says so, draws nothing and still writes STAMP, so the build goes on; the
 packaging tests then report the missing icons.
@@ -58,11 +60,19 @@ def escalar(lienzo, tamano):
     return lienzo.resize((tamano, tamano), Image.BOX)
 
 
+def como_bmp(lienzo):
+    """The picture as the game loads its pictures: RGB, transparent pixels
+    in the key colour (the 64-px art has no partial transparency)."""
+    bmp = Image.new("RGB", lienzo.size, CLAVE)
+    bmp.paste(lienzo.convert("RGB"), mask=lienzo.getchannel("A").point(lambda a: 255 if a >= 128 else 0))
+    return bmp
+
+
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) != 5:
         sys.stderr.write(__doc__)
         return 2
-    imagenes, salida, stamp = argv[1:]
+    imagenes, salida, stamp, ventana = argv[1:]
     faltan = [r for r in (CUBO, MOFLO) if not os.path.isfile(os.path.join(imagenes, r))]
     if faltan:
         print("iconos.py: no icons drawn, pictures not generated: " + ", ".join(faltan))
@@ -72,6 +82,8 @@ def main(argv):
             carpeta = os.path.join(salida, "%dx%d" % (tamano, tamano), "apps")
             os.makedirs(carpeta, exist_ok=True)
             escalar(lienzo, tamano).save(os.path.join(carpeta, "moflos.png"), optimize=True)
+        os.makedirs(os.path.dirname(ventana), exist_ok=True)
+        como_bmp(lienzo).save(ventana)
     with open(stamp, "w") as marca:
         marca.write("drawn\n" if not faltan else "skipped\n")
     return 0

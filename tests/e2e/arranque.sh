@@ -45,6 +45,20 @@ ln -s "$construccion/recursos" "$trabajo/sin_fuente/recursos"
 jugar "$trabajo/sin_fuente" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 esperar_fallo "no font" "moflos: cannot load font ARCADE_N.ttf"
 
+# Without the window's icon the window system shows its own: the icon only
+# decorates, and the game plays on.
+mkdir "$trabajo/sin_icono"
+cp -rs "$construccion/recursos" "$trabajo/sin_icono/"
+rm "$trabajo/sin_icono/recursos/imagenes/icono/moflos.bmp"
+ln -s "$construccion/ARCADE_N.ttf" "$trabajo/sin_icono/ARCADE_N.ttf"
+jugar "$trabajo/sin_icono" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+if [ "$estado" -eq 124 ] && [ -z "$mensaje" ]; then
+    echo "ok   no window icon: the game plays on"
+else
+    echo "FAIL no window icon: status $estado, message '$mensaje'"
+    fallos=$((fallos + 1))
+fi
+
 jugar "$construccion" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=ninguno
 if [ "$estado" -eq 124 ] || [ "$estado" -eq 137 ]; then
     echo "ok   no audio device: the game runs on in silence"

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The game among other windows, as a player on a 1920x1080 desktop with a
+# window manager (openbox) sees it: the window is named "Moflos" and carries
+# the desktop icon; the full screen is scaled without blending (no colour on
+# the screen that the 640x480 frame lacks); minimised during play it opens
+# the pause menu and uses next to no CPU; Alt-F4 asks the exit question and
+# YES ends the game with status 0. A second start shows that a scaling
+# method the player chose is kept, and that Ctrl-C still ends the game.
+# Screenshots go into the directory given as the third argument.
+#
+#   ventana.sh <build dir> <python> <screenshot dir>
+set -euo pipefail
+
+construccion=$(cd "$1" && pwd)
+python=$2
+capturas=$3
+e2e=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$capturas"
+rm -f "$capturas"/*.png
+
+for programa in Xvfb openbox xdotool xprop import compare; do
+    command -v "$programa" >/dev/null || { echo "missing: $programa"; exit 1; }
+done
+
+trabajo=$(mktemp -d)
+juego=""
+xvfb=""
+wm=""
+terminar() {
+    [ -n "$juego" ] && kill -9 "$juego" 2>/dev/null || true
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$trabajo"
+}
+trap terminar EXIT
+fallar() {
+    echo "FAIL: $*"
+    cat "$trabajo/juego.log" 2>/dev/null || true
+    exit 1
+}
+
+. "$e2e/../../tools/xvfb.sh"
+abrir_xvfb "$trabajo" 1920x1080 || exit 1
+xvfb=$XVFB_PID
+# openbox keeps its settings and caches in the scratch directory, not in HOME.
+HOME="$trabajo" XDG_CONFIG_HOME="$trabajo" XDG_CACHE_HOME="$trabajo" XDG_DATA_HOME="$trabajo" \
+    openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+unset SDL_VIDEODRIVER
+
+# The 640x480 frame fills 1440x1080 in the middle of the screen.
+escala() { echo "$((240 + $1 * 9 / 4)) $(($2 * 9 / 4))"; }
+clic() {
+    # shellcheck disable=SC2046
+    xdotool mousemove $(escala "$1" "$2")
+    sleep 0.3
+    xdotool click 1
+}
+vivo() { kill -0 "$juego" 2>/dev/null || fallar "the game ended early"; }
+captura() { import -window root "$capturas/$1.png"; }
+# Differing pixels of a game area (x y w h in frame pixels) between two screenshots.
+diferencia() {
+    local area
+    area="$(($5 * 9 / 4))x$(($6 * 9 / 4))+$((240 + $3 * 9 / 4))+$(($4 * 9 / 4))"
+    compare -metric AE -fuzz 10% -extract "$area" "$capturas/$1.png" "$capturas/$2.png" null: 2>&1 || true
+}
+# Screenshot $1 until the area differs from screenshot $2 by more than $3 pixels.
+esperar_cambio() {
+    local nombre=$1 antes=$2 umbral=$3 cambio=0
+    shift 3
+    for _ in $(seq 40); do
+        vivo
+        captura "$nombre"
+        cambio=$(diferencia "$antes" "$nombre" "$@")
+        [ "${cambio%%.*}" -gt "$umbral" ] && return 0
+        sleep 0.1
+    done
+    fallar "$nombre: only $cambio pixels changed"
+}
+# The title is up once it is bright.
+esperar_titulo() {
+    for _ in $(seq 200); do
+        vivo
+        captura titulo
+        brillo=$(convert "$capturas/titulo.png" -format '%[fx:int(100*mean)]' info: 2>/dev/null || echo 0)
+        [ "$brillo" -gt 5 ] && return 0
+        sleep 0.1
+    done
+    fallar "no title on the screen"
+}
+arrancar() {
+    (cd "$construccion" && exec env "$@" ./moflos) >"$trabajo/juego.log" 2>&1 &
+    juego=$!
+    ventana=""
+    for _ in $(seq 100); do
+        vivo
+        ventana=$(xdotool search --name '^Moflos$' 2>/dev/null | head -n1 || true)
+        [ -n "$ventana" ] && break
+        sleep 0.05
+    done
+    [ -n "$ventana" ] || fallar "no window named Moflos"
+    esperar_titulo
+}
+cpu() { awk '{print $14 + $15}' "/proc/$juego/stat"; }
+salida() {
+    for _ in $(seq 50); do
+        kill -0 "$juego" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$juego" 2>/dev/null && fallar "$1: the game did not end"
+    estado=0
+    wait "$juego" || estado=$?
+    juego=""
+    [ "$estado" -eq 0 ] || fallar "$1: the game ended with status $estado"
+    echo "ok   $1: the game ended with status 0"
+}
+
+arrancar
+xprop -id "$ventana" WM_NAME | grep -qx 'WM_NAME(STRING) = "Moflos"' || fallar "window name: $(xprop -id "$ventana" WM_NAME)"
+echo "ok   the window is named Moflos"
+xprop -id "$ventana" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
+    "$python" "$e2e/icono_ventana.py" "$construccion/tools/iconos/64x64/apps/moflos.png" ||
+    fallar "the window does not carry the desktop icon"
+sleep 0.5
+captura titulo
+"$python" "$e2e/colores_escalado.py" "$capturas/titulo.png" || fallar "the scaled title blends colours"
+
+clic 320 240    # title -> intro
+sleep 0.8
+clic 330 250    # intro -> play
+xdotool mousemove 5 5
+esperar_cambio juego titulo 100000 0 0 640 480
+
+xdotool windowminimize "$ventana"
+sleep 0.5
+xprop -id "$ventana" WM_STATE | grep -q Iconic || fallar "the window was not iconified"
+antes=$(cpu)
+t0=$(date +%s%N)
+sleep 1.5
+despues=$(cpu)
+t1=$(date +%s%N)
+# Clock ticks over nanoseconds, as a per mille of one core.
+milesimas=$(( (despues - antes) * 1000000000000 / $(getconf CLK_TCK) / (t1 - t0) ))
+echo "minimised: $((milesimas / 10)).$((milesimas % 10)) % of a core"
+[ "$milesimas" -le 20 ] || fallar "minimised, the game used more than 2 % of a core"
+xdotool windowactivate "$ventana"
+esperar_cambio pausa juego 20000 150 70 340 400
+echo "ok   minimised during play, it shows the pause menu when restored"
+
+xdotool keydown Escape
+sleep 0.15
+xdotool keyup Escape
+esperar_cambio juego_otra_vez pausa 20000 150 70 340 400
+xdotool key alt+F4
+esperar_cambio salir juego_otra_vez 20000 150 70 340 400
+cambio=$(diferencia pausa salir 100 190 400 60)
+[ "${cambio%%.*}" -gt 500 ] || fallar "Alt-F4 shows the pause menu, not the exit question"
+echo "ok   Alt-F4 asks the exit question"
+clic 240 325    # YES
+salida "YES after Alt-F4"
+
+# A scaling method the player chose stays: linear blends, and is seen to.
+arrancar SDL12COMPAT_SCALE_METHOD=linear
+sleep 0.5
+captura titulo_lineal
+"$python" "$e2e/colores_escalado.py" "$capturas/titulo_lineal.png" -1000 ||
+    fallar "the player's linear scaling was not kept"
+kill -INT "$juego"
+salida "Ctrl-C in a window"
