@@ -97,6 +97,8 @@ add_custom_command(
 add_custom_target(piezas_rotas ALL
   DEPENDS ${MOFLOS_PIEZAS_ROTAS}/grande.bmp ${MOFLOS_PIEZAS_ROTAS}/diminuta.bmp
           ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf)
+# The font is made by another directory's rule: only the target orders it.
+add_dependencies(piezas_rotas recursos)
 set(MOFLOS_TAMANOS_ROTOS
   cubo "recursos/imagenes/bloques/cubo_rojo.bmp" 40x60
   sombra "recursos/imagenes/sombra/brillo.bmp" 40x60
