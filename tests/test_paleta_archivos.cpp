@@ -289,4 +289,43 @@ TEST_F(Imagenes, pure_green_is_only_the_key_and_never_inside_the_opaque_pictures
     }
 }
 
+TEST_F(Imagenes, the_summary_board_labels_stand_clear_of_its_slots)
+{
+    // The labels' own colours, and the inside and the lit rim of a slot.
+    struct Rgb {
+        Uint8 r, g, b;
+    };
+    const Rgb etiquetas[] = {{150, 240, 160}, {240, 150, 150}, {250, 210, 120}, {150, 170, 240}};
+    const Rgb huecos[] = {{10, 14, 50}, {70, 86, 170}};
+    SDL_Surface* s = cargar("frames/Resumen.bmp");
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* c = SDL_ConvertSurface(s, SDL_GetVideoSurface()->format, SDL_SWSURFACE);
+    SDL_FreeSurface(s);
+    auto es = [c](int x, int y, const Rgb& rgb) {
+        const Uint32* fila = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);
+        return (fila[x] & 0xFFFFFF) == (SDL_MapRGB(c->format, rgb.r, rgb.g, rgb.b) & 0xFFFFFF);
+    };
+    SDL_LockSurface(c);
+    int letras = 0, tocan = 0;
+    for (int y = 1; y + 1 < c->h; ++y) {
+        for (int x = 1; x + 1 < c->w; ++x) {
+            if (std::none_of(std::begin(etiquetas), std::end(etiquetas), [&](const Rgb& e) { return es(x, y, e); })) {
+                continue;
+            }
+            letras++;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    for (const Rgb& h : huecos) {
+                        tocan += es(x + dx, y + dy, h);
+                    }
+                }
+            }
+        }
+    }
+    SDL_UnlockSurface(c);
+    SDL_FreeSurface(c);
+    EXPECT_GT(letras, 0);
+    EXPECT_EQ(tocan, 0) << "a label touches a slot (SCORE and the diamond row's count)";
+}
+
 }  // namespace
