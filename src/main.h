@@ -187,5 +187,12 @@ void pintarMascaraFilas(int desde, int hasta);  // ... over rows desde..hasta-1
 void pintarMar();                // the sea of the title and the ending
 void pintarReloj();              // the stage clock over the playfield
 void pintarCursores();           // the apple cursor wherever the pointer grid holds it
+// main_silueta.cpp: the screen under an object's box kept before the object
+// is drawn, and put back, once it is covered, wherever its picture is
+// transparent.
+void guardarDebajo(SDL_Surface* imagen, int x, int y);
+void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y);
+// Whether a pixel value of a surface shows (not its key, not alpha 0).
+bool pixelVisible(const SDL_Surface* s, Uint32 valor);
 
 #endif

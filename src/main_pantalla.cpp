@@ -130,12 +130,12 @@ int margenCelda()
 }
 
 // Redraws the blocks of every higher level over an object at (n, f): level
-// n + k from row f - k + 1 down, clipped to the object's picture. A block
+// n + k from row f - k + 1 down, clipped to the object's box. A block
 // redrawn whole would blend its translucent parts (gems, shades, the
-// pointer) a second time around the object, and they would flicker darker
-// as a moflo walks under them; clipped, the redraw covers the object and
-// changes nothing else. Cells whose pictures do not reach the object are
-// skipped, since the clip would leave nothing of them.
+// pointer) a second time around the object; inside the box the caller puts
+// back what the object's picture leaves transparent (main_silueta.cpp).
+// Cells whose pictures do not reach the box are skipped, since the clip
+// would leave nothing of them.
 void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
 {
     const int margen = margenCelda();
@@ -162,15 +162,6 @@ void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
 // the tile's own format, key and alpha: the same pixels as 768 blits of the
 // tile, in one blit. Rebuilt if the catalogue hands out another tile.
 bool lineasMascara[TAMANO_CELDA];  // lines of the tile with a visible pixel
-
-bool pixelVisible(const SDL_Surface* s, Uint32 valor)
-{
-    const Uint32 a = s->format->Amask;
-    if ((s->flags & SDL_SRCCOLORKEY) && (valor & ~a) == (claveColor(s) & ~a)) {
-        return false;
-    }
-    return a == 0 || (valor & a) != 0;
-}
 
 SDL_Surface* mascaraTejida(SDL_Surface* tile)
 {
@@ -399,13 +390,15 @@ void pintarObjetos(int pantallaActual)
                 }
                 SDL_Surface* imagen = paleta->getObjeto(
                     direccion | pantalla->getFrameObjeto(pantallaActual, n, f, c) | accion | tipo);
-                pintarImagen(imagen, x, y);
-                if (imagen != nullptr) {
-                    const SDL_Rect zona = {static_cast<Sint16>(x), static_cast<Sint16>(y),
-                                           static_cast<Uint16>(imagen->w),
-                                           static_cast<Uint16>(imagen->h)};
-                    cubrirObjeto(pantallaActual, n, f, zona);
+                if (imagen == nullptr) {
+                    continue;
                 }
+                guardarDebajo(imagen, x, y);
+                pintarImagen(imagen, x, y);
+                const SDL_Rect zona = {static_cast<Sint16>(x), static_cast<Sint16>(y),
+                                       static_cast<Uint16>(imagen->w), static_cast<Uint16>(imagen->h)};
+                cubrirObjeto(pantallaActual, n, f, zona);
+                restaurarFueraDeSilueta(imagen, x, y);
             }
         }
     }

@@ -5,8 +5,9 @@
 //
 // The plain drawing blits every cell of every pass whole; each object's
 // covering pass redraws every cell of the higher levels from row f - k + 1
-// down, clipped to the object's own picture, so that the redrawn blocks
-// change nothing outside the object.
+// down, clipped to the object's box, and then every pixel of the box that
+// the object's picture leaves transparent is put back as it was before the
+// object was drawn: the redrawn blocks change nothing outside the object.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include "main.h"
 #include "paleta.h"
 #include "pantalla.h"
+#include "plataforma.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,7 @@
 namespace {
 
 constexpr int SOMBRA_SUELO = 23;
+constexpr int Y_BARRA = 440;  // the status bar, which counts the moflos, starts here
 
 void blit(SDL_Surface* imagen, int x, int y)
 {
@@ -54,6 +57,51 @@ void celdaBloques(int e, int n, int f, int c)
     if (puntero != PUNTERO_NINGUNO && n == nivelPuntero && encontrado) {
         blit(paleta->getPuntero(puntero), 20 * c, 20 * f);
     }
+}
+
+// Pixels of 32-bit surfaces, locked by the caller.
+Uint32 leerPixel(SDL_Surface* s, int x, int y)
+{
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x);
+}
+
+void ponerPixel(SDL_Surface* s, int x, int y, Uint32 v)
+{
+    *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + 4 * x) = v;
+}
+
+// Whether a pixel of a picture shows: not its colour key, not alpha 0.
+bool muestra(SDL_Surface* imagen, int x, int y)
+{
+    const Uint32 v = leerPixel(imagen, x, y);
+    const Uint32 sinAlfa = ~imagen->format->Amask;
+    if ((imagen->flags & SDL_SRCCOLORKEY) && (v & sinAlfa) == (claveColor(imagen) & sinAlfa)) {
+        return false;
+    }
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, imagen->format, &r, &g, &b, &a);
+    return a != 0;
+}
+
+// The picture of the object at (n, f, c) and where it is drawn.
+SDL_Surface* imagenObjeto(int e, int n, int f, int c, int& x, int& y)
+{
+    const int accion = pantalla->getAccionObjeto(e, n, f, c);
+    const int direccion = pantalla->getDireccionObjeto(e, n, f, c);
+    x = 20 * c + 10;
+    y = 20 * f + 10;
+    if (accion == ACCION_CAMINANDO) {
+        // no offset
+    } else if (accion == ACCION_MURIENDO) {
+        y -= 258;
+    } else if (direccion == DERARR || direccion == DERABJ) {
+        y -= 50;
+    } else if (direccion == IZQABJ || direccion == IZQARR) {
+        y -= 50;
+        x -= 30;
+    }
+    return paleta->getObjeto(direccion | pantalla->getFrameObjeto(e, n, f, c) | accion |
+                             pantalla->getTipoObjeto(e, n, f, c));
 }
 
 void textoReloj(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y)
@@ -101,24 +149,15 @@ void dibujoPlano(int e)
                 if (tipo == 0) {
                     continue;
                 }
-                const int accion = pantalla->getAccionObjeto(e, n, f, c);
-                const int direccion = pantalla->getDireccionObjeto(e, n, f, c);
-                int x = 20 * c + 10, y = 20 * f + 10;
-                if (accion == ACCION_CAMINANDO) {
+                if (pantalla->getAccionObjeto(e, n, f, c) == ACCION_CAMINANDO) {
                     pantalla->setTipoBloque(e, n, f, c, CUBO_GRIS);
-                } else if (accion == ACCION_MURIENDO) {
-                    y -= 258;
-                } else if (direccion == DERARR || direccion == DERABJ) {
-                    y -= 50;
-                } else if (direccion == IZQABJ || direccion == IZQARR) {
-                    y -= 50;
-                    x -= 30;
                 }
-                SDL_Surface* imagen =
-                    paleta->getObjeto(direccion | pantalla->getFrameObjeto(e, n, f, c) | accion | tipo);
+                int x = 0, y = 0;
+                SDL_Surface* imagen = imagenObjeto(e, n, f, c, x, y);
                 if (imagen == nullptr) {
                     continue;
                 }
+                SDL_Surface* antes = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
                 blit(imagen, x, y);
                 SDL_Rect zona = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(imagen->w),
                                  static_cast<Uint16>(imagen->h)};
@@ -131,6 +170,21 @@ void dibujoPlano(int e)
                     }
                 }
                 SDL_SetClipRect(screen, nullptr);
+                SDL_LockSurface(imagen);
+                SDL_LockSurface(antes);
+                SDL_LockSurface(screen);
+                for (int yi = 0; yi < imagen->h; yi++) {
+                    for (int xi = 0; xi < imagen->w; xi++) {
+                        const int xs = x + xi, ys = y + yi;
+                        if (xs >= 0 && ys >= 0 && xs < screen->w && ys < screen->h && !muestra(imagen, xi, yi)) {
+                            ponerPixel(screen, xs, ys, leerPixel(antes, xs, ys));
+                        }
+                    }
+                }
+                SDL_UnlockSurface(screen);
+                SDL_UnlockSurface(antes);
+                SDL_UnlockSurface(imagen);
+                SDL_FreeSurface(antes);
             }
         }
     }
@@ -304,6 +358,60 @@ TEST_F(MarcoReferencia, every_stage_is_drawn_as_the_plain_drawing_order)
         }
     }
     EXPECT_GT(etapas, 0);
+}
+
+// Stage 1, frame 264: a moflo walks behind a translucent gem. Covered, it
+// shows the gem once over it, and every pixel of the playfield outside its
+// own picture is the pixel of the same frame without the moflo.
+TEST_F(MarcoReferencia, a_gem_in_front_of_a_moflo_changes_nothing_outside_the_moflo)
+{
+    constexpr int ETAPA = 1, CUADRO = 264;
+    empezar(ETAPA);
+    for (int cuadro = 0; cuadro < CUADRO; cuadro++) {
+        pantalla->pisarBloques(ETAPA);
+        gestionarMovimiento(ETAPA, sonido);
+    }
+    limpiarPunteros();
+    encontrado = false;
+    int x = -1, y = -1;
+    EXPECT_EQ(diferencias(ETAPA, x, y), 0) << "first at (" << x << ", " << y << ")";
+
+    pintarPantalla(ETAPA);
+    const std::vector<Uint32> conObjetos = pixeles();
+    std::vector<bool> deObjeto(conObjetos.size(), false);
+    int objetos = 0;
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                SDL_Surface* imagen = pantalla->getTipoObjeto(ETAPA, n, f, c) != 0
+                                          ? imagenObjeto(ETAPA, n, f, c, x, y)
+                                          : nullptr;
+                if (imagen == nullptr) {
+                    continue;
+                }
+                objetos++;
+                SDL_LockSurface(imagen);
+                for (int yi = 0; yi < imagen->h; yi++) {
+                    for (int xi = 0; xi < imagen->w; xi++) {
+                        if (x + xi >= 0 && y + yi >= 0 && x + xi < screen->w && y + yi < screen->h &&
+                            muestra(imagen, xi, yi)) {
+                            deObjeto[static_cast<size_t>(y + yi) * screen->w + x + xi] = true;
+                        }
+                    }
+                }
+                SDL_UnlockSurface(imagen);
+                AccesoPruebasPantalla::objeto(*pantalla, ETAPA, n, f, c) = 0;
+            }
+        }
+    }
+    ASSERT_GT(objetos, 0);
+    pintarPantalla(ETAPA);
+    const std::vector<Uint32> sinObjetos = pixeles();
+    long distintos = 0;
+    for (size_t i = 0; i < static_cast<size_t>(screen->w) * Y_BARRA; i++) {
+        distintos += !deObjeto[i] && conObjetos[i] != sinObjetos[i];
+    }
+    EXPECT_EQ(distintos, 0) << "pixels outside the objects' pictures changed by drawing them";
 }
 
 void vaciarEtapa(int etapa)

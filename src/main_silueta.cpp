@@ -1,0 +1,110 @@
+// An object's own picture as a stencil over the screen. The covering pass
+// redraws the higher blocks over the object's box; outside the object's
+// own pixels that redraw must change nothing, or a translucent gem, a level
+// shade or the pointer would be blended twice there (a denser square round
+// every moflo walking behind a gem). So the screen under the box is kept
+// before the object is drawn, and once the object is covered every pixel of
+// the box that its picture leaves transparent is put back.
+#include "main.h"
+
+#include "plataforma.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// The box of a picture at (x, y), cut to the screen.
+SDL_Rect cajaEnPantalla(const SDL_Surface* imagen, int x, int y)
+{
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(static_cast<int>(screen->w), x + imagen->w);
+    const int y1 = std::min(static_cast<int>(screen->h), y + imagen->h);
+    SDL_Rect caja = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), 0, 0};
+    if (x1 > x0 && y1 > y0) {
+        caja.w = static_cast<Uint16>(x1 - x0);
+        caja.h = static_cast<Uint16>(y1 - y0);
+    }
+    return caja;
+}
+
+Uint32 leerPixel(const SDL_Surface* s, int x, int y)
+{
+    Uint32 valor = 0;
+    std::memcpy(&valor, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
+    return valor;
+}
+
+// Which pixels of a picture show, read once per picture: the catalogue's
+// pictures never change, and reading a run-length encoded one costs a
+// decoding.
+const std::vector<Uint8>& silueta(SDL_Surface* imagen)
+{
+    static std::unordered_map<const SDL_Surface*, std::vector<Uint8>> siluetas;
+    std::vector<Uint8>& visible = siluetas[imagen];
+    if (visible.size() != static_cast<size_t>(imagen->w) * imagen->h) {
+        visible.assign(static_cast<size_t>(imagen->w) * imagen->h, 0);
+        SDL_LockSurface(imagen);
+        for (int y = 0; y < imagen->h; y++) {
+            for (int x = 0; x < imagen->w; x++) {
+                visible[static_cast<size_t>(y) * imagen->w + x] = pixelVisible(imagen, leerPixel(imagen, x, y));
+            }
+        }
+        SDL_UnlockSurface(imagen);
+    }
+    return visible;
+}
+
+std::vector<Uint8> debajo;  // the screen under the box, row after row
+SDL_Rect cajaGuardada;
+
+}  // namespace
+
+bool pixelVisible(const SDL_Surface* s, Uint32 valor)
+{
+    const Uint32 a = s->format->Amask;
+    if ((s->flags & SDL_SRCCOLORKEY) && (valor & ~a) == (claveColor(s) & ~a)) {
+        return false;
+    }
+    return a == 0 || (valor & a) != 0;
+}
+
+void guardarDebajo(SDL_Surface* imagen, int x, int y)
+{
+    cajaGuardada = cajaEnPantalla(imagen, x, y);
+    const int bpp = screen->format->BytesPerPixel;
+    const size_t bytesFila = static_cast<size_t>(cajaGuardada.w) * bpp;
+    debajo.resize(bytesFila * cajaGuardada.h);
+    SDL_LockSurface(screen);
+    for (int j = 0; j < cajaGuardada.h; j++) {
+        std::memcpy(debajo.data() + j * bytesFila,
+                    static_cast<const Uint8*>(screen->pixels) + (cajaGuardada.y + j) * screen->pitch +
+                        cajaGuardada.x * bpp,
+                    bytesFila);
+    }
+    SDL_UnlockSurface(screen);
+}
+
+void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
+{
+    const std::vector<Uint8>& visible = silueta(imagen);
+    const int bpp = screen->format->BytesPerPixel;
+    const size_t bytesFila = static_cast<size_t>(cajaGuardada.w) * bpp;
+    SDL_LockSurface(screen);
+    for (int j = 0; j < cajaGuardada.h; j++) {
+        const int yi = cajaGuardada.y + j - y;
+        Uint8* destino = static_cast<Uint8*>(screen->pixels) + (cajaGuardada.y + j) * screen->pitch;
+        for (int i = 0; i < cajaGuardada.w; i++) {
+            const int xi = cajaGuardada.x + i - x;
+            if (!visible[static_cast<size_t>(yi) * imagen->w + xi]) {
+                std::memcpy(destino + (cajaGuardada.x + i) * bpp, debajo.data() + j * bytesFila + i * bpp, bpp);
+            }
+        }
+    }
+    SDL_UnlockSurface(screen);
+}
