@@ -144,6 +144,7 @@ void gestionarActividad(const SDL_ActiveEvent& actividad);  // focus lost, iconi
 bool ventanaMinimizada();
 void esperarVentana();           // one turn's wait while iconified, nothing drawn
 void gestionarSalidaVentana();   // the window system's quit request: the exit question
+void preguntarSalidaDesdePausa();  // the pause menu's EXIT: asked over the playfield
 void pintarFondoSalida();        // what the exit question stands over
 void volverDeSalida();           // its NO: back where it was asked
 

@@ -141,6 +141,9 @@ void pulsarEnPausa(int x, int y)
     }
     reproducirEfecto(sonido, EFECTO_START, CANAL_INTERFAZ);
     escenario = ESCENARIO_DE_ITEM[item];
+    if (escenario == ESCENARIO_CONFIRMAR_SALIR) {
+        preguntarSalidaDesdePausa();
+    }
     limpiarPunteros();
 }
 

@@ -119,6 +119,13 @@ void gestionarSalidaVentana()
     limpiarPunteros();
 }
 
+void preguntarSalidaDesdePausa()
+{
+    // A question asked over another scene and answered YES by a driver that
+    // plays on must not leave its scene behind for this one.
+    salidaSobreEscena = false;
+}
+
 void pintarFondoSalida()
 {
     if (salidaSobreEscena && fondoSalida != nullptr) {

@@ -182,6 +182,25 @@ TEST_F(Ventana, quit_request_in_play_asks_through_the_pause_menu)
     EXPECT_FALSE(turno());
 }
 
+TEST_F(Ventana, the_pause_menu_question_asks_over_play_after_one_asked_over_the_title)
+{
+    turno();
+    pedirSalida();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+    pulsar(240, 320);  // YES, and a driver plays on with a new game
+    ASSERT_FALSE(turno());
+    escenario = ESCENARIO_INICIO;
+    llegarAJuego();
+    escape();
+    pulsar(100, 300);  // EXIT
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+    pulsar(380, 320);  // NO
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+}
+
 // The scenes outside play, each reached by the helper of its row.
 struct CasoEscena {
     const char* que;
