@@ -478,8 +478,8 @@ std::vector<Banda> bandasDistintas(const Region& a, const Region& b)
     return bandas;
 }
 
-// The inked width of a text rendered alone.
-int anchoTinta(TTF_Font* fuente, const char* texto)
+// The inked columns of a text rendered alone, from its left edge.
+Tramo tintaDe(TTF_Font* fuente, const char* texto)
 {
     SDL_Surface* s = TTF_RenderText_Blended(fuente, texto, colorTexto);
     int izquierda = s->w, derecha = -1;
@@ -495,23 +495,28 @@ int anchoTinta(TTF_Font* fuente, const char* texto)
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
-    return derecha - izquierda + 1;
+    return {izquierda, derecha};
 }
+
+struct LineaEsperada {
+    const char* texto;
+    int x;  // its own place, kept where the line fits inside the panel
+};
 
 struct Pregunta {
     void (*pintar)();
     const char* nombre;
-    std::vector<const char*> lineas;
+    std::vector<LineaEsperada> lineas;
 };
 
 TEST_F(Dibujo, every_question_line_sits_inside_the_panel_with_air_between_lines)
 {
     const Pregunta preguntas[] = {
         {pintarConfirmacionReiniciar, "reiniciar",
-         {"ARE YOU SURE YOU WANT TO", "RESTART THE STAGE?", "THIS WILL COST YOU AN APPLE"}},
+         {{"ARE YOU SURE YOU WANT TO", 120}, {"RESTART THE STAGE?", 160}, {"THIS WILL COST YOU AN APPLE", 90}}},
         {pintarConfirmacionFin, "fin",
-         {"ARE YOU SURE YOU WANT TO", "RESTART THE GAME AND", "START FROM THE BEGINNING?"}},
-        {pintarConfirmacionSalir, "salir", {"ARE YOU SURE YOU WANT TO", "EXIT THE GAME?"}},
+         {{"ARE YOU SURE YOU WANT TO", 120}, {"RESTART THE GAME AND", 160}, {"START FROM THE BEGINNING?", 120}}},
+        {pintarConfirmacionSalir, "salir", {{"ARE YOU SURE YOU WANT TO", 120}, {"EXIT THE GAME?", 160}}},
     };
     const int rim = 5;          // the panel's frame, which no letter may touch
     const int aireMinimo = 6;   // clear rows between two lines
@@ -551,8 +556,17 @@ TEST_F(Dibujo, every_question_line_sits_inside_the_panel_with_air_between_lines)
                 EXPECT_GE(linea.desde - lineas[i - 1].hasta, aireMinimo);
             }
             if (i < pregunta.lineas.size()) {
-                EXPECT_EQ(linea.derecha - linea.izquierda + 1, anchoTinta(font_medio, pregunta.lineas[i]))
-                    << pregunta.lineas[i];
+                const LineaEsperada& esperada = pregunta.lineas[i];
+                SCOPED_TRACE(esperada.texto);
+                const Tramo tinta = tintaDe(font_medio, esperada.texto);
+                EXPECT_EQ(linea.derecha - linea.izquierda, tinta.derecha - tinta.izquierda) << "the words";
+                const bool cabe = esperada.x + tinta.izquierda >= izquierda + rim &&
+                                  esperada.x + tinta.derecha <= derecha - rim;
+                if (cabe) {
+                    EXPECT_EQ(linea.izquierda, esperada.x + tinta.izquierda) << "at its own place";
+                } else {
+                    EXPECT_NEAR(linea.izquierda - izquierda, derecha - linea.derecha, 3) << "centred";
+                }
             }
         }
     }
