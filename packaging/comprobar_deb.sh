@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The built Debian package as a packager checks it: its dependencies cover
 # every library the game links, a clean system installs it with sdl12-compat,
-# lintian finds nothing wrong and the program carries Debian's hardening.
-# Scratch files stay in the given directory.
+# lintian finds nothing wrong, the program carries Debian's hardening, and
+# the package stays light. Scratch files stay in the given directory.
 #   comprobar_deb.sh <package> <scratch dir>
 set -euo pipefail
 paquete=$(realpath "$1")
 trabajo=$2
+peso_maximo=15000000   # bytes: 15 MB
 fallos=0
 falla() { echo "FAIL: $*"; fallos=$((fallos + 1)); }
 
@@ -79,6 +80,14 @@ if [ ${#faltan[@]} -ne 0 ]; then
   falla "the program lacks hardening: ${faltan[*]}"
 else
   echo "ok: the program is hardened (relro, bindnow, stack protector, fortify)"
+fi
+
+peso=$(stat -c %s "$paquete")
+instalado=$(dpkg-deb -f "$paquete" Installed-Size)
+if [ "$peso" -gt "$peso_maximo" ]; then
+  falla "the package weighs $peso bytes, more than $peso_maximo"
+else
+  echo "ok: the package weighs $peso bytes (at most $peso_maximo), installs $instalado KiB"
 fi
 
 rm -rf "$trabajo"

@@ -20,6 +20,6 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L sanitizable --timeout 600
 
 # The Debian package: built with CPack, checked (dependencies, a clean
-# install, lintian, hardening) and started headless from another
+# install, lintian, hardening, weight) and started headless from another
 # directory, installed under CI=true, else extracted into the build tree.
 bash packaging/probar_deb.sh build
