@@ -1,0 +1,87 @@
+// The game's entry point in the browser: start up, then hand the frame loop
+// to the browser, which calls back once per animation frame.
+//
+// The shell paces itself with waits (esperar) that a page must not block
+// in. Here every wait moves the turn's own clock on instead, and the turns
+// run on a fixed schedule: a turn is due when the turns before it, with
+// their waits, have taken their time, and every animation frame runs each
+// turn that is due by then. So two turns of play still take one frame
+// interval, however the browser's animation frames fall. A turn that never
+// waits (the stage map) runs once per animation frame.
+#include "main.h"
+
+#include <SDL_mixer.h>
+#include <emscripten.h>
+
+namespace {
+
+// Browsers may deliver animation frames slowly or in bursts: one frame may
+// run several due turns, up to this many.
+constexpr int TURNOS_POR_CUADRO = 16;
+// A schedule further behind than this (a tab in the background, a long
+// stall) is given up rather than caught up with.
+constexpr double ATRASO_MAXIMO_MS = 250.0;
+
+double siguienteTurno = 0.0;  // when the next turn is due (ms of emscripten_get_now)
+bool alCuadro = true;         // the next turn is due at the next animation frame
+double tiempoTurno = 0.0;     // the running turn's clock: its due time plus its waits
+bool turnoEspero = false;
+
+Uint32 relojTurno()
+{
+    return static_cast<Uint32>(tiempoTurno);
+}
+
+void esperaTurno(Uint32 ms)
+{
+    tiempoTurno += ms;
+    turnoEspero = true;
+}
+
+// The page's hook for the end of the game (pagina.js).
+EM_JS(void, avisarFin, (), {
+    if (Module.alTerminar) {
+        Module.alTerminar();
+    }
+});
+
+// The player confirmed EXIT: silence, no more turns, and the page says so.
+void terminar()
+{
+    Mix_HaltChannel(-1);
+    emscripten_cancel_main_loop();
+    avisarFin();
+}
+
+void cuadro()
+{
+    const double ahora = emscripten_get_now();
+    if (alCuadro || ahora - siguienteTurno > ATRASO_MAXIMO_MS) {
+        siguienteTurno = ahora;
+        alCuadro = false;
+    }
+    for (int turno = 0; turno < TURNOS_POR_CUADRO && siguienteTurno <= ahora; turno++) {
+        tiempoTurno = siguienteTurno;
+        turnoEspero = false;
+        if (!pasoBucle()) {
+            terminar();
+            return;
+        }
+        if (!turnoEspero) {
+            alCuadro = true;
+            return;
+        }
+        siguienteTurno = tiempoTurno;
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    setRitmoBucle(relojTurno, esperaTurno);
+    arrancarJuego();
+    // The browser calls cuadro() on every animation frame from here on.
+    emscripten_set_main_loop(cuadro, 0, 1);
+    return 0;
+}
