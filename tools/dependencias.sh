@@ -10,6 +10,7 @@ paquetes=(
   libgtest-dev libbenchmark-dev liblcms2-dev
   xvfb xauth xdotool imagemagick x11-utils openbox
   desktop-file-utils appstream lintian
+  emscripten node-acorn vorbis-tools chromium
 )
 if [ "${1:-}" = "--juego" ]; then
   # Playing needs only the build chain, the libraries and the asset
@@ -17,6 +18,20 @@ if [ "${1:-}" = "--juego" ]; then
   paquetes=(cmake g++ make pkg-config
     libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
     python3 python3-pil python3-fonttools python3-numpy)
+fi
+if [ "${1:-}" = "--web" ]; then
+  # The page needs the generators, Emscripten and the sound encoder.
+  paquetes=(cmake make python3 python3-pil python3-fonttools python3-numpy
+    emscripten node-acorn vorbis-tools)
+fi
+# node (Emscripten's, and with npm the browser test's driver) comes from
+# Debian unless another node is installed already: Debian's packages would
+# conflict with it.
+if [ "${1:-}" != "--juego" ]; then
+  command -v node >/dev/null || paquetes+=(nodejs)
+  if [ "${1:-}" != "--web" ] && ! command -v npm >/dev/null; then
+    paquetes+=(npm)
+  fi
 fi
 
 faltan=()

@@ -45,6 +45,14 @@ EM_JS(void, avisarFin, (), {
     }
 });
 
+// The scene on show, as the canvas's data-escena attribute: for scripts
+// that drive the page, as the browser test does.
+EM_JS(void, anunciarEscena, (int escena), {
+    Module.canvas.dataset.escena = escena;
+});
+
+int escenaAnunciada = -1;
+
 // The player confirmed EXIT: silence, no more turns, and the page says so.
 void terminar()
 {
@@ -63,7 +71,12 @@ void cuadro()
     for (int turno = 0; turno < TURNOS_POR_CUADRO && siguienteTurno <= ahora; turno++) {
         tiempoTurno = siguienteTurno;
         turnoEspero = false;
-        if (!pasoBucle()) {
+        const bool sigue = pasoBucle();
+        if (escenario != escenaAnunciada) {
+            escenaAnunciada = escenario;
+            anunciarEscena(escenario);
+        }
+        if (!sigue) {
             terminar();
             return;
         }

@@ -1,0 +1,244 @@
+// A player's round of the browser build in Debian's Chromium, headless:
+// the page loaded from a loopback server, the title waited for, a click to
+// the stage map and one into stage 0, the stage won with its recorded
+// clicks at their times, the summary, then stage 1, Escape, EXIT and YES,
+// the page's end message and "Play again". Any page error, failed request
+// or console error fails the round. Prints the figures: the first title
+// frame after navigation, the pace of play against the desktop's, and the
+// weight of the page.
+//
+//   node partida.cjs <page dir> <stage 0 solution> <work dir>
+"use strict";
+
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const CHROMIUM = "/usr/bin/chromium";
+
+// Scenes, as the page announces them in the canvas's data-escena.
+const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7, CONFIRMAR_SALIR = 11;
+
+// Stage 0's recorded solution wins on the desktop after 16.2 s of play:
+// 924 frames, two per 35 ms frame interval.
+const SEGUNDOS_JUEGO_ESCRITORIO = 16.2;
+const MS_POR_FRAME = 35 / 2;
+const TOLERANCIA_RITMO = 0.05;
+const MS_PRIMER_TITULO = 3000;
+const BYTES_PAGINA = 8 * 1024 * 1024;
+
+// Where the player clicks (640x480 pixels of the game).
+const CLIC_TITULO = [320, 240];
+const CLIC_MAPA = [330, 250];
+const CLIC_EXIT = [250, 300];
+const CLIC_YES = [240, 320];
+const MS_RESUMEN_ABIERTO = 90 * 20 + 500;  // the summary takes clicks from its 90th 20 ms frame
+
+const TIPOS = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+  ".ttf": "font/ttf",
+};
+
+const [, , pagina, archivoSolucion, trabajo] = process.argv;
+if (!trabajo) {
+  console.error("usage: node partida.cjs <page dir> <stage 0 solution> <work dir>");
+  process.exit(2);
+}
+
+// A static server on a free loopback port that counts what it sends.
+function servir(raiz) {
+  let enviados = 0;
+  const servidor = http.createServer((pedido, respuesta) => {
+    const ruta = decodeURIComponent(new URL(pedido.url, "http://x").pathname);
+    const archivo = path.join(raiz, ruta.endsWith("/") ? ruta + "index.html" : ruta);
+    if (!archivo.startsWith(raiz) || !fs.existsSync(archivo) || !fs.statSync(archivo).isFile()) {
+      respuesta.writeHead(404);
+      respuesta.end();
+      return;
+    }
+    const cuerpo = fs.readFileSync(archivo);
+    enviados += cuerpo.length;
+    respuesta.writeHead(200, {
+      "Content-Type": TIPOS[path.extname(archivo)] || "application/octet-stream",
+      "Content-Length": cuerpo.length,
+      "Cache-Control": "no-store",
+    });
+    respuesta.end(cuerpo);
+  });
+  return new Promise((listo) => {
+    servidor.listen(0, "127.0.0.1", () => listo({
+      servidor,
+      url: `http://127.0.0.1:${servidor.address().port}/`,
+      enviados: () => enviados,
+    }));
+  });
+}
+
+function leerSolucion(archivo) {
+  return fs.readFileSync(archivo, "utf8").split("\n")
+    .map((linea) => linea.replace(/#.*/, "").trim())
+    .filter((linea) => linea !== "")
+    .map((linea) => {
+      const [frame, boton, x, y] = linea.split(/\s+/).map(Number);
+      return { frame, boton, x, y };
+    });
+}
+
+const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
+
+async function main() {
+  const pagAbs = path.resolve(pagina);
+  fs.mkdirSync(trabajo, { recursive: true });
+  const perfil = fs.mkdtempSync(path.join(path.resolve(trabajo), "perfil-"));
+  const casa = path.join(perfil, "casa");  // Chromium's HOME: nothing lands in the user's
+  fs.mkdirSync(casa);
+  const solucion = leerSolucion(archivoSolucion);
+  const fallos = [];
+  const { servidor, url, enviados } = await servir(pagAbs);
+
+  const argumentos = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    `--user-data-dir=${perfil}`, "--window-size=800,600"];
+  if (process.getuid && process.getuid() === 0) {
+    argumentos.push("--no-sandbox");  // Chromium refuses to sandbox itself as root
+  }
+  const navegador = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: false,  // --headless is among the arguments
+    args: argumentos,
+    defaultViewport: { width: 800, height: 600 },
+    env: { ...process.env, HOME: casa, XDG_CONFIG_HOME: casa, XDG_CACHE_HOME: casa },
+  });
+  try {
+    const pagina_ = await navegador.newPage();
+    pagina_.on("pageerror", (e) => fallos.push(`page error: ${e.message}`));
+    pagina_.on("console", (m) => {
+      if (m.type() === "error") fallos.push(`console error: ${m.text()}`);
+    });
+    pagina_.on("requestfailed", (p) => fallos.push(`failed request: ${p.url()} ${p.failure().errorText}`));
+    pagina_.on("response", (r) => {
+      if (r.status() >= 400) fallos.push(`failed request: ${r.url()} ${r.status()}`);
+    });
+    // The page's own record of when each scene appeared (as the game
+    // announces it), and of the first animation frame with the title drawn.
+    await pagina_.evaluateOnNewDocument(() => {
+      window.escenas = [];
+      window.primerTitulo = null;
+      document.addEventListener("DOMContentLoaded", () => {
+        const lienzo = document.getElementById("juego");
+        new MutationObserver(() => {
+          window.escenas.push({ escena: Number(lienzo.dataset.escena), ms: performance.now() });
+        }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
+        const mirar = () => {
+          if (lienzo.dataset.escena === "1") {
+            const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
+            if (p[3] !== 0 && (p[0] || p[1] || p[2])) {
+              window.primerTitulo = performance.now();
+              return;
+            }
+          }
+          requestAnimationFrame(mirar);
+        };
+        requestAnimationFrame(mirar);
+      });
+    });
+
+    const escenaActual = () => pagina_.evaluate(() =>
+      (window.escenas.length ? window.escenas[window.escenas.length - 1].escena : 0));
+    async function esperarEscena(escena, ms) {
+      const hasta = Date.now() + ms;
+      while (Date.now() < hasta) {
+        if (fallos.length) throw new Error(fallos.join("\n"));
+        if (await escenaActual() === escena) return;
+        await dormir(5);
+      }
+      throw new Error(`scene ${escena} did not appear within ${ms} ms (scene ${await escenaActual()})`);
+    }
+    // A click at a pixel of the game, wherever the page has put the canvas.
+    async function clic(x, y, boton = "left") {
+      const caja = await (await pagina_.$("#juego")).boundingBox();
+      const px = caja.x + (x + 0.5) * caja.width / 640, py = caja.y + (y + 0.5) * caja.height / 480;
+      await pagina_.mouse.move(px, py);
+      await pagina_.mouse.down({ button: boton });
+      await pagina_.mouse.up({ button: boton });
+    }
+    const capturar = (nombre) => pagina_.screenshot({ path: path.join(trabajo, nombre) });
+
+    await pagina_.goto(url, { waitUntil: "load" });
+    await esperarEscena(INICIO, 10000);
+    while (await pagina_.evaluate(() => window.primerTitulo) === null) await dormir(10);
+    const msTitulo = await pagina_.evaluate(() => window.primerTitulo);
+    await capturar("1_titulo.png");
+
+    await clic(...CLIC_TITULO);
+    await esperarEscena(FASE, 5000);
+    await dormir(1000);
+    await capturar("2_mapa.png");
+    await clic(...CLIC_MAPA);
+    await esperarEscena(JUEGO, 5000);
+
+    // The solution's frames, in ms of play from the page's first turn of play.
+    const inicioJuego = (await pagina_.evaluate(() => window.escenas))
+      .filter((e) => e.escena === JUEGO).pop().ms;
+    const antes = Date.now();
+    const relojPagina = await pagina_.evaluate(() => performance.now());
+    const desfase = (antes + Date.now()) / 2 - relojPagina;  // page ms -> Date.now()
+    for (const { frame, boton, x, y } of solucion) {
+      const cuando = desfase + inicioJuego + frame * MS_POR_FRAME;
+      while (Date.now() < cuando) await dormir(Math.min(5, cuando - Date.now()));
+      await clic(x, y, boton === 3 ? "right" : "left");
+    }
+    await esperarEscena(RESUMEN, 60000);
+    const escenas = await pagina_.evaluate(() => window.escenas);
+    const finJuego = escenas.filter((e) => e.escena === RESUMEN).pop().ms;
+    const segundosJuego = (finJuego - inicioJuego) / 1000;
+    await capturar("3_resumen.png");
+
+    // On to stage 1, then leave the game from its pause menu.
+    await dormir(MS_RESUMEN_ABIERTO);
+    await clic(...CLIC_TITULO);
+    await esperarEscena(FASE, 5000);
+    await clic(...CLIC_MAPA);
+    await esperarEscena(JUEGO, 5000);
+    await dormir(500);
+    await pagina_.keyboard.press("Escape");
+    await esperarEscena(PAUSA, 5000);
+    await capturar("4_pausa.png");
+    await clic(...CLIC_EXIT);
+    await esperarEscena(CONFIRMAR_SALIR, 5000);
+    await clic(...CLIC_YES);
+    await pagina_.waitForSelector("#fin:not([hidden])", { timeout: 5000 });
+    const aviso = await pagina_.$eval("#fin", (f) => f.textContent);
+    await capturar("5_fin.png");
+    const bytes = enviados();  // one load of the page
+    await pagina_.click("#otra-vez");
+    await esperarEscena(INICIO, 10000);
+
+    const secuencia = escenas.map((e) => e.escena).join(" ");
+    const ritmo = segundosJuego / SEGUNDOS_JUEGO_ESCRITORIO;
+    console.log(`first title frame: ${(msTitulo / 1000).toFixed(2)} s after navigation (at most ${MS_PRIMER_TITULO / 1000} s)`);
+    console.log(`stage 0 won after ${segundosJuego.toFixed(2)} s of play; the desktop: ${SEGUNDOS_JUEGO_ESCRITORIO} s; pace ${ritmo.toFixed(3)} (within ${1 - TOLERANCIA_RITMO}..${1 + TOLERANCIA_RITMO})`);
+    console.log(`page: ${(bytes / 1048576).toFixed(2)} MB loaded (at most ${BYTES_PAGINA / 1048576} MB)`);
+    console.log(`scenes: ${secuencia}; end message: "${aviso.trim().replace(/\s+/g, " ")}"`);
+    if (fallos.length) throw new Error(fallos.join("\n"));
+    const errores = [];
+    if (secuencia !== `${INICIO} ${FASE} ${JUEGO} ${RESUMEN}`) errores.push(`scenes in the wrong order: ${secuencia}`);
+    if (msTitulo > MS_PRIMER_TITULO) errores.push("the title came too late");
+    if (Math.abs(ritmo - 1) > TOLERANCIA_RITMO) errores.push("the pace of play differs from the desktop's");
+    if (bytes > BYTES_PAGINA) errores.push("the page is too heavy");
+    if (errores.length) throw new Error(errores.join("\n"));
+  } finally {
+    await navegador.close();
+    servidor.close();
+    fs.rmSync(perfil, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  console.error(`FAILED: ${e.message}`);
+  process.exit(1);
+});
