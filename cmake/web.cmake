@@ -16,6 +16,19 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${MOFLOS_EM_ENTORNO})
 # emcc finds their headers and libraries by itself.
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
 
+set(MOFLOS_PAGINA ${CMAKE_BINARY_DIR}/pagina)
+set(MOFLOS_RECURSOS_WEB ${CMAKE_BINARY_DIR}/recursos_web)
+set(MOFLOS_RECURSOS_WEB_SELLO ${MOFLOS_RECURSOS_WEB}/recursos.sello)
+# What every program of the game's code needs in the browser: its files
+# preloaded (pictures decoded by the browser as the page loads), a heap
+# that grows, and the page's hooks into the runtime.
+set(MOFLOS_WEB_ENLACE
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']"
+  --use-preload-plugins
+  --preload-file ${MOFLOS_RECURSOS_WEB}/recursos@/recursos)
+
 add_subdirectory(tools)
 add_subdirectory(src)
 if(MOFLOS_TESTS)

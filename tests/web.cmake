@@ -25,3 +25,26 @@ add_test(NAME web_partida_navegador
 set_tests_properties(web_partida_navegador PROPERTIES
   TIMEOUT 180 LABELS web
   ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+
+# The browser's drawing of the scenes of tools/capturar_comparables.cpp, on the
+# game's own page in capturas/, against the desktop build's drawing of the
+# same scenes (MOFLOS_ESCRITORIO: a desktop build tree, built first).
+set(MOFLOS_ESCRITORIO ${CMAKE_SOURCE_DIR}/build CACHE PATH "Desktop build tree whose frames the browser's must equal")
+set(MOFLOS_CAPTURAS ${CMAKE_BINARY_DIR}/capturas)
+add_executable(capturar_comparables ${CMAKE_SOURCE_DIR}/tools/capturar_comparables.cpp)
+target_link_libraries(capturar_comparables PRIVATE moflos_core)
+target_link_options(capturar_comparables PRIVATE ${MOFLOS_WEB_ENLACE} "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency','FS']")
+set_target_properties(capturar_comparables PROPERTIES
+  SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_CAPTURAS}
+  LINK_DEPENDS ${MOFLOS_RECURSOS_WEB_SELLO})
+add_dependencies(capturar_comparables recursos_web)
+moflos_pagina(${MOFLOS_CAPTURAS} [[<script>Module.arguments = ["/capturas"];</script>
+<script src="capturar_comparables.js"></script>]])
+add_custom_target(pagina_capturas ALL DEPENDS ${MOFLOS_CAPTURAS}/pagina.js ${MOFLOS_CAPTURAS}/ARCADE_N.ttf capturar_comparables)
+add_test(NAME web_escenas_como_escritorio
+  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/escenas.cjs ${MOFLOS_CAPTURAS}
+          ${MOFLOS_ESCRITORIO} ${MOFLOS_NAVEGADOR}/escenas)
+set_tests_properties(web_escenas_como_escritorio PROPERTIES
+  TIMEOUT 120 LABELS web
+  ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")

@@ -11,11 +11,8 @@
 "use strict";
 
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
-const puppeteer = require("puppeteer-core");
-
-const CHROMIUM = "/usr/bin/chromium";
+const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
 
 // Scenes, as the page announces them in the canvas's data-escena.
 const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7, CONFIRMAR_SALIR = 11;
@@ -35,47 +32,10 @@ const CLIC_EXIT = [250, 300];
 const CLIC_YES = [240, 320];
 const MS_RESUMEN_ABIERTO = 90 * 20 + 500;  // the summary takes clicks from its 90th 20 ms frame
 
-const TIPOS = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-  ".ttf": "font/ttf",
-};
-
 const [, , pagina, archivoSolucion, trabajo] = process.argv;
 if (!trabajo) {
   console.error("usage: node partida.cjs <page dir> <stage 0 solution> <work dir>");
   process.exit(2);
-}
-
-// A static server on a free loopback port that counts what it sends.
-function servir(raiz) {
-  let enviados = 0;
-  const servidor = http.createServer((pedido, respuesta) => {
-    const ruta = decodeURIComponent(new URL(pedido.url, "http://x").pathname);
-    const archivo = path.join(raiz, ruta.endsWith("/") ? ruta + "index.html" : ruta);
-    if (!archivo.startsWith(raiz) || !fs.existsSync(archivo) || !fs.statSync(archivo).isFile()) {
-      respuesta.writeHead(404);
-      respuesta.end();
-      return;
-    }
-    const cuerpo = fs.readFileSync(archivo);
-    enviados += cuerpo.length;
-    respuesta.writeHead(200, {
-      "Content-Type": TIPOS[path.extname(archivo)] || "application/octet-stream",
-      "Content-Length": cuerpo.length,
-      "Cache-Control": "no-store",
-    });
-    respuesta.end(cuerpo);
-  });
-  return new Promise((listo) => {
-    servidor.listen(0, "127.0.0.1", () => listo({
-      servidor,
-      url: `http://127.0.0.1:${servidor.address().port}/`,
-      enviados: () => enviados,
-    }));
-  });
 }
 
 function leerSolucion(archivo) {
@@ -93,36 +53,13 @@ const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
 async function main() {
   const pagAbs = path.resolve(pagina);
   fs.mkdirSync(trabajo, { recursive: true });
-  const perfil = fs.mkdtempSync(path.join(path.resolve(trabajo), "perfil-"));
-  const casa = path.join(perfil, "casa");  // Chromium's HOME: nothing lands in the user's
-  fs.mkdirSync(casa);
   const solucion = leerSolucion(archivoSolucion);
   const fallos = [];
   const { servidor, url, enviados } = await servir(pagAbs);
-
-  const argumentos = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    `--user-data-dir=${perfil}`, "--window-size=800,600"];
-  if (process.getuid && process.getuid() === 0) {
-    argumentos.push("--no-sandbox");  // Chromium refuses to sandbox itself as root
-  }
-  const navegador = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: false,  // --headless is among the arguments
-    args: argumentos,
-    defaultViewport: { width: 800, height: 600 },
-    env: { ...process.env, HOME: casa, XDG_CONFIG_HOME: casa, XDG_CACHE_HOME: casa },
-  });
+  const { navegador, perfil } = await abrirNavegador(trabajo);
   try {
     const pagina_ = await navegador.newPage();
-    pagina_.on("pageerror", (e) => fallos.push(`page error: ${e.message}`));
-    pagina_.on("console", (m) => {
-      if (m.type() === "error") fallos.push(`console error: ${m.text()}`);
-    });
-    pagina_.on("requestfailed", (p) => fallos.push(`failed request: ${p.url()} ${p.failure().errorText}`));
-    pagina_.on("response", (r) => {
-      if (r.status() >= 400) fallos.push(`failed request: ${r.url()} ${r.status()}`);
-    });
+    vigilar(pagina_, fallos);
     // The page's own record of when each scene appeared (as the game
     // announces it), and of the first animation frame with the title drawn.
     await pagina_.evaluateOnNewDocument(() => {
@@ -232,9 +169,7 @@ async function main() {
     if (bytes > BYTES_PAGINA) errores.push("the page is too heavy");
     if (errores.length) throw new Error(errores.join("\n"));
   } finally {
-    await navegador.close();
-    servidor.close();
-    fs.rmSync(perfil, { recursive: true, force: true });
+    await cerrar(navegador, servidor, perfil);
   }
 }
 

@@ -1,0 +1,109 @@
+// The same scenes drawn the same way, for comparing two builds of the game
+// (the desktop's and the browser's) pixel by pixel: the title, the first
+// frame of stage 0, its pause menu and the summary of a won stage, each
+// written as a binary PPM picture.
+//
+//   capturar_comparables <directory>
+//
+// Run it where the game's assets are. Every clock the game reads stands
+// still or moves only by the waits the game asks for, the title's clouds
+// keep their starting places and the mouse rests on one cell, so that both
+// builds draw the very same frames.
+#include "inventario.h"
+#include "main.h"
+#include "pantalla.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int X_RATON = 330, Y_RATON = 230;
+// Summary frames drawn before its capture: every row counted by then.
+constexpr int FRAMES_RESUMEN = 200;
+// Far enough ahead that the title's clouds never move.
+constexpr int NUNCA_MS = 1 << 30;
+
+Uint32 relojCaptura = 1;
+Uint32 leerReloj() { return relojCaptura; }
+void esperarCaptura(Uint32 ms) { relojCaptura += ms; }
+long long relojQuieto() { return 0; }
+
+bool guardarPpm(const std::string& ruta)
+{
+    std::FILE* archivo = std::fopen(ruta.c_str(), "wb");
+    if (archivo == nullptr) {
+        return false;
+    }
+    std::fprintf(archivo, "P6\n%d %d\n255\n", screen->w, screen->h);
+    SDL_LockSurface(screen);
+    std::string fila(static_cast<size_t>(screen->w) * 3, '\0');
+    for (int y = 0; y < screen->h; y++) {
+        const Uint8* pixeles = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+        for (int x = 0; x < screen->w; x++) {
+            Uint32 valor = 0;
+            std::memcpy(&valor, pixeles + x * screen->format->BytesPerPixel, screen->format->BytesPerPixel);
+            Uint8 rgb[3];
+            SDL_GetRGB(valor, screen->format, &rgb[0], &rgb[1], &rgb[2]);
+            fila.replace(static_cast<size_t>(x) * 3, 3, reinterpret_cast<const char*>(rgb), 3);
+        }
+        std::fwrite(fila.data(), 1, fila.size(), archivo);
+    }
+    SDL_UnlockSurface(screen);
+    return std::fclose(archivo) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+        return 2;
+    }
+    const std::string directorio = argv[1];
+    mkdir(directorio.c_str(), 0755);
+    setRelojInventario(relojQuieto);
+    setRitmoBucle(leerReloj, esperarCaptura);
+    arrancarJuego();
+    bool bien = true;
+    auto capturar = [&](const char* nombre) {
+        bien = guardarPpm(directorio + "/" + nombre + ".ppm") && bien;
+    };
+
+    TimeLeft2(NUNCA_MS);
+    trabajoEscenario();
+    capturar("titulo");
+
+    p = 0;
+    cargarPantallaActual();
+    gestionarMovimientoRaton(X_RATON, Y_RATON);
+    escenario = ESCENARIO_JUEGO;
+    trabajoEscenario();
+    capturar("etapa");
+
+    escenario = ESCENARIO_PAUSA;
+    trabajoEscenario();
+    capturar("pausa");
+
+    // A won stage: its one moflo saved, with gold, gems and earth in hand.
+    for (int tipo : {CUBO_ORO, CUBO_RUBI, CUBO_ESMERALDA, CUBO_ZAFIRO, CUBO_DIAMANTE, CUBO_TIERRA, CUBO_TIERRA}) {
+        inventario->aumentarBloque(tipo);
+    }
+    inventario->incrementarRovire();
+    escenario = ESCENARIO_RESUMEN;
+    for (int i = 0; i < FRAMES_RESUMEN; i++) {
+        trabajoEscenario();
+    }
+    capturar("resumen");
+
+    std::FILE* listo = std::fopen((directorio + "/listo").c_str(), "w");
+    bien = listo != nullptr && std::fclose(listo) == 0 && bien;
+    if (!bien) {
+        std::fprintf(stderr, "capturar_comparables: cannot write into %s\n", directorio.c_str());
+    }
+    return bien ? 0 : 1;
+}
