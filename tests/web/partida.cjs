@@ -30,7 +30,7 @@ const CLIC_TITULO = [320, 240];
 const CLIC_MAPA = [330, 250];
 const CLIC_EXIT = [250, 300];
 const CLIC_YES = [240, 320];
-const MS_RESUMEN_ABIERTO = 90 * 20 + 500;  // the summary takes clicks from its 90th 20 ms frame
+const MS_REINTENTO_RESUMEN = 500;
 
 const [, , pagina, archivoSolucion, trabajo] = process.argv;
 if (!trabajo) {
@@ -133,11 +133,18 @@ async function main() {
     const escenas = await pagina_.evaluate(() => window.escenas);
     const finJuego = escenas.filter((e) => e.escena === RESUMEN).pop().ms;
     const segundosJuego = (finJuego - inicioJuego) / 1000;
+    const ritmo = segundosJuego / SEGUNDOS_JUEGO_ESCRITORIO;
+    console.log(`first title frame: ${(msTitulo / 1000).toFixed(2)} s after navigation (at most ${MS_PRIMER_TITULO / 1000} s)`);
+    console.log(`stage 0 won after ${segundosJuego.toFixed(2)} s of play; the desktop: ${SEGUNDOS_JUEGO_ESCRITORIO} s; pace ${ritmo.toFixed(3)} (within ${1 - TOLERANCIA_RITMO}..${1 + TOLERANCIA_RITMO})`);
+    if (Math.abs(ritmo - 1) > TOLERANCIA_RITMO) throw new Error("the pace of play differs from the desktop's");
     await capturar("3_resumen.png");
 
-    // On to stage 1, then leave the game from its pause menu.
-    await dormir(MS_RESUMEN_ABIERTO);
-    await clic(...CLIC_TITULO);
+    // On to stage 1 (the summary takes a click once it has counted: click
+    // again until it does), then leave the game from its pause menu.
+    for (let intento = 0; await escenaActual() === RESUMEN && intento < 20; intento++) {
+      await clic(...CLIC_TITULO);
+      await dormir(MS_REINTENTO_RESUMEN);
+    }
     await esperarEscena(FASE, 5000);
     await clic(...CLIC_MAPA);
     await esperarEscena(JUEGO, 5000);
@@ -156,16 +163,12 @@ async function main() {
     await esperarEscena(INICIO, 10000);
 
     const secuencia = escenas.map((e) => e.escena).join(" ");
-    const ritmo = segundosJuego / SEGUNDOS_JUEGO_ESCRITORIO;
-    console.log(`first title frame: ${(msTitulo / 1000).toFixed(2)} s after navigation (at most ${MS_PRIMER_TITULO / 1000} s)`);
-    console.log(`stage 0 won after ${segundosJuego.toFixed(2)} s of play; the desktop: ${SEGUNDOS_JUEGO_ESCRITORIO} s; pace ${ritmo.toFixed(3)} (within ${1 - TOLERANCIA_RITMO}..${1 + TOLERANCIA_RITMO})`);
     console.log(`page: ${(bytes / 1048576).toFixed(2)} MB loaded (at most ${BYTES_PAGINA / 1048576} MB)`);
     console.log(`scenes: ${secuencia}; end message: "${aviso.trim().replace(/\s+/g, " ")}"`);
     if (fallos.length) throw new Error(fallos.join("\n"));
     const errores = [];
     if (secuencia !== `${INICIO} ${FASE} ${JUEGO} ${RESUMEN}`) errores.push(`scenes in the wrong order: ${secuencia}`);
     if (msTitulo > MS_PRIMER_TITULO) errores.push("the title came too late");
-    if (Math.abs(ritmo - 1) > TOLERANCIA_RITMO) errores.push("the pace of play differs from the desktop's");
     if (bytes > BYTES_PAGINA) errores.push("the page is too heavy");
     if (errores.length) throw new Error(errores.join("\n"));
   } finally {
