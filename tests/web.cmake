@@ -22,8 +22,9 @@ add_custom_target(conductor_navegador ALL DEPENDS ${MOFLOS_PUPPETEER})
 add_test(NAME web_partida_navegador
   COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/partida.cjs ${CMAKE_BINARY_DIR}/pagina
           ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt ${MOFLOS_NAVEGADOR}/partida)
+# Alone, so that the pace it measures is the page's, not the machine's.
 set_tests_properties(web_partida_navegador PROPERTIES
-  TIMEOUT 180 LABELS web
+  TIMEOUT 180 LABELS web RUN_SERIAL TRUE
   ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
 
 # The browser's drawing of the scenes of tools/capturar_comparables.cpp, on the
