@@ -5,6 +5,7 @@
 find_program(MOFLOS_NPM npm REQUIRED)
 find_program(MOFLOS_NODE node REQUIRED)
 set(MOFLOS_NAVEGADOR ${CMAKE_BINARY_DIR}/navegador)
+file(MAKE_DIRECTORY ${MOFLOS_NAVEGADOR})
 set(MOFLOS_PUPPETEER ${MOFLOS_NAVEGADOR}/node_modules/puppeteer-core/package.json)
 add_custom_command(
   OUTPUT ${MOFLOS_PUPPETEER}

@@ -26,7 +26,8 @@ bash tools/jugar_web.sh --solo-construir
 . tools/emscripten.sh
 entorno_emscripten build-web
 cmake --build build-web -j "$jobs"
-ctest --test-dir build-web --output-on-failure -j "$jobs" --timeout 600
+# Verbose: the browser test prints its figures (title time, pace, weight).
+ctest --test-dir build-web -V -j "$jobs" --timeout 600
 
 # The Debian package: built with CPack, checked (dependencies, a clean
 # install, lintian, hardening, weight) and started headless from another

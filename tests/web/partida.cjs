@@ -5,7 +5,8 @@
 // the page's end message and "Play again". Any page error, failed request
 // or console error fails the round. Prints the figures: the first title
 // frame after navigation, the pace of play against the desktop's, and the
-// weight of the page.
+// weight of the page. Screenshots of the page at each step go into the
+// work directory.
 //
 //   node partida.cjs <page dir> <stage 0 solution> <work dir>
 "use strict";
@@ -129,6 +130,7 @@ async function main() {
       while (Date.now() < cuando) await dormir(Math.min(5, cuando - Date.now()));
       await clic(x, y, boton === 3 ? "right" : "left");
     }
+    await capturar("3_juego.png");
     await esperarEscena(RESUMEN, 60000);
     const escenas = await pagina_.evaluate(() => window.escenas);
     const finJuego = escenas.filter((e) => e.escena === RESUMEN).pop().ms;
@@ -137,7 +139,7 @@ async function main() {
     console.log(`first title frame: ${(msTitulo / 1000).toFixed(2)} s after navigation (at most ${MS_PRIMER_TITULO / 1000} s)`);
     console.log(`stage 0 won after ${segundosJuego.toFixed(2)} s of play; the desktop: ${SEGUNDOS_JUEGO_ESCRITORIO} s; pace ${ritmo.toFixed(3)} (within ${1 - TOLERANCIA_RITMO}..${1 + TOLERANCIA_RITMO})`);
     if (Math.abs(ritmo - 1) > TOLERANCIA_RITMO) throw new Error("the pace of play differs from the desktop's");
-    await capturar("3_resumen.png");
+    await capturar("4_resumen.png");
 
     // On to stage 1 (the summary takes a click once it has counted: click
     // again until it does), then leave the game from its pause menu.
@@ -151,13 +153,13 @@ async function main() {
     await dormir(500);
     await pagina_.keyboard.press("Escape");
     await esperarEscena(PAUSA, 5000);
-    await capturar("4_pausa.png");
+    await capturar("5_pausa.png");
     await clic(...CLIC_EXIT);
     await esperarEscena(CONFIRMAR_SALIR, 5000);
     await clic(...CLIC_YES);
     await pagina_.waitForSelector("#fin:not([hidden])", { timeout: 5000 });
     const aviso = await pagina_.$eval("#fin", (f) => f.textContent);
-    await capturar("5_fin.png");
+    await capturar("6_fin.png");
     const bytes = enviados();  // one load of the page
     await pagina_.click("#otra-vez");
     await esperarEscena(INICIO, 10000);
