@@ -15,7 +15,6 @@ namespace {
 constexpr const char* NOMBRE_VENTANA = "Moflos";
 // The desktop entry's picture, drawn into the asset tree with it.
 constexpr const char* ARCHIVO_ICONO = "recursos/imagenes/icono/moflos.bmp";
-constexpr Uint8 VERDE_CLAVE = 255;  // pure green (0, 255, 0) is transparent
 
 // sdl12-compat scales a full screen larger than 640x480 with a linear
 // filter, which blurs the pixel art; a method the player chose stays.
@@ -65,9 +64,8 @@ void nombrarVentana()
     SDL_WM_SetCaption(NOMBRE_VENTANA, NOMBRE_VENTANA);
     // The icon only decorates the window: without it the window system
     // shows its own, and the game plays on.
-    SDL_Surface* icono = cargarImagen(ARCHIVO_ICONO);
+    SDL_Surface* icono = cargarIcono(ARCHIVO_ICONO);
     if (icono != nullptr) {
-        SDL_SetColorKey(icono, SDL_SRCCOLORKEY, SDL_MapRGB(icono->format, 0, VERDE_CLAVE, 0));
         SDL_WM_SetIcon(icono, nullptr);
         SDL_FreeSurface(icono);
     }

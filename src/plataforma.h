@@ -18,6 +18,10 @@ SDL_Surface* cargarImagen(const char* ruta);
 // transparent when `clave`, the whole picture at alpha `alfa` unless `alfa`
 // is negative. Takes `cargada` over; null if the preparation fails.
 SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa);
+// The window's icon from the picture at `ruta`, pure green transparent, for
+// SDL_WM_SetIcon before the video mode is set; null where there is no
+// window to decorate or no picture.
+SDL_Surface* cargarIcono(const char* ruta);
 // The colour key and the surface alpha of a surface, wherever this SDL
 // keeps them.
 Uint32 claveColor(const SDL_Surface* s);

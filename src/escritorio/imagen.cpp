@@ -57,6 +57,15 @@ SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa)
     return lista;
 }
 
+SDL_Surface* cargarIcono(const char* ruta)
+{
+    SDL_Surface* icono = IMG_Load(ruta);
+    if (icono != nullptr) {
+        SDL_SetColorKey(icono, SDL_SRCCOLORKEY, SDL_MapRGB(icono->format, 0, 255, 0));
+    }
+    return icono;
+}
+
 Uint32 claveColor(const SDL_Surface* s)
 {
     return s->format->colorkey;

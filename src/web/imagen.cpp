@@ -37,6 +37,12 @@ SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa)
     return cargada;
 }
 
+// A page has no window icon of its own to set.
+SDL_Surface* cargarIcono(const char*)
+{
+    return nullptr;
+}
+
 Uint32 claveColor(const SDL_Surface*)
 {
     return 0;
