@@ -18,9 +18,20 @@
 // ended by a click but now and then left to run out. Where the player
 // confirms leaving, a new game starts instead.
 //
+// No scene may last longer than the game lets it: a stage not paused runs
+// out of countdown within 90 s of game time, a summary unlocks input by its
+// 90th frame, the ending hands over to game over once its scroll has run
+// out, and every scene that waits for a click gets one within a few turns.
+// A run that sees a scene outlast its bound fails as a broken invariant
+// does. A patient run (--paciente) plays every attempt without a pause or a
+// decree, stops once a stage has been lost to the countdown and fails if
+// none ever is. With --todas-las-escenas, attempts are not patient and the
+// ending is clicked away until every scene has been seen, since waiting
+// only delays the rest.
+//
 // Usage: fuzz_eventos [--eventos N] [--turnos N] [--minutos M] [--semilla S]
 //                     [--ticks T] [--soluciones DIR] [--todas-las-escenas]
-//                     [--memoria] [--crecimiento-kb K] [--detalle]
+//                     [--paciente] [--memoria] [--crecimiento-kb K] [--detalle]
 // The run stops at the first bound reached (20000 events when none is
 // given); with --todas-las-escenas also as soon as every scene has been
 // entered, and fails if a bound comes first. --ticks starts the loop's tick
@@ -99,6 +110,7 @@ struct Opciones {
     unsigned semilla = 1;
     std::string soluciones = MOFLOS_DIR_SOLUCIONES;
     bool todasLasEscenas = false; // stop once every scene was reached; fail if a bound comes first
+    bool paciente = false;        // patient attempts only; stop once one is lost to the countdown
     bool memoria = false;
     bool detalle = false;          // list every scene change
     long crecimientoKb = 1024;
@@ -112,6 +124,8 @@ bool leerOpciones(int argc, char** argv, Opciones& o)
         const char* v = nullptr;
         if (a == "--todas-las-escenas") {
             o.todasLasEscenas = true;
+        } else if (a == "--paciente") {
+            o.paciente = true;
         } else if (a == "--detalle") {
             o.detalle = true;
         } else if (a == "--memoria") {
@@ -283,8 +297,16 @@ int mofloEnCaminoTotal(int etapa)
 }
 
 // The stage the moflo counters belong to: game over and the ending set p
-// back to 0 while the counters still tell of the stage just finished.
+// back to 0 while the counters still tell of the stage just finished, also
+// while the exit question is asked over them.
 int etapaContada = 0;
+int escenaBajoSalida = ESCENARIO_NINGUNO;  // where the exit question was asked
+
+bool etapaAcabada()
+{
+    const int escena = escenario == ESCENARIO_CONFIRMAR_SALIR ? escenaBajoSalida : escenario;
+    return escena == ESCENARIO_GAME_OVER || escena == ESCENARIO_THE_END;
+}
 
 void comprobar()
 {
@@ -309,7 +331,7 @@ void comprobar()
     if (seleccionado < 0 || seleccionado >= NUMERO_TIPOS_BLOQUES) {
         romper("selected stock index %d", seleccionado);
     }
-    if (escenario != ESCENARIO_GAME_OVER && escenario != ESCENARIO_THE_END) {
+    if (!etapaAcabada()) {
         etapaContada = p;
     }
     const int salvados = inventario->getRovire();
@@ -321,7 +343,7 @@ void comprobar()
     // Every moflo of the stage is on its way, saved or lost: none is lost
     // twice, none disappears uncounted. (Game over and the ending have set
     // p back to 0 without loading it.)
-    if (escenario != ESCENARIO_GAME_OVER && escenario != ESCENARIO_THE_END) {
+    if (!etapaAcabada()) {
         const int enCamino = mofloEnCaminoTotal(p);
         if (enCamino + salvados + perdidos != pantalla->getRovire(p)) {
             romper("%d moflos on their way, %d saved, %d lost, of %d on stage %d", enCamino, salvados,
@@ -550,12 +572,16 @@ struct Partida {
 
 Partida partida;
 std::vector<Clic> soluciones[NUMERO_PANTALLAS];
+bool buscaEscenas = false;   // --todas-las-escenas
+bool correPaciente = false;  // --paciente
+long long msJugadosIntento = 0;  // game time the attempt was played, not paused
 
 void nuevoIntento()
 {
     cifras.intentos += 1;
     cifras.etapaJugada[p] = true;
     partida.framesJuego = 0;
+    msJugadosIntento = 0;
     partida.siguienteClic = 0;
     partida.frameDecreto = entre(5, 200);
     const int r = entre(0, 99);
@@ -576,6 +602,12 @@ void nuevoIntento()
     } else if (r < (ultima ? 95 : 92)) {
         partida.modo = ALEATORIO;
     } else {
+        partida.modo = PACIENTE;
+    }
+    if (buscaEscenas && partida.modo == PACIENTE) {
+        partida.modo = ALEATORIO;  // waiting out the countdown only delays the scenes to see
+    }
+    if (correPaciente) {
         partida.modo = PACIENTE;
     }
     if (partida.modo == SOLUCION) {
@@ -706,6 +738,79 @@ void declararFinal(bool ganada)
     }
 }
 
+// --- How long a scene may last ----------------------------------------------
+// In turns for the scenes that wait for the player, who clicks or presses
+// Escape within a few; in game time for those that run out by themselves.
+constexpr long long TURNOS_ESPERA = 3000;
+// Play not paused: the countdown, plus its first, partial second and one
+// slow frame.
+constexpr long long MS_CUENTA_ATRAS = TIEMPO_INICIAL * 1000LL + 2000;
+// The summary's count: input unlocks on its 90th frame, and a frame is
+// drawn in every turn the window is not iconified.
+constexpr int FRAME_RESUMEN_ABIERTO = 90;
+constexpr long long TURNOS_RESUMEN_CONTANDO = 92;
+// The ending: 2700 steps of the scroll, each of 49 ms at most one frame
+// late (a frame waits 20 ms and works one).
+constexpr long long PASOS_FINAL = 2700, MS_PASO_FINAL = 49, MS_CUADRO_FINAL = 20 + TRABAJO_POR_TURNO_MS;
+constexpr long long MS_FINAL = PASOS_FINAL * (MS_PASO_FINAL + MS_CUADRO_FINAL);
+
+struct Limite {
+    long long turnos;  // 0: no bound in turns
+    long long ms;      // 0: no bound in game time
+};
+const Limite LIMITES[ESCENAS] = {
+    {1, 0},                                      // NINGUNO: never entered
+    {TURNOS_ESPERA, 0},                          // INICIO
+    {0, 0},                                      // JUEGO: its countdown, per attempt
+    {TURNOS_ESPERA, 0},                          // FASE
+    {TURNOS_RESUMEN_CONTANDO + TURNOS_ESPERA, 0},   // RESUMEN
+    {TURNOS_ESPERA, 0},                          // FIN_PARTIDA
+    {TURNOS_ESPERA, 0},                          // GAME_OVER
+    {TURNOS_ESPERA, 0},                          // PAUSA
+    {0, MS_FINAL},                               // THE_END
+    {TURNOS_ESPERA, 0},                          // CONFIRMAR_REINICIAR
+    {TURNOS_ESPERA, 0},                          // CONFIRMAR_FIN
+    {TURNOS_ESPERA, 0},                          // CONFIRMAR_SALIR
+};
+
+// The scene as it stands since it was last entered, and the play of the
+// attempt not paused.
+struct Estancia {
+    int escena = ESCENARIO_INICIO;
+    long long turnos = 0, ms = 0;
+};
+Estancia estancia;
+
+// One turn of `escena` that took `ms` of game time, ending in `escenario`.
+void contarTurno(int escena, long long ms)
+{
+    if (escena == ESCENARIO_JUEGO) {
+        msJugadosIntento += ms;
+    }
+    if (escenario != estancia.escena) {
+        estancia = Estancia{escenario, 0, 0};
+        return;
+    }
+    estancia.turnos += 1;
+    estancia.ms += ms;
+}
+
+void comprobarDuracion()
+{
+    if (escenario == ESCENARIO_JUEGO && msJugadosIntento > MS_CUENTA_ATRAS) {
+        romper("stage %d played %d s without a pause and its countdown never reached zero", p,
+               static_cast<int>(msJugadosIntento / 1000));
+    }
+    if (escenario == ESCENARIO_RESUMEN && bloquearEventos && contador_resumen >= FRAME_RESUMEN_ABIERTO) {
+        romper("the summary still locks input on its frame %d", contador_resumen);
+    }
+    const Limite& l = LIMITES[std::clamp(estancia.escena, 0, ESCENAS - 1)];
+    if ((l.turnos != 0 && estancia.turnos > l.turnos) || (l.ms != 0 && estancia.ms > l.ms)) {
+        romper("scene %d lasted %d turns, %d s of game time", estancia.escena, static_cast<int>(estancia.turnos),
+               static_cast<int>(estancia.ms / 1000));
+    }
+}
+
 // --- Resident memory ----------------------------------------------------------
 constexpr long long PRIMER_MINUTO_MS = 60000;  // what the start-up and warm-up take
 constexpr long long MUESTREO_MS = 10000;       // then a sample every 10 s of game time
@@ -771,6 +876,8 @@ int main(int argc, char** argv)
     }
 
     ticksIniciales = o.ticks;
+    buscaEscenas = o.todasLasEscenas;
+    correPaciente = o.paciente;
     setRitmoBucle(relojJuego, esperaJuego);
     arrancarJuego();  // registers SDL_Quit with atexit
     setRelojInventario(relojInventarioJuego);  // in place of the one start-up gives
@@ -786,7 +893,8 @@ int main(int argc, char** argv)
     while ((o.eventos == 0 || cifras.eventos < o.eventos) &&
            (o.turnos == 0 || cifras.turnos < o.turnos) &&
            (o.minutos == 0.0 || msJuego.load() < limiteMs) &&
-           !(o.todasLasEscenas && escenasAlcanzadas() == ESCENAS - 1)) {
+           !(o.todasLasEscenas && escenasAlcanzadas() == ESCENAS - 1) &&
+           !(o.paciente && cifras.tiempoAgotado > 0)) {
         bool escape = false;
         if (escenario == ESCENARIO_JUEGO && (partida.modo == GANADA || partida.modo == PERDIDA) &&
             partida.framesJuego == partida.frameDecreto) {
@@ -796,9 +904,11 @@ int main(int argc, char** argv)
         eventosDelTurno(escape);
 
         const int escenaAntes = escenario;
+        const long long msAntes = msJuego.load();
         const int stockAntes = inventario->getNumeroBloques(STOCK_TIERRA);
         const bool seguir = pasoBucle();
         avanzar(TRABAJO_POR_TURNO_MS);
+        contarTurno(escenaAntes, msJuego.load() - msAntes);
         cifras.turnos += 1;
         cifras.turnosEn[escenaAntes] += 1;
         if (escenaAntes == ESCENARIO_JUEGO && !ventanaMinimizada()) {  // an iconified turn plays nothing
@@ -811,9 +921,12 @@ int main(int argc, char** argv)
 
         if (!seguir) {
             // YES in the exit question: where the game would end, a new game
-            // starts, as at a fresh start of the program.
+            // starts, as at a fresh start of the program (the question
+            // forgets the scene it was asked over).
             cifras.salidas += 1;
+            volverDeSalida();
             escenario = ESCENARIO_INICIO;
+            escenario_anterior = -1;
             start = false;
             bloquearEventos = false;
             creditos_anadidos = 0;
@@ -827,6 +940,9 @@ int main(int argc, char** argv)
                             p, static_cast<int>(partida.modo), partida.framesJuego);
             }
             cifras.transiciones[escenaAnterior][escenario] += 1;
+            if (escenario == ESCENARIO_CONFIRMAR_SALIR) {
+                escenaBajoSalida = escenaAnterior;
+            }
             cifras.entradasEn[escenario] += 1;
             if (escenaAnterior == ESCENARIO_JUEGO &&
                 (escenario == ESCENARIO_FIN_PARTIDA || escenario == ESCENARIO_GAME_OVER) &&
@@ -845,12 +961,13 @@ int main(int argc, char** argv)
                 nuevoIntento();
             }
             if (escenario == ESCENARIO_THE_END) {
-                partida.finalCorre = entre(0, 5) == 0;
+                partida.finalCorre = entre(0, 5) == 0 && !buscaEscenas;
             }
             escenaAnterior = escenario;
         }
 
         comprobar();
+        comprobarDuracion();
         if (esperaMasLarga.load() > ESPERA_MAS_LARGA_MS && fallo.empty()) {
             fallo = "a wait of " + std::to_string(esperaMasLarga.load()) + " ms";
         }
@@ -910,6 +1027,10 @@ int main(int argc, char** argv)
                          rssMaximo - rssPrimerMinuto);
             bien = false;
         }
+    }
+    if (o.paciente && cifras.tiempoAgotado == 0) {
+        std::fprintf(stderr, "fuzz_eventos: a patient run and no stage was ever lost to the countdown\n");
+        bien = false;
     }
     if (o.todasLasEscenas && alcanzadas != 11) {
         std::fprintf(stderr, "fuzz_eventos: only %d of the 11 scenes were reached\n", alcanzadas);

@@ -20,8 +20,10 @@ gtest_discover_tests(test_robustez_reloj
   DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS sanitizable)
 
-# Stops as soon as every scene has been entered (1500 to 10000 turns, by
-# seed); the bound is only there to fail a run that never gets there.
+# Stops as soon as every scene has been entered (1500 to 2500 turns, by
+# seed); the bound is only there to fail a run that never gets there. Every
+# run fails on a scene that outlasts its bound (a summary that never
+# unlocks, a countdown that never ends, an ending that never hands over).
 add_test(NAME Robustez.random_play_reaches_every_scene_keeping_every_invariant
   COMMAND fuzz_eventos --turnos 20000 --semilla 2 --todas-las-escenas)
 add_test(NAME Robustez.random_input_with_another_seed_keeps_every_invariant
@@ -44,6 +46,14 @@ set_tests_properties(
 set_tests_properties(Robustez.random_play_without_an_audio_device_keeps_every_invariant
   PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} LABELS sanitizable
              ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=no_such_driver")
+
+# Patient play: no pause, no decree, until a stage is lost to the
+# countdown (one countdown, about 4900 turns); fails if none ever is. The
+# same play as above, only longer: plain build only, where it takes 15 s.
+add_test(NAME Robustez.patient_play_loses_a_stage_to_the_countdown
+  COMMAND fuzz_eventos --turnos 12000 --semilla 1 --paciente)
+set_tests_properties(Robustez.patient_play_loses_a_stage_to_the_countdown
+  PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} ENVIRONMENT "${MOFLOS_SIN_PANTALLA}")
 
 # A minute and a half of game time; the resident set after the first
 # minute may not grow. Under AddressSanitizer the allocator's quarantine
