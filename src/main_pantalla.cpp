@@ -135,9 +135,10 @@ int margenCelda()
 // pointer) a second time around the object; inside the box the caller puts
 // back what the object's picture leaves transparent (main_silueta.cpp).
 // Cells whose pictures do not reach the box are skipped, since the clip
-// would leave nothing of them.
-void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
+// would leave nothing of them. Whether anything was redrawn.
+bool cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
 {
+    bool cubierto = false;
     const int margen = margenCelda();
     const int cMin = std::max(0, (zona.x - margen) / TAMANO_CELDA);
     const int cMax = std::min(numero_columnas - 1, (zona.x + zona.w) / TAMANO_CELDA);
@@ -151,11 +152,13 @@ void cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
             for (int c = cMin; c <= cMax; c++) {
                 if (celdaSolapa(pantallaActual, nivel, fi, c, zona)) {
                     pintarCeldaBloque(pantallaActual, nivel, fi, c);
+                    cubierto = true;
                 }
             }
         }
     }
     SDL_SetClipRect(screen, nullptr);
+    return cubierto;
 }
 
 // The overlay tile laid over every cell of rows 0..23, as one picture with
@@ -397,8 +400,9 @@ void pintarObjetos(int pantallaActual)
                 pintarImagen(imagen, x, y);
                 const SDL_Rect zona = {static_cast<Sint16>(x), static_cast<Sint16>(y),
                                        static_cast<Uint16>(imagen->w), static_cast<Uint16>(imagen->h)};
-                cubrirObjeto(pantallaActual, n, f, zona);
-                restaurarFueraDeSilueta(imagen, x, y);
+                if (cubrirObjeto(pantallaActual, n, f, zona)) {
+                    restaurarFueraDeSilueta(imagen, x, y);
+                }
             }
         }
     }
