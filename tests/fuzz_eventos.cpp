@@ -692,8 +692,9 @@ void eventosDelTurno(bool& escape)
             empujarTecla(false, escape);
         } else if (t < 975) {
             // A quit request asks the exit question wherever the game is,
-            // and a player seldom closes the window.
-            if (sinPausa || !probabilidad(0.1)) continue;
+            // and a player seldom closes the window; not one who watches
+            // the ending to its end.
+            if (sinPausa || !clicsPermitidos || !probabilidad(0.1)) continue;
             SDL_Event ev{};
             ev.type = SDL_QUIT;
             ev.quit.type = SDL_QUIT;
