@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int X_RATON = 330, Y_RATON = 230;
+constexpr int DESPLAZAMIENTO_TIPO = 16;  // in-place block kind -> stock index
 // Summary frames drawn before its capture: every row counted by then.
 constexpr int FRAMES_RESUMEN = 200;
 // Far enough ahead that the title's clouds never move.
@@ -89,9 +90,10 @@ int main(int argc, char** argv)
     trabajoEscenario();
     capturar("pausa");
 
-    // A won stage: its one moflo saved, with gold, gems and earth in hand.
+    // A won stage: its one moflo saved, with gold, gems and earth in hand
+    // (the stock counts kinds as plain numbers).
     for (int tipo : {CUBO_ORO, CUBO_RUBI, CUBO_ESMERALDA, CUBO_ZAFIRO, CUBO_DIAMANTE, CUBO_TIERRA, CUBO_TIERRA}) {
-        inventario->aumentarBloque(tipo);
+        inventario->aumentarBloque(tipo >> DESPLAZAMIENTO_TIPO);
     }
     inventario->incrementarRovire();
     escenario = ESCENARIO_RESUMEN;
