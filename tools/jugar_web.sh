@@ -29,5 +29,10 @@ cmake --build "$construccion" -j "$(nproc)" --target pagina
 
 [ "$solo_construir" = yes ] && exit 0
 
-echo "Moflos is served on http://127.0.0.1:8000/ (Ctrl-C ends)"
-exec /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory "$construccion/pagina"
+PUERTO=8000
+if ! /usr/bin/python3 -c "import socket, sys; socket.socket().bind(('127.0.0.1', int(sys.argv[1])))" "$PUERTO" 2>/dev/null; then
+  echo "port $PUERTO is taken: the page is built in $construccion/pagina/; stop what serves on $PUERTO, or serve that folder yourself" >&2
+  exit 1
+fi
+echo "Moflos is served on http://127.0.0.1:$PUERTO/ (Ctrl-C ends)"
+exec /usr/bin/python3 -m http.server "$PUERTO" --bind 127.0.0.1 --directory "$construccion/pagina"
