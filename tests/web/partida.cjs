@@ -73,6 +73,21 @@ async function main() {
     // The page's own record of when each scene appeared (as the game
     // announces it), and of the first animation frame with the title drawn.
     await pagina_.evaluateOnNewDocument(() => {
+      // The page's sound: its audio contexts and the sounds they start.
+      window.contextosAudio = [];
+      window.sonidosEmpezados = 0;
+      const Contexto = window.AudioContext;
+      window.AudioContext = function (...argumentos) {
+        const contexto = new Contexto(...argumentos);
+        window.contextosAudio.push(contexto);
+        return contexto;
+      };
+      window.AudioContext.prototype = Contexto.prototype;
+      const empezar = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...argumentos) {
+        window.sonidosEmpezados++;
+        return empezar.apply(this, argumentos);
+      };
       window.escenas = [];
       window.primerTitulo = null;
       document.addEventListener("DOMContentLoaded", () => {
@@ -148,6 +163,15 @@ async function main() {
     await clic(...CLIC_TITULO);
     await esperarEscena(FASE, 5000);
     await dormir(1000);
+    // The title's click is the gesture that lets the page sound.
+    const sonido = await pagina_.evaluate(() => ({
+      estados: window.contextosAudio.map((c) => c.state),
+      empezados: window.sonidosEmpezados,
+    }));
+    console.log(`sound: audio context ${sonido.estados.join(", ")}; ${sonido.empezados} sounds started by the stage map`);
+    if (!sonido.estados.includes("running") || sonido.empezados < 2) {
+      throw new Error("the title's click did not start the sound");
+    }
     await capturar("2_mapa.png");
     await clic(...CLIC_MAPA);
     await esperarEscena(JUEGO, 5000);
