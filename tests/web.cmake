@@ -2,8 +2,13 @@
 # Debian's Chromium, headless, driven by puppeteer-core (pinned in
 # tests/web/package-lock.json and installed with npm into this build tree,
 # cache included), and its frames compared with the desktop build's.
-find_program(MOFLOS_NPM npm REQUIRED)
-find_program(MOFLOS_NODE node REQUIRED)
+find_program(MOFLOS_NPM npm)
+find_program(MOFLOS_NODE node)
+if(NOT MOFLOS_NPM OR NOT MOFLOS_NODE)
+  # Playing needs neither (tools/jugar_web.sh installs no npm); testing does.
+  message(STATUS "node or npm not found: the browser tests are left out")
+  return()
+endif()
 set(MOFLOS_NAVEGADOR ${CMAKE_BINARY_DIR}/navegador)
 file(MAKE_DIRECTORY ${MOFLOS_NAVEGADOR})
 set(MOFLOS_PUPPETEER ${MOFLOS_NAVEGADOR}/node_modules/puppeteer-core/package.json)
