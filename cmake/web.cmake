@@ -19,13 +19,17 @@ add_library(PkgConfig::SDL INTERFACE IMPORTED)
 set(MOFLOS_PAGINA ${CMAKE_BINARY_DIR}/pagina)
 set(MOFLOS_RECURSOS_WEB ${CMAKE_BINARY_DIR}/recursos_web)
 set(MOFLOS_RECURSOS_WEB_SELLO ${MOFLOS_RECURSOS_WEB}/recursos.sello)
+# What the link of every program of the game's code reads besides objects.
+set(MOFLOS_WEB_ENLACE_LEE "${MOFLOS_RECURSOS_WEB_SELLO};${CMAKE_SOURCE_DIR}/src/web/sdl_blit.js")
 # What every program of the game's code needs in the browser: its files
 # preloaded (pictures decoded by the browser as the page loads), a heap
-# that grows, and the page's hooks into the runtime.
+# that grows, the page's hooks into the runtime, and blits clipped as SDL
+# 1.2 clips them (sdl_blit.js).
 set(MOFLOS_WEB_ENLACE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']"
+  --js-library ${CMAKE_SOURCE_DIR}/src/web/sdl_blit.js
   --use-preload-plugins
   --preload-file ${MOFLOS_RECURSOS_WEB}/recursos@/recursos)
 

@@ -44,7 +44,7 @@ target_link_options(capturar_comparables PRIVATE ${MOFLOS_WEB_ENLACE} "-sEXPORTE
 set_target_properties(capturar_comparables PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_CAPTURAS}
-  LINK_DEPENDS ${MOFLOS_RECURSOS_WEB_SELLO})
+  LINK_DEPENDS "${MOFLOS_WEB_ENLACE_LEE}")
 add_dependencies(capturar_comparables recursos_web)
 moflos_pagina(${MOFLOS_CAPTURAS} [[<script>Module.arguments = ["/capturas"];</script>
 <script src="capturar_comparables.js"></script>]])

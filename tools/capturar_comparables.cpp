@@ -90,6 +90,23 @@ int main(int argc, char** argv)
     trabajoEscenario();
     capturar("pausa");
 
+    // Stage 0's moflos with a block set in front of each, one level up: the
+    // renderer draws the block again over the moflo, clipped to it.
+    cargarPantallaActual();
+    for (int n = 0; n + 1 < NUMERO_NIVELES; n++) {
+        for (int f = 0; f + 1 < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if (pantalla->getTipoObjeto(p, n, f, c) == OBJETO_MOFLO) {
+                    pantalla->crearBloque(p, n + 1, f + 1, c, CUBO_VERDE | CELDA_BLOQUE_BASE);
+                }
+            }
+        }
+    }
+    escenario = ESCENARIO_JUEGO;
+    trabajoEscenario();
+    capturar("cubierto");
+    cargarPantallaActual();
+
     // A won stage: its one moflo saved, with gold, gems and earth in hand
     // (the stock counts kinds as plain numbers).
     for (int tipo : {CUBO_ORO, CUBO_RUBI, CUBO_ESMERALDA, CUBO_ZAFIRO, CUBO_DIAMANTE, CUBO_TIERRA, CUBO_TIERRA}) {

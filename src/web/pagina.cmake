@@ -20,7 +20,7 @@ target_link_options(moflos PRIVATE ${MOFLOS_WEB_ENLACE})
 set_target_properties(moflos PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_PAGINA}
-  LINK_DEPENDS ${MOFLOS_RECURSOS_WEB_SELLO})
+  LINK_DEPENDS "${MOFLOS_WEB_ENLACE_LEE}")
 add_dependencies(moflos recursos_web)
 
 # moflos_pagina(<dir> <script tags>): the page, its script and the font in

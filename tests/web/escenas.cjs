@@ -6,7 +6,7 @@
 // a level or two away from SDL. Text is drawn by the browser's own font
 // rasteriser from the same font file, with its own anti-aliasing and glyph
 // placement; only that many pixels of a scene may differ beyond the
-// tolerance. Writes both captures and a picture of the differences of
+// tolerance, and none on the playfield of a scene of play. Writes both captures and a picture of the differences of
 // every scene into the work directory.
 //
 //   node escenas.cjs <capture page dir> <desktop build dir> <work dir>
@@ -17,7 +17,17 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
 
-const ESCENAS = ["titulo", "etapa", "pausa", "resumen"];
+// The scenes, and where each must match within the tolerance everywhere:
+// the playfield above the status bar, whose texts are the clock's 40-point
+// digits, which both builds draw alike.
+const CAMPO = { x: 0, y: 0, w: 640, h: 440 };
+const ESCENAS = [
+  { nombre: "titulo", exacta: null },
+  { nombre: "etapa", exacta: CAMPO },
+  { nombre: "pausa", exacta: null },
+  { nombre: "cubierto", exacta: CAMPO },  // moflos behind blocks drawn again over them
+  { nombre: "resumen", exacta: null },
+];
 const TOLERANCIA = 4;              // per channel, in levels of 255
 const PIXELES_TEXTO_MAXIMOS = 0.01;  // of the screen, beyond the tolerance
 
@@ -37,24 +47,27 @@ function escribirPpm(archivo, ancho, alto, rgb) {
   fs.writeFileSync(archivo, Buffer.concat([Buffer.from(`P6\n${ancho} ${alto}\n255\n`), rgb]));
 }
 
-// Pixels beyond the tolerance, the largest difference, and a picture of
-// them: the desktop's frame dimmed, differing pixels in red.
-function comparar(a, b) {
+// Pixels beyond the tolerance (in all, and within `zona`), the largest
+// difference, and a picture of them: the desktop's frame dimmed, differing
+// pixels in red.
+function comparar(a, b, zona) {
   if (a.ancho !== b.ancho || a.alto !== b.alto) throw new Error("the captures differ in size");
   const diferencia = Buffer.alloc(a.rgb.length);
-  let distintos = 0, maxima = 0;
+  let distintos = 0, enZona = 0, maxima = 0;
   for (let i = 0; i < a.rgb.length; i += 3) {
     const d = Math.max(Math.abs(a.rgb[i] - b.rgb[i]), Math.abs(a.rgb[i + 1] - b.rgb[i + 1]),
       Math.abs(a.rgb[i + 2] - b.rgb[i + 2]));
     maxima = Math.max(maxima, d);
     if (d > TOLERANCIA) {
       distintos++;
+      const x = (i / 3) % a.ancho, y = Math.floor(i / 3 / a.ancho);
+      if (zona && x >= zona.x && x < zona.x + zona.w && y >= zona.y && y < zona.y + zona.h) enZona++;
       diferencia[i] = 255;
     } else {
       diferencia[i] = diferencia[i + 1] = diferencia[i + 2] = a.rgb[i + 1] >> 2;
     }
   }
-  return { distintos, maxima, diferencia };
+  return { distintos, enZona, maxima, diferencia };
 }
 
 async function capturasDelNavegador() {
@@ -68,7 +81,7 @@ async function capturasDelNavegador() {
     await pagina.waitForFunction(() => typeof FS !== "undefined" && FS.analyzePath("/capturas/listo").exists,
       { timeout: 30000, polling: 50 });
     const capturas = {};
-    for (const escena of ESCENAS) {
+    for (const { nombre: escena } of ESCENAS) {
       const base64 = await pagina.evaluate((n) => {
         const datos = FS.readFile(`/capturas/${n}.ppm`);
         let texto = "";
@@ -98,16 +111,16 @@ async function main() {
   });
   const web = await capturasDelNavegador();
   const errores = [];
-  for (const escena of ESCENAS) {
+  for (const { nombre: escena, exacta } of ESCENAS) {
     const a = leerPpm(fs.readFileSync(path.join(dirEscritorio, `${escena}.ppm`)));
     const b = leerPpm(web[escena]);
     fs.writeFileSync(path.join(trabajo, `${escena}_web.ppm`), web[escena]);
-    const { distintos, maxima, diferencia } = comparar(a, b);
+    const { distintos, enZona, maxima, diferencia } = comparar(a, b, exacta);
     escribirPpm(path.join(trabajo, `${escena}_diferencias.ppm`), a.ancho, a.alto, diferencia);
     const parte = distintos / (a.ancho * a.alto);
     console.log(`${escena}: ${distintos} pixels (${(100 * parte).toFixed(2)} %) differ by more than ` +
-      `${TOLERANCIA}; largest difference ${maxima}`);
-    if (parte > PIXELES_TEXTO_MAXIMOS) {
+      `${TOLERANCIA}; largest difference ${maxima}` + (exacta ? `; ${enZona} of them on the playfield` : ""));
+    if (parte > PIXELES_TEXTO_MAXIMOS || enZona > 0) {
       errores.push(`${escena}: the browser's frame differs from the desktop's`);
     }
   }
