@@ -77,34 +77,26 @@ bool pixelVisible(const SDL_Surface* s, Uint32 valor)
 void guardarDebajo(SDL_Surface* imagen, int x, int y)
 {
     cajaGuardada = cajaEnPantalla(imagen, x, y);
-    const int bpp = screen->format->BytesPerPixel;
-    const size_t bytesFila = static_cast<size_t>(cajaGuardada.w) * bpp;
-    debajo.resize(bytesFila * cajaGuardada.h);
-    SDL_LockSurface(screen);
-    for (int j = 0; j < cajaGuardada.h; j++) {
-        std::memcpy(debajo.data() + j * bytesFila,
-                    static_cast<const Uint8*>(screen->pixels) + (cajaGuardada.y + j) * screen->pitch +
-                        cajaGuardada.x * bpp,
-                    bytesFila);
-    }
-    SDL_UnlockSurface(screen);
+    debajo.resize(static_cast<size_t>(cajaGuardada.w) * cajaGuardada.h * screen->format->BytesPerPixel);
+    leerCajaPantalla(cajaGuardada, debajo.data());
 }
 
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
 {
+    static std::vector<Uint8> ahora;  // the box as the covering pass left it
     const std::vector<Uint8>& visible = silueta(imagen);
     const int bpp = screen->format->BytesPerPixel;
-    const size_t bytesFila = static_cast<size_t>(cajaGuardada.w) * bpp;
-    SDL_LockSurface(screen);
+    ahora.resize(debajo.size());
+    leerCajaPantalla(cajaGuardada, ahora.data());
     for (int j = 0; j < cajaGuardada.h; j++) {
         const int yi = cajaGuardada.y + j - y;
-        Uint8* destino = static_cast<Uint8*>(screen->pixels) + (cajaGuardada.y + j) * screen->pitch;
         for (int i = 0; i < cajaGuardada.w; i++) {
             const int xi = cajaGuardada.x + i - x;
             if (!visible[static_cast<size_t>(yi) * imagen->w + xi]) {
-                std::memcpy(destino + (cajaGuardada.x + i) * bpp, debajo.data() + j * bytesFila + i * bpp, bpp);
+                const size_t pixel = (static_cast<size_t>(j) * cajaGuardada.w + i) * bpp;
+                std::memcpy(ahora.data() + pixel, debajo.data() + pixel, bpp);
             }
         }
     }
-    SDL_UnlockSurface(screen);
+    escribirCajaPantalla(cajaGuardada, ahora.data());
 }

@@ -27,6 +27,12 @@ SDL_Surface* cargarIcono(const char* ruta);
 Uint32 claveColor(const SDL_Surface* s);
 Uint8 alfaSuperficie(const SDL_Surface* s);
 
+// --- The screen's pixels (pixeles.cpp) -------------------------------------
+// Copies the box `caja` of the screen (inside it) out into `pixeles`, row
+// after row in the screen's own format, or back from them.
+void leerCajaPantalla(const SDL_Rect& caja, Uint8* pixeles);
+void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles);
+
 // --- Sounds (sonido_carga.cpp) ----------------------------------------------
 // The sound the game names by its WAV path, as a mixer chunk; a file that
 // is missing or does not decode ends start-up. Null while no mixer is open.

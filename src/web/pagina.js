@@ -3,6 +3,17 @@
 "use strict";
 
 var lienzo = document.getElementById("juego");
+// Emscripten's SDL draws into canvases and reads their pixels back often
+// (the game reads the screen under every moflo): canvases kept in memory
+// serve that better than ones on the graphics card. The first context asked
+// of a canvas decides, so this comes before the game asks.
+var contextoOriginal = HTMLCanvasElement.prototype.getContext;
+HTMLCanvasElement.prototype.getContext = function (tipo, opciones) {
+  if (tipo === "2d") {
+    opciones = Object.assign({ willReadFrequently: true }, opciones);
+  }
+  return contextoOriginal.call(this, tipo, opciones);
+};
 var marco = document.getElementById("marco");
 var estado = document.getElementById("estado");
 var ANCHO = 640, ALTO = 480;
