@@ -70,10 +70,14 @@ fi
 
 # Debian's hardening, seen in the shipped program: full relro (a read-only
 # relocation segment, bound now), the stack protector and fortified calls.
+# Each listing is read whole first: grep -q stopping early would break the
+# pipe, and pipefail would take that for a miss.
 faltan=()
-readelf -lW "$programa" | grep -q 'GNU_RELRO' || faltan+=(relro)
-readelf -dW "$programa" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || faltan+=(bindnow)
+cabeceras=$(readelf -lW "$programa")
+dinamica=$(readelf -dW "$programa")
 simbolos=$(readelf --dyn-syms -W "$programa")
+grep -q 'GNU_RELRO' <<<"$cabeceras" || faltan+=(relro)
+grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dinamica" || faltan+=(bindnow)
 grep -q ' __stack_chk_fail' <<<"$simbolos" || faltan+=("stack protector")
 grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$simbolos" || faltan+=(fortify)
 if [ ${#faltan[@]} -ne 0 ]; then

@@ -30,7 +30,9 @@ if [ "${CI:-}" = true ]; then
   quitar() { [ "$antes" = yes ] || "${como[@]}" dpkg -r moflos >/dev/null; }
   trap quitar EXIT
   lanzador=/usr/games/moflos
-  dpkg -L moflos | grep -qx "$lanzador" || { echo "FAIL: the package has no $lanzador"; exit 1; }
+  # The whole list first: grep -q stopping early would break the pipe.
+  archivos=$(dpkg -L moflos)
+  grep -qx "$lanzador" <<<"$archivos" || { echo "FAIL: the package has no $lanzador"; exit 1; }
   donde="installed"
 else
   dpkg-deb -x "$paquete" "$trabajo/raiz"
