@@ -14,4 +14,4 @@ set_tests_properties(e2e_arranque_sin_recursos PROPERTIES TIMEOUT 60 LABELS e2e)
 # crisp scaling, minimising, Alt-F4.
 add_test(NAME e2e_ventana_escritorio
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/ventana.sh ${CMAKE_BINARY_DIR} ${MOFLOS_PYTHON} ${CMAKE_BINARY_DIR}/e2e_ventana)
-set_tests_properties(e2e_ventana_escritorio PROPERTIES TIMEOUT 90 LABELS e2e)
+set_tests_properties(e2e_ventana_escritorio PROPERTIES TIMEOUT 180 LABELS e2e)

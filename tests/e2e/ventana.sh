@@ -10,6 +10,9 @@
 #
 #   ventana.sh <build dir> <python> <screenshot dir>
 set -euo pipefail
+# Waits are bounded by time, not by a count of tries: on a loaded machine a
+# 1920x1080 screenshot alone may take a large part of a second.
+ESPERA_MAXIMA=30
 
 construccion=$(cd "$1" && pwd)
 python=$2
@@ -46,10 +49,12 @@ xvfb=$XVFB_PID
 HOME="$trabajo" XDG_CONFIG_HOME="$trabajo" XDG_CACHE_HOME="$trabajo" XDG_DATA_HOME="$trabajo" \
     openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+limite=$((SECONDS + ESPERA_MAXIMA))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ "$SECONDS" -lt "$limite" ] || fallar "openbox did not start in $ESPERA_MAXIMA s"
     sleep 0.05
 done
+echo "ok   openbox manages the screen"
 unset SDL_VIDEODRIVER
 
 # The 640x480 frame fills 1440x1080 in the middle of the screen.
@@ -70,39 +75,40 @@ diferencia() {
 }
 # Screenshot $1 until the area differs from screenshot $2 by more than $3 pixels.
 esperar_cambio() {
-    local nombre=$1 antes=$2 umbral=$3 cambio=0
+    local nombre=$1 antes=$2 umbral=$3 cambio=0 limite=$((SECONDS + ESPERA_MAXIMA))
     shift 3
-    for _ in $(seq 40); do
+    while [ "$SECONDS" -lt "$limite" ]; do
         vivo
         captura "$nombre"
         cambio=$(diferencia "$antes" "$nombre" "$@")
         [ "${cambio%%.*}" -gt "$umbral" ] && return 0
         sleep 0.1
     done
-    fallar "$nombre: only $cambio pixels changed"
+    fallar "$nombre: only $cambio pixels changed in $ESPERA_MAXIMA s"
 }
 # The title is up once it is bright.
 esperar_titulo() {
-    for _ in $(seq 200); do
+    local limite=$((SECONDS + ESPERA_MAXIMA))
+    while [ "$SECONDS" -lt "$limite" ]; do
         vivo
         captura titulo
         brillo=$(convert "$capturas/titulo.png" -format '%[fx:int(100*mean)]' info: 2>/dev/null || echo 0)
         [ "$brillo" -gt 5 ] && return 0
         sleep 0.1
     done
-    fallar "no title on the screen"
+    fallar "no title on the screen in $ESPERA_MAXIMA s"
 }
 arrancar() {
     (cd "$construccion" && exec env "$@" ./moflos) >"$trabajo/juego.log" 2>&1 &
     juego=$!
     ventana=""
-    for _ in $(seq 100); do
+    local limite=$((SECONDS + ESPERA_MAXIMA))
+    while [ -z "$ventana" ] && [ "$SECONDS" -lt "$limite" ]; do
         vivo
         ventana=$(xdotool search --name '^Moflos$' 2>/dev/null | head -n1 || true)
-        [ -n "$ventana" ] && break
-        sleep 0.05
+        [ -n "$ventana" ] || sleep 0.05
     done
-    [ -n "$ventana" ] || fallar "no window named Moflos"
+    [ -n "$ventana" ] || fallar "no window named Moflos in $ESPERA_MAXIMA s"
     esperar_titulo
 }
 cpu() { awk '{print $14 + $15}' "/proc/$juego/stat"; }
