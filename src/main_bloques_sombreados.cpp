@@ -27,14 +27,6 @@ Uint32 pixel(const SDL_Surface* s, int x, int y)
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 
-bool visible(const SDL_Surface* s, Uint32 valor)
-{
-    if ((s->flags & SDL_SRCCOLORKEY) && (valor & ~s->format->Amask) == (claveColor(s) & ~s->format->Amask)) {
-        return false;
-    }
-    return s->format->Amask == 0 || (valor & s->format->Amask) != 0;
-}
-
 // Every pixel that the shade would change is a pixel of the block.
 bool sombraDentro(SDL_Surface* bloque, SDL_Surface* sombra)
 {
@@ -43,7 +35,7 @@ bool sombraDentro(SDL_Surface* bloque, SDL_Surface* sombra)
     bool dentro = true;
     for (int y = 0; y < sombra->h && dentro; y++) {
         for (int x = 0; x < sombra->w; x++) {
-            if (visible(sombra, pixel(sombra, x, y)) && !visible(bloque, pixel(bloque, x, y))) {
+            if (pixelVisible(sombra, pixel(sombra, x, y)) && !pixelVisible(bloque, pixel(bloque, x, y))) {
                 dentro = false;
                 break;
             }
@@ -101,7 +93,7 @@ bool sombrasSinSolape(SDL_Surface* sombra)
                 for (int x = 0; x < sombra->w; x++) {
                     const int x2 = x + dx, y2 = y + dy;
                     if (x2 >= 0 && x2 < sombra->w && y2 >= 0 && y2 < sombra->h &&
-                        visible(sombra, pixel(sombra, x, y)) && visible(sombra, pixel(sombra, x2, y2))) {
+                        pixelVisible(sombra, pixel(sombra, x, y)) && pixelVisible(sombra, pixel(sombra, x2, y2))) {
                         sinSolape = false;
                         break;
                     }
@@ -150,7 +142,7 @@ SDL_Surface* componerSombraMar(SDL_Surface* sombra, SDL_Surface* mar, int ox, in
         libre = true;
         for (int y = 0; y < compuesto->h && libre; y++) {
             for (int x = 0; x < compuesto->w; x++) {
-                if (visible(sombra, pixel(sombra, x, y)) && (pixel(compuesto, x, y) & mascaraColor) == clave) {
+                if (pixelVisible(sombra, pixel(sombra, x, y)) && (pixel(compuesto, x, y) & mascaraColor) == clave) {
                     libre = false;
                     break;
                 }
@@ -163,7 +155,7 @@ SDL_Surface* componerSombraMar(SDL_Surface* sombra, SDL_Surface* mar, int ox, in
     for (int y = 0; y < compuesto->h; y++) {
         Uint32* linea = reinterpret_cast<Uint32*>(static_cast<Uint8*>(compuesto->pixels) + y * compuesto->pitch);
         for (int x = 0; x < compuesto->w; x++) {
-            if (!visible(sombra, pixel(sombra, x, y))) {
+            if (!pixelVisible(sombra, pixel(sombra, x, y))) {
                 linea[x] = clave;
             }
         }

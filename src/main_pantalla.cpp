@@ -415,9 +415,10 @@ void pintarObjetos(int pantallaActual)
 void pintarReloj()
 {
     std::snprintf(bloques, sizeof bloques, "%02d", inventario->getTiempo());
-    pintarTexto(font_Tiempo, bloques, colorTexto2, X_RELOJ, Y_SOMBRA_RELOJ);
+    // The dark digits, rendered once, make both the shadow and the outline.
     text_surface = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
     if (text_surface != nullptr) {
+        pintarImagen(text_surface, X_RELOJ, Y_SOMBRA_RELOJ);
         for (const Paso& paso : CONTORNO_RELOJ) {
             pintarImagen(text_surface, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
         }
