@@ -55,3 +55,12 @@ add_test(NAME web_escenas_como_escritorio
 set_tests_properties(web_escenas_como_escritorio PROPERTIES
   TIMEOUT 120 LABELS web
   ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+
+# The page on every screen: the canvas fitted to desktop windows, a tablet
+# and phones held either way, the controls around it, full screen.
+add_test(NAME web_encaje_pantallas
+  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/encaje.cjs ${CMAKE_BINARY_DIR}/pagina
+          ${MOFLOS_NAVEGADOR}/encaje)
+set_tests_properties(web_encaje_pantallas PROPERTIES
+  TIMEOUT 120 LABELS web
+  ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")

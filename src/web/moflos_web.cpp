@@ -9,6 +9,7 @@
 // interval, however the browser's animation frames fall. A turn that never
 // waits (the stage map) runs once per animation frame.
 #include "main.h"
+#include "web/actividad.h"
 
 #include <SDL_mixer.h>
 #include <emscripten.h>
@@ -94,6 +95,7 @@ int main()
 {
     setRitmoBucle(relojTurno, esperaTurno);
     arrancarJuego();
+    traducirActividadPagina();
     // The browser calls cuadro() on every animation frame from here on.
     emscripten_set_main_loop(cuadro, 0, 1);
     return 0;

@@ -21,6 +21,10 @@ set_target_properties(moflos PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_PAGINA}
   LINK_DEPENDS "${MOFLOS_WEB_ENLACE_LEE}")
+# The page's focus and visibility as the desktop window's activity.
+target_sources(moflos PRIVATE web/actividad.cpp)
+target_link_options(moflos PRIVATE "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/actividad.js")
+set_property(TARGET moflos APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/actividad.js)
 add_dependencies(moflos recursos_web)
 
 # moflos_pagina(<dir> <script tags>): the page, its script and the font in
@@ -35,6 +39,15 @@ function(moflos_pagina directorio guion)
     DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.js ${CMAKE_BINARY_DIR}/ARCADE_N.ttf
     COMMENT "Laying out the page in ${directorio}"
     VERBATIM)
+  # The page on every screen: fitting, touch, the browser's keys, leaving.
+  set(encaje encaje.css encaje.js tactil.js teclas.js salida.js)
+  list(TRANSFORM encaje PREPEND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ OUTPUT_VARIABLE fuentes)
+  list(TRANSFORM encaje PREPEND ${directorio}/ OUTPUT_VARIABLE copias)
+  add_custom_command(OUTPUT ${copias}
+    COMMAND ${CMAKE_COMMAND} -E copy ${fuentes} ${directorio}
+    DEPENDS ${fuentes} VERBATIM)
+  get_filename_component(nombre ${directorio} NAME)
+  add_custom_target(encaje_${nombre} ALL DEPENDS ${copias})
 endfunction()
 
 moflos_pagina(${MOFLOS_PAGINA} [[<script src="moflos.js"></script>]])

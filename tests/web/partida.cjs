@@ -33,15 +33,6 @@ const CLIC_EXIT = [250, 300];
 const CLIC_YES = [240, 320];
 const MS_REINTENTO_RESUMEN = 500;
 
-// Window sizes and the canvas the page shows in each (40 pixels of the
-// window's height are the control bar).
-const TAMANOS = [
-  [800, 600, "640x480"],
-  [1400, 1100, "1280x960"],
-  [2000, 1500, "1920x1440"],
-  [600, 500, "600x450"],
-];
-
 const [, , pagina, archivoSolucion, trabajo] = process.argv;
 if (!trabajo) {
   console.error("usage: node partida.cjs <page dir> <stage 0 solution> <work dir>");
@@ -136,25 +127,14 @@ async function main() {
     const msTitulo = await pagina_.evaluate(() => window.primerTitulo);
     await capturar("1_titulo.png");
 
-    // The page around the canvas: whole steps of 640x480 that fit the
-    // window (or smaller, keeping the aspect), no context menu, full screen.
-    for (const [ancho, alto, esperado] of TAMANOS) {
-      await pagina_.setViewport({ width: ancho, height: alto });
-      const tamano = () => pagina_.$eval("#juego", (l) => {
-        const caja = l.getBoundingClientRect();
-        return `${Math.round(caja.width)}x${Math.round(caja.height)}`;
-      });
-      const hasta = Date.now() + 2000;  // the page rescales on the window's resize event
-      while (await tamano() !== esperado && Date.now() < hasta) await dormir(20);
-      const visto = await tamano();
-      if (visto !== esperado) throw new Error(`in a ${ancho}x${alto} window the canvas is ${visto}, not ${esperado}`);
-    }
+    // The page around the canvas (encaje.cjs tries it in every window):
+    // no context menu, full screen.
     await pagina_.setViewport({ width: 800, height: 600 });
     const sinMenu = await pagina_.$eval("#juego", (l) =>
       !l.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })));
     if (!sinMenu) throw new Error("the right button opens the context menu over the game");
     await pagina_.click("#pantalla-completa");
-    await pagina_.waitForFunction(() => document.fullscreenElement === document.getElementById("marco"),
+    await pagina_.waitForFunction(() => document.fullscreenElement === document.documentElement,
       { timeout: 5000 });
     // In full screen the control bar is out of sight: leave as the browser's own keys would.
     await pagina_.evaluate(() => document.exitFullscreen());

@@ -1,0 +1,88 @@
+// The canvas fitted to the page's room, from the first frame and again on
+// every resize, rotation and full-screen change: the largest 4:3 picture
+// that fits beside or under the controls, whichever leaves it larger. A
+// whole scale of the screen's pixels is kept when it comes close enough to
+// that, for even pixels; otherwise the picture takes the fractional size,
+// still pixelated. Full screen takes the whole page (so touch controls stay
+// at hand) and is offered only where the browser allows it.
+"use strict";
+
+(function () {
+  var ANCHO = 640, ALTO = 480;
+  // A whole number of screen pixels per game pixel is preferred when it
+  // gives at least this share of the largest picture the screen can hold.
+  var CERCANIA_ENTERA = 0.9;
+
+  var raiz = document.documentElement;
+  var cuerpo = document.body;
+  var barra = document.getElementById("barra");
+  var botonCompleta = document.getElementById("pantalla-completa");
+
+  function pantallaCompleta() {
+    return document.fullscreenElement || document.webkitFullscreenElement || null;
+  }
+
+  // The scale (CSS pixels per game pixel) that fits `ancho` x `alto`.
+  function escalaQueCabe(ancho, alto) {
+    return Math.max(0, Math.min(ancho / ANCHO, alto / ALTO));
+  }
+
+  // The bar's size with the controls beside the picture (`lado`) or under it.
+  function medirBarra(lado) {
+    cuerpo.classList.toggle("lado", lado);
+    var caja = barra.getBoundingClientRect();
+    return lado ? caja.width : caja.height;
+  }
+
+  // The scale to draw at, given what fits and the largest the screen holds.
+  function escalaNitida(cabe, mayor) {
+    var densidad = window.devicePixelRatio || 1;
+    var entera = Math.floor(cabe * densidad);
+    if (entera >= 1 && entera >= CERCANIA_ENTERA * mayor * densidad) {
+      return entera / densidad;
+    }
+    return cabe;
+  }
+
+  function encajar() {
+    var ancho = raiz.clientWidth, alto = raiz.clientHeight;
+    var mayor = escalaQueCabe(ancho, alto);
+    var debajo = escalaQueCabe(ancho, alto - medirBarra(false));
+    var alLado = escalaQueCabe(ancho - medirBarra(true), alto);
+    cuerpo.classList.toggle("lado", alLado > debajo);
+    var escala = escalaNitida(Math.max(debajo, alLado), mayor);
+    // Whole CSS pixels rounded down, so the picture never spills over.
+    var anchoLienzo = Math.floor(ANCHO * escala * 100) / 100;
+    raiz.style.setProperty("--ancho-lienzo", anchoLienzo + "px");
+    raiz.style.setProperty("--alto-lienzo", anchoLienzo * ALTO / ANCHO + "px");
+    raiz.classList.add("encajada");
+  }
+
+  function alCambiarCompleta() {
+    cuerpo.classList.toggle("completa", pantallaCompleta() !== null);
+    encajar();
+  }
+
+  botonCompleta.hidden = !(document.fullscreenEnabled || document.webkitFullscreenEnabled);
+  botonCompleta.addEventListener("click", function () {
+    if (pantallaCompleta()) {
+      (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+      return;
+    }
+    var pedir = raiz.requestFullscreen || raiz.webkitRequestFullscreen;
+    var pedido = pedir.call(raiz);
+    if (pedido && pedido.then) {
+      pedido.then(function () { document.getElementById("juego").focus(); }, function () {});
+    }
+  });
+
+  window.addEventListener("resize", encajar);
+  window.addEventListener("orientationchange", encajar);
+  document.addEventListener("fullscreenchange", alCambiarCompleta);
+  document.addEventListener("webkitfullscreenchange", alCambiarCompleta);
+  // The bar changes size as its texts and controls come and go.
+  if (window.ResizeObserver) {
+    new ResizeObserver(encajar).observe(barra);
+  }
+  encajar();
+}());
