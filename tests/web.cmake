@@ -64,3 +64,13 @@ add_test(NAME web_encaje_pantallas
 set_tests_properties(web_encaje_pantallas PROPERTIES
   TIMEOUT 120 LABELS web
   ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+
+# Stage 0 won by taps on a phone held sideways, the magnifier, the Pause
+# control, and a hidden tab's pause and silence.
+add_test(NAME web_tactil_telefono
+  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/tactil.cjs ${CMAKE_BINARY_DIR}/pagina
+          ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt ${MOFLOS_NAVEGADOR}/tactil)
+# Alone, as the round of play: the pace it measures is the page's.
+set_tests_properties(web_tactil_telefono PROPERTIES
+  TIMEOUT 180 LABELS web RUN_SERIAL TRUE
+  ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")

@@ -22,11 +22,13 @@
   var ESCENA_JUEGO = "2";  // as the game announces it in data-escena
   var BOTON_IZQUIERDO = 0, BOTON_DERECHO = 2;  // DOM button numbers
   var TECLA_ESCAPE = 27;
-  // The magnifier: its diameter in CSS pixels, the square of the game it
-  // shows (in game pixels), and how far its centre stands from the finger.
+  // The magnifier: its diameter in CSS pixels, how much larger than on the
+  // screen it shows the game, how far its centre stands from the finger, and
+  // the size of the cross at the finger's spot.
   var DIAMETRO_LUPA = 120;
-  var CAMPO_LUPA = 40;
+  var AUMENTO_LUPA = 2.5;
   var SEPARACION_LUPA = 100;
+  var CRUZ_LUPA = 6;
 
   var boton = BOTON_DERECHO;  // Dig first: every stage begins by digging
   var dedo = null;            // the finger followed: { id, x, y } in CSS pixels
@@ -125,9 +127,19 @@
     contexto.imageSmoothingEnabled = false;
     contexto.fillStyle = "#000";
     contexto.fillRect(0, 0, lupa.width, lupa.height);
-    var escala = lupa.width / CAMPO_LUPA;
-    contexto.drawImage(lienzo, 0, 0, ANCHO, ALTO,
-      lupa.width / 2 - gx * escala, lupa.height / 2 - gy * escala, ANCHO * escala, ALTO * escala);
+    // Device pixels of the magnifier per game pixel.
+    var escala = AUMENTO_LUPA * caja.width / ANCHO * (lupa.width / DIAMETRO_LUPA);
+    var campo = lupa.width / escala;
+    contexto.drawImage(lienzo, gx - campo / 2, gy - campo / 2, campo, campo, 0, 0, lupa.width, lupa.height);
+    var medio = lupa.width / 2, cruz = CRUZ_LUPA * lupa.width / DIAMETRO_LUPA;
+    contexto.strokeStyle = "#f0d848";
+    contexto.lineWidth = lupa.width / DIAMETRO_LUPA;
+    contexto.beginPath();
+    contexto.moveTo(medio - cruz, medio);
+    contexto.lineTo(medio + cruz, medio);
+    contexto.moveTo(medio, medio - cruz);
+    contexto.lineTo(medio, medio + cruz);
+    contexto.stroke();
     cuadroLupa = requestAnimationFrame(pintarLupa);
   }
 

@@ -1,7 +1,8 @@
 // What the browser tests share: a static server for a page on a free
 // loopback port, Debian's Chromium started headless with a fresh profile
-// inside the test's work directory, and the watch for page errors, failed
-// requests and console errors.
+// inside the test's work directory, the watch for page errors, failed
+// requests and console errors, and the game's scenes as the page
+// announces them.
 "use strict";
 
 const fs = require("fs");
@@ -85,10 +86,73 @@ function vigilar(pagina, fallos) {
   });
 }
 
+// The game's scenes as the page announces them in the canvas's
+// data-escena, kept in the page as window.escenas ({ escena, ms of
+// performance.now() }), and the page's audio contexts in
+// window.contextosAudio. Set up before the page loads.
+function registrarEscenas(pagina) {
+  return pagina.evaluateOnNewDocument(() => {
+    window.contextosAudio = [];
+    const Contexto = window.AudioContext;
+    window.AudioContext = function (...argumentos) {
+      const contexto = new Contexto(...argumentos);
+      window.contextosAudio.push(contexto);
+      return contexto;
+    };
+    window.AudioContext.prototype = Contexto.prototype;
+    window.escenas = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const lienzo = document.getElementById("juego");
+      new MutationObserver(() => {
+        window.escenas.push({ escena: Number(lienzo.dataset.escena), ms: performance.now() });
+      }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
+    });
+  });
+}
+
+const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
+
+function escenaActual(pagina) {
+  return pagina.evaluate(() => (window.escenas.length ? window.escenas[window.escenas.length - 1].escena : 0));
+}
+
+// Waits up to `ms` for `escena`; fails at once on anything in `fallos`.
+async function esperarEscena(pagina, escena, ms, fallos) {
+  const hasta = Date.now() + ms;
+  while (Date.now() < hasta) {
+    if (fallos.length) throw new Error(fallos.join("\n"));
+    if (await escenaActual(pagina) === escena) return;
+    await dormir(5);
+  }
+  throw new Error(`scene ${escena} did not appear within ${ms} ms (scene ${await escenaActual(pagina)})`);
+}
+
+// The page's point at the middle of the game's pixel (x, y), wherever the
+// page has put the canvas.
+async function puntoDelJuego(pagina, x, y) {
+  const caja = await (await pagina.$("#juego")).boundingBox();
+  return { x: caja.x + (x + 0.5) * caja.width / 640, y: caja.y + (y + 0.5) * caja.height / 480 };
+}
+
+// The page's performance.now() as Date.now() of this process, for moments
+// the page recorded.
+async function desfaseReloj(pagina) {
+  const antes = Date.now();
+  const reloj = await pagina.evaluate(() => performance.now());
+  return (antes + Date.now()) / 2 - reloj;
+}
+
+async function esperarHasta(momento) {
+  while (Date.now() < momento) await dormir(Math.min(5, momento - Date.now()));
+}
+
 async function cerrar(navegador, servidor, perfil) {
   await navegador.close();
   servidor.close();
   fs.rmSync(perfil, { recursive: true, force: true });
 }
 
-module.exports = { servir, abrirNavegador, vigilar, cerrar };
+module.exports = {
+  servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena,
+  puntoDelJuego, desfaseReloj, esperarHasta,
+};

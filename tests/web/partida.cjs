@@ -13,7 +13,10 @@
 
 const fs = require("fs");
 const path = require("path");
-const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
+const {
+  servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena: esperar,
+  puntoDelJuego, desfaseReloj, esperarHasta,
+} = require("./navegador.cjs");
 
 // Scenes, as the page announces them in the canvas's data-escena.
 const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7, CONFIRMAR_SALIR = 11;
@@ -49,8 +52,6 @@ function leerSolucion(archivo) {
     });
 }
 
-const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
-
 async function main() {
   const pagAbs = path.resolve(pagina);
   fs.mkdirSync(trabajo, { recursive: true });
@@ -63,29 +64,18 @@ async function main() {
     vigilar(pagina_, fallos);
     // The page's own record of when each scene appeared (as the game
     // announces it), and of the first animation frame with the title drawn.
+    await registrarEscenas(pagina_);
     await pagina_.evaluateOnNewDocument(() => {
-      // The page's sound: its audio contexts and the sounds they start.
-      window.contextosAudio = [];
+      // The sounds the page starts.
       window.sonidosEmpezados = 0;
-      const Contexto = window.AudioContext;
-      window.AudioContext = function (...argumentos) {
-        const contexto = new Contexto(...argumentos);
-        window.contextosAudio.push(contexto);
-        return contexto;
-      };
-      window.AudioContext.prototype = Contexto.prototype;
       const empezar = AudioBufferSourceNode.prototype.start;
       AudioBufferSourceNode.prototype.start = function (...argumentos) {
         window.sonidosEmpezados++;
         return empezar.apply(this, argumentos);
       };
-      window.escenas = [];
       window.primerTitulo = null;
       document.addEventListener("DOMContentLoaded", () => {
         const lienzo = document.getElementById("juego");
-        new MutationObserver(() => {
-          window.escenas.push({ escena: Number(lienzo.dataset.escena), ms: performance.now() });
-        }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
         const mirar = () => {
           if (lienzo.dataset.escena === "1") {
             const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
@@ -100,22 +90,11 @@ async function main() {
       });
     });
 
-    const escenaActual = () => pagina_.evaluate(() =>
-      (window.escenas.length ? window.escenas[window.escenas.length - 1].escena : 0));
-    async function esperarEscena(escena, ms) {
-      const hasta = Date.now() + ms;
-      while (Date.now() < hasta) {
-        if (fallos.length) throw new Error(fallos.join("\n"));
-        if (await escenaActual() === escena) return;
-        await dormir(5);
-      }
-      throw new Error(`scene ${escena} did not appear within ${ms} ms (scene ${await escenaActual()})`);
-    }
+    const esperarEscena = (escena, ms) => esperar(pagina_, escena, ms, fallos);
     // A click at a pixel of the game, wherever the page has put the canvas.
     async function clic(x, y, boton = "left") {
-      const caja = await (await pagina_.$("#juego")).boundingBox();
-      const px = caja.x + (x + 0.5) * caja.width / 640, py = caja.y + (y + 0.5) * caja.height / 480;
-      await pagina_.mouse.move(px, py);
+      const punto = await puntoDelJuego(pagina_, x, y);
+      await pagina_.mouse.move(punto.x, punto.y);
       await pagina_.mouse.down({ button: boton });
       await pagina_.mouse.up({ button: boton });
     }
@@ -159,12 +138,9 @@ async function main() {
     // The solution's frames, in ms of play from the page's first turn of play.
     const inicioJuego = (await pagina_.evaluate(() => window.escenas))
       .filter((e) => e.escena === JUEGO).pop().ms;
-    const antes = Date.now();
-    const relojPagina = await pagina_.evaluate(() => performance.now());
-    const desfase = (antes + Date.now()) / 2 - relojPagina;  // page ms -> Date.now()
+    const desfase = await desfaseReloj(pagina_);
     for (const { frame, boton, x, y } of solucion) {
-      const cuando = desfase + inicioJuego + frame * MS_POR_FRAME;
-      while (Date.now() < cuando) await dormir(Math.min(5, cuando - Date.now()));
+      await esperarHasta(desfase + inicioJuego + frame * MS_POR_FRAME);
       await clic(x, y, boton === 3 ? "right" : "left");
     }
     await capturar("3_juego.png");
@@ -180,7 +156,7 @@ async function main() {
 
     // On to stage 1 (the summary takes a click once it has counted: click
     // again until it does), then leave the game from its pause menu.
-    for (let intento = 0; await escenaActual() === RESUMEN && intento < 20; intento++) {
+    for (let intento = 0; await escenaActual(pagina_) === RESUMEN && intento < 20; intento++) {
       await clic(...CLIC_TITULO);
       await dormir(MS_REINTENTO_RESUMEN);
     }
