@@ -13,6 +13,7 @@ const CHROMIUM = "/usr/bin/chromium";
 
 const TIPOS = {
   ".html": "text/html; charset=utf-8",
+  ".css": "text/css",
   ".js": "text/javascript",
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
