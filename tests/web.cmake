@@ -46,9 +46,16 @@ set_target_properties(capturar_comparables PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_CAPTURAS}
   LINK_DEPENDS "${MOFLOS_WEB_ENLACE_LEE}")
 add_dependencies(capturar_comparables recursos_web)
-moflos_pagina(${MOFLOS_CAPTURAS} [[<script>Module.arguments = ["/capturas"];</script>
-<script src="capturar_comparables.js"></script>]])
-add_custom_target(pagina_capturas ALL DEPENDS ${MOFLOS_CAPTURAS}/pagina.js ${MOFLOS_CAPTURAS}/ARCADE_N.ttf capturar_comparables)
+# The program's arguments come in a file of their own, as the page runs no
+# inline script.
+moflos_pagina(${MOFLOS_CAPTURAS} capturas_argumentos.js capturar_comparables.js)
+add_custom_command(
+  OUTPUT ${MOFLOS_CAPTURAS}/capturas_argumentos.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/capturas_argumentos.js ${MOFLOS_CAPTURAS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/capturas_argumentos.js
+  VERBATIM)
+add_custom_target(pagina_capturas ALL
+  DEPENDS ${MOFLOS_PAGINA_SALIDAS} ${MOFLOS_CAPTURAS}/capturas_argumentos.js capturar_comparables)
 add_test(NAME web_escenas_como_escritorio
   COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/escenas.cjs ${MOFLOS_CAPTURAS}
           ${MOFLOS_ESCRITORIO} ${MOFLOS_NAVEGADOR}/escenas)

@@ -27,16 +27,31 @@ target_link_options(moflos PRIVATE "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}
 set_property(TARGET moflos APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/actividad.js)
 add_dependencies(moflos recursos_web)
 
-# moflos_pagina(<dir> <script tags>): the page, its script and the font in
-# <dir>, the page running the program that the script tags load.
-function(moflos_pagina directorio guion)
-  set(MOFLOS_GUION_PROGRAMA "${guion}")
+# moflos_pagina(<dir> <script>...): the page and its own files in <dir>,
+# running the program that the scripts (names in <dir>, loaded in order after
+# pagina.js) make up. Sets MOFLOS_PAGINA_SALIDAS to the files it lays out.
+function(moflos_pagina directorio)
+  # The page's own files, copied as they are beside index.html.
+  set(fuentes
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.js
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.css
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuente.css
+    ${CMAKE_BINARY_DIR}/ARCADE_N.ttf)
+  set(etiquetas "")
+  foreach(guion IN LISTS ARGN)
+    string(APPEND etiquetas "<script src=\"${guion}\" defer></script>\n")
+  endforeach()
+  string(STRIP "${etiquetas}" MOFLOS_GUION_PROGRAMA)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html ${directorio}/index.html @ONLY)
+  set(salidas "")
+  foreach(fuente IN LISTS fuentes)
+    get_filename_component(nombre ${fuente} NAME)
+    list(APPEND salidas ${directorio}/${nombre})
+  endforeach()
   add_custom_command(
-    OUTPUT ${directorio}/pagina.js ${directorio}/ARCADE_N.ttf
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.js
-            ${CMAKE_BINARY_DIR}/ARCADE_N.ttf ${directorio}
-    DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.js ${CMAKE_BINARY_DIR}/ARCADE_N.ttf
+    OUTPUT ${salidas}
+    COMMAND ${CMAKE_COMMAND} -E copy ${fuentes} ${directorio}
+    DEPENDS ${fuentes}
     COMMENT "Laying out the page in ${directorio}"
     VERBATIM)
   # The page on every screen: fitting, touch, the browser's keys, leaving.
@@ -48,8 +63,9 @@ function(moflos_pagina directorio guion)
     DEPENDS ${fuentes} VERBATIM)
   get_filename_component(nombre ${directorio} NAME)
   add_custom_target(encaje_${nombre} ALL DEPENDS ${copias})
+  set(MOFLOS_PAGINA_SALIDAS ${salidas} PARENT_SCOPE)
 endfunction()
 
-moflos_pagina(${MOFLOS_PAGINA} [[<script src="moflos.js"></script>]])
-add_custom_target(pagina ALL DEPENDS ${MOFLOS_PAGINA}/pagina.js ${MOFLOS_PAGINA}/ARCADE_N.ttf moflos)
+moflos_pagina(${MOFLOS_PAGINA} moflos.js)
+add_custom_target(pagina ALL DEPENDS ${MOFLOS_PAGINA_SALIDAS} moflos)
 add_dependencies(pagina recursos)
