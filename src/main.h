@@ -190,7 +190,10 @@ void pintarReloj();              // the stage clock over the playfield
 void pintarCursores();           // the apple cursor wherever the pointer grid holds it
 // main_silueta.cpp: the screen under an object's box kept before the object
 // is drawn, and put back, once it is covered, wherever its picture is
-// transparent.
+// transparent. What lies under a box is read from the layer the frame's
+// objects stand on (null: from the screen) while no earlier box of the
+// frame overlaps it.
+void empezarCubiertas(SDL_Surface* capa);
 void guardarDebajo(SDL_Surface* imagen, int x, int y);
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y);
 // Whether a pixel value of a surface shows (not its key, not alpha 0).

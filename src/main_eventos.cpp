@@ -1,6 +1,7 @@
 // Input handling: the block pointer, placing and removing blocks, the Escape
 // toggle of the pause menu, the menus' hit areas and every click that moves
 // the game from one scene to the next.
+#include "capa.h"
 #include "main.h"
 
 #include "inventario.h"
@@ -197,6 +198,7 @@ void olvidarObjetivo()
 void cargarPantallaActual()
 {
     pantalla->loadPantalla(p);
+    componerCapa(p);  // while the stage map shows, not in the first frame of play
     olvidarObjetivo();
     inventario->nuevaPantalla();
     inventario->startTiempo();
@@ -206,6 +208,7 @@ void cargarPantallaActual()
 void nuevaPartidaActual()
 {
     pantalla->loadPantalla(p);
+    componerCapa(p);  // while the stage map shows, not in the first frame of play
     olvidarObjetivo();
     inventario->nuevaPartida();
     inventario->startTiempo();

@@ -2,6 +2,7 @@
 // shades, objects covered again by higher blocks, the block pointer, the
 // clock, the overlay and the status bar; plus the small drawing helpers
 // that every scene shares.
+#include "capa.h"
 #include "main.h"
 #include "plataforma.h"
 
@@ -69,6 +70,8 @@ void pintarPunteroEnNivel(int nivel, int f, int c)
     }
 }
 
+}  // namespace
+
 // The body of the block pass for one cell, read live from the world.
 void pintarCeldaBloque(int pantallaActual, int nivel, int f, int c)
 {
@@ -78,6 +81,8 @@ void pintarCeldaBloque(int pantallaActual, int nivel, int f, int c)
     }
     pintarPunteroEnNivel(nivel, f, c);
 }
+
+namespace {
 
 bool seSolapan(int x, int y, SDL_Surface* imagen, const SDL_Rect& zona)
 {
@@ -382,7 +387,7 @@ void pintarObjetos(int pantallaActual)
                 int x = TAMANO_CELDA * c + BASE_OBJETO;
                 int y = TAMANO_CELDA * f + BASE_OBJETO;
                 if (accion == ACCION_CAMINANDO) {
-                    pantalla->pisarBloque(pantallaActual, n, f, c);  // walked on: grey
+                    // no offset
                 } else if (accion == ACCION_MURIENDO) {
                     y -= SUBIDA_MURIENDO;
                 } else if (direccion == DERARR || direccion == DERABJ) {
@@ -408,13 +413,38 @@ void pintarObjetos(int pantallaActual)
     }
 }
 
-}  // namespace
+// The countdown as this frame's world step read it.
+int tiempoMarco = 0;
+
+// What a frame changes in the world, drawn or not: the cubes under walking
+// moflos turn grey (before the objects are drawn, so the block pass shows
+// them as they were) and the clock is read once, which moves the countdown.
+void pasoMundo(int pantallaActual)
+{
+    pantalla->pisarBloques(pantallaActual);
+    tiempoMarco = inventario->getTiempo();
+}
+
+// Steps 1 to 3 from the layer, composed whole where there is none.
+void pintarDesdeCapa(int pantallaActual)
+{
+    SDL_Surface* capa = actualizarCapa(pantallaActual);
+    if (capa == nullptr) {
+        pintarCapaEntera(pantallaActual);
+        empezarCubiertas(nullptr);
+        return;
+    }
+    pintarImagen(capa, 0, 0);
+    empezarCubiertas(capa);
+}
+
+void pintarEncima(int pantallaActual);
 
 // The white digits over gold, gems or lava read by their outline, which
 // keeps dark blue next to every edge of them on any terrain.
-void pintarReloj()
+void pintarRelojCon(int tiempo)
 {
-    std::snprintf(bloques, sizeof bloques, "%02d", inventario->getTiempo());
+    std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
     // The dark digits, rendered once, make both the shadow and the outline.
     text_surface = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
     if (text_surface != nullptr) {
@@ -426,6 +456,13 @@ void pintarReloj()
         text_surface = nullptr;
     }
     pintarTexto(font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+}
+
+}  // namespace
+
+void pintarReloj()
+{
+    pintarRelojCon(inventario->getTiempo());
 }
 
 namespace {
@@ -488,7 +525,9 @@ void pintarImagen(SDL_Surface* imagen, int x, int y)
     }
     rect.x = static_cast<Sint16>(x);
     rect.y = static_cast<Sint16>(y);
-    SDL_BlitSurface(imagen, nullptr, screen, &rect);
+    if (!copiarOpaca(imagen, screen, x, y)) {
+        SDL_BlitSurface(imagen, nullptr, screen, &rect);
+    }
 }
 
 void pintarMascaraFilas(int desde, int hasta)
@@ -578,14 +617,54 @@ void pintarCursores()
     }
 }
 
-void pintarPantalla(int pantallaActual)
+bool dibujarTurnos = true;
+
+int claveFondo(int celda)
+{
+    return celda & (MASCARA_TIPO_FONDO | MASCARA_FRAME_FONDO);
+}
+
+void pintarCapaEntera(int pantallaActual)
 {
     pintarFondo(pantallaActual);           // 1. sea
     reunirBloques(pantallaActual);
     pintarSombras();                       // 2. ground shadows
     pintarBloques(pantallaActual);         // 3. blocks, shades, the pointer
+}
+
+namespace {
+
+void pintarEncima(int pantallaActual)
+{
     pintarObjetos(pantallaActual);         // 4. objects, covered by higher blocks
-    pintarReloj();                         // 5. clock
+    pintarRelojCon(tiempoMarco);           // 5. clock
     pintarPunteroSueltoYMascara();         // 6. loose pointer, overlay
     pintarBarra(pantallaActual);           // 7-9. status bar and its overlay
+}
+
+}  // namespace
+
+void pintarPantalla(int pantallaActual)
+{
+    if (dibujarTurnos) {
+        pintarDesdeCapa(pantallaActual);
+    }
+    pasoMundo(pantallaActual);
+    if (dibujarTurnos) {
+        pintarEncima(pantallaActual);
+    }
+}
+
+void pintarPantallaEntera(int pantallaActual)
+{
+    pintarCapaEntera(pantallaActual);
+    empezarCubiertas(nullptr);
+    pasoMundo(pantallaActual);
+    pintarEncima(pantallaActual);
+}
+
+void dibujarPantalla(int pantallaActual)
+{
+    pintarDesdeCapa(pantallaActual);
+    pintarEncima(pantallaActual);
 }

@@ -63,7 +63,37 @@ const std::vector<Uint8>& silueta(SDL_Surface* imagen)
 std::vector<Uint8> debajo;  // the screen under the box, row after row
 SDL_Rect cajaGuardada;
 
+// The layer the frame's objects are drawn over, and the boxes drawn over
+// it so far in this frame: under any other box the screen still shows the
+// layer.
+SDL_Surface* capaDebajo = nullptr;
+std::vector<SDL_Rect> cajasDibujadas;
+
+bool seCortan(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool sobreCapa(const SDL_Rect& caja)
+{
+    if (capaDebajo == nullptr || caja.y + caja.h > capaDebajo->h || caja.x + caja.w > capaDebajo->w) {
+        return false;
+    }
+    for (const SDL_Rect& otra : cajasDibujadas) {
+        if (seCortan(caja, otra)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+void empezarCubiertas(SDL_Surface* capa)
+{
+    capaDebajo = capa;
+    cajasDibujadas.clear();
+}
 
 bool pixelVisible(const SDL_Surface* s, Uint32 valor)
 {
@@ -78,7 +108,8 @@ void guardarDebajo(SDL_Surface* imagen, int x, int y)
 {
     cajaGuardada = cajaEnPantalla(imagen, x, y);
     debajo.resize(static_cast<size_t>(cajaGuardada.w) * cajaGuardada.h * screen->format->BytesPerPixel);
-    leerCajaPantalla(cajaGuardada, debajo.data());
+    leerCaja(sobreCapa(cajaGuardada) ? capaDebajo : screen, cajaGuardada, debajo.data());
+    cajasDibujadas.push_back(cajaGuardada);
 }
 
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
@@ -87,7 +118,7 @@ void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
     const std::vector<Uint8>& visible = silueta(imagen);
     const int bpp = screen->format->BytesPerPixel;
     ahora.resize(debajo.size());
-    leerCajaPantalla(cajaGuardada, ahora.data());
+    leerCaja(screen, cajaGuardada, ahora.data());
     for (int j = 0; j < cajaGuardada.h; j++) {
         const int yi = cajaGuardada.y + j - y;
         for (int i = 0; i < cajaGuardada.w; i++) {

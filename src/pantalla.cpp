@@ -330,10 +330,15 @@ int Pantalla::nextFrameBloque(int pantalla, int nivel, int fila, int columna)
     if (celda == nullptr) {
         return 0;
     }
-    int frame = ((*celda & MASCARA_FRAME_BLOQUE) >> DESPLAZAMIENTO_FRAME_BLOQUE) + 1;
-    int nuevo = (frame >= FRAMES_BLOQUE ? 0 : frame) << DESPLAZAMIENTO_FRAME_BLOQUE;
-    *celda = reemplazar(*celda, MASCARA_FRAME_BLOQUE, nuevo);
-    return nuevo;
+    *celda = siguienteCeldaBloque(*celda);
+    return *celda & MASCARA_FRAME_BLOQUE;
+}
+
+int siguienteCeldaBloque(int celda)
+{
+    const int frame = ((celda & MASCARA_FRAME_BLOQUE) >> DESPLAZAMIENTO_FRAME_BLOQUE) + 1;
+    const int nuevo = (frame >= FRAMES_BLOQUE ? 0 : frame) << DESPLAZAMIENTO_FRAME_BLOQUE;
+    return reemplazar(celda, MASCARA_FRAME_BLOQUE, nuevo);
 }
 
 // --- Background cells ------------------------------------------------------
@@ -354,18 +359,32 @@ int Pantalla::getFrameFondo(int pantalla, int fila, int columna)
     return fondos[pantalla][fila][columna] & MASCARA_FRAME_FONDO;
 }
 
-// The frame count in bits 4-7 is exclusive: a count of 13 shows 0..12.
 int Pantalla::nextFrameFondo(int pantalla, int fila, int columna)
 {
     if (!dentroPantalla(pantalla) || !dentroPlano(fila, columna)) {
         return 0;
     }
     int& celda = fondos[pantalla][fila][columna];
-    int frame = ((celda & MASCARA_FRAME_FONDO) >> DESPLAZAMIENTO_FRAME_FONDO) + 1;
-    int cuenta = (celda & MASCARA_CUENTA_FONDO) >> DESPLAZAMIENTO_CUENTA_FONDO;
-    int nuevo = (frame >= cuenta ? 0 : frame) << DESPLAZAMIENTO_FRAME_FONDO;
-    celda = reemplazar(celda, MASCARA_FRAME_FONDO, nuevo);
-    return nuevo;
+    celda = siguienteCeldaFondo(celda);
+    return celda & MASCARA_FRAME_FONDO;
+}
+
+const int* Pantalla::celdasBloques(int pantalla) const
+{
+    return dentroPantalla(pantalla) ? &bloques[pantalla][0][0][0] : nullptr;
+}
+
+const int* Pantalla::celdasFondos(int pantalla) const
+{
+    return dentroPantalla(pantalla) ? &fondos[pantalla][0][0] : nullptr;
+}
+
+int siguienteCeldaFondo(int celda)
+{
+    const int frame = ((celda & MASCARA_FRAME_FONDO) >> DESPLAZAMIENTO_FRAME_FONDO) + 1;
+    const int cuenta = (celda & MASCARA_CUENTA_FONDO) >> DESPLAZAMIENTO_CUENTA_FONDO;
+    const int nuevo = (frame >= cuenta ? 0 : frame) << DESPLAZAMIENTO_FRAME_FONDO;
+    return reemplazar(celda, MASCARA_FRAME_FONDO, nuevo);
 }
 
 // --- Pointer cells ---------------------------------------------------------

@@ -96,6 +96,12 @@ constexpr int PUNTERO_CUBO = 1;     // not an allowed target
 constexpr int PUNTERO_CUBO_2 = 2;   // allowed target
 constexpr int PUNTERO_MANZANA = 3;  // menu cursor
 
+// The frame a background cell shows after its next step: the frame count
+// in bits 4-7 is exclusive, so a count of 13 shows 0..12.
+int siguienteCeldaFondo(int celda);
+// ... and a block cell after its frame steps.
+int siguienteCeldaBloque(int celda);
+
 class Pantalla {
 public:
     Pantalla();
@@ -141,6 +147,15 @@ public:
     int getTipoPuntero(int fila, int columna);
     void crearTipoPuntero(int fila, int columna, int tipoPuntero);
     void borrarTipoPuntero(int fila, int columna);
+
+    // The raw cells of a stage, for reading a whole grid at once: blocks by
+    // [nivel][fila][columna], backgrounds by [fila][columna]; null outside.
+    const int* celdasBloques(int pantalla) const;
+    const int* celdasFondos(int pantalla) const;
+    // How many frame steps (moverObjetos) come before the one in which the
+    // backgrounds step and the one in which the block frames step: 0, the
+    // next one.
+    void proximosPasos(int& hastaFondo, int& hastaBloques) const;
 
     // Stage tables.
     int getRovire(int tipoPantalla);

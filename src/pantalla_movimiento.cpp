@@ -106,6 +106,30 @@ void contarMuerto(Inventario* inventario)
 
 // --- The frame step --------------------------------------------------------
 
+// The counters of moverObjetos run forward without touching the world.
+void Pantalla::proximosPasos(int& hastaFondo, int& hastaBloques) const
+{
+    int fondo = delay_fondo, barrido = delay;
+    hastaFondo = -1;
+    hastaBloques = -1;
+    for (int k = 0; k < 4 * (DELAY_FONDO_PASO + 1) && (hastaFondo < 0 || hastaBloques < 0); k++) {
+        if (fondo == DELAY_FONDO_PASO) {
+            fondo = 0;
+            hastaFondo = hastaFondo < 0 ? k : hastaFondo;
+        } else {
+            fondo++;
+        }
+        if (barrido != DELAY_SWEEP) {
+            barrido++;
+            continue;
+        }
+        barrido = 0;
+        if (fondo == DELAY_FONDO_PASO && hastaBloques < 0) {
+            hastaBloques = k;
+        }
+    }
+}
+
 void Pantalla::moverObjetos(int pantalla, Inventario* inventario, Sonido* sonido)
 {
     if (pantalla < 0 || pantalla >= NUMERO_PANTALLAS) {

@@ -27,11 +27,18 @@ SDL_Surface* cargarIcono(const char* ruta);
 Uint32 claveColor(const SDL_Surface* s);
 Uint8 alfaSuperficie(const SDL_Surface* s);
 
-// --- The screen's pixels (pixeles.cpp) -------------------------------------
-// Copies the box `caja` of the screen (inside it) out into `pixeles`, row
-// after row in the screen's own format, or back from them.
-void leerCajaPantalla(const SDL_Rect& caja, Uint8* pixeles);
+// --- Pixels (pixeles.cpp) ----------------------------------------------------
+// Copies the box `caja` of a surface (inside it) out into `pixeles`, row
+// after row in the surface's own format; and a box of the screen back from
+// them.
+void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles);
 void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles);
+// Blits an opaque picture (no key, no alpha) of the destination's 32-bit
+// format by copying its rows, within the destination's clip rectangle:
+// the pixels of the blit, without SDL's opaque copy, whose non-temporal
+// stores cost several times as much on small pictures. False, having done
+// nothing, where the surfaces do not allow it.
+bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y);
 
 // --- Sounds (sonido_carga.cpp) ----------------------------------------------
 // The sound the game names by its WAV path, as a mixer chunk; a file that

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "capa.h"
 #include "escena_prueba.h"
 #include "etapas.h"
 #include "inventario.h"
@@ -358,6 +359,75 @@ TEST_F(MarcoReferencia, every_stage_is_drawn_as_the_plain_drawing_order)
         }
     }
     EXPECT_GT(etapas, 0);
+}
+
+// Every frame of play, across the sea's steps (frames 10, 21, 32, 43) and
+// the block frames' (10, 32), against the whole redraw kept in the code:
+// the layer redrawn where the grids changed must show what composing it
+// whole shows. The mouse roams over the field, taking out and putting
+// back blocks, so that frames fall between removals, placements, the
+// pointer moving and cubes turning grey under walking moflos.
+constexpr int CUADROS_SEGUIDOS = 46;
+
+struct Cambios {
+    long retirados = 0, colocados = 0, grises = 0;
+};
+
+void contarCambios(const std::vector<int>& antes, const int* ahora, Cambios& cambios)
+{
+    for (size_t i = 0; i < antes.size(); i++) {
+        const int a = antes[i] & MASCARA_TIPO_BLOQUE, b = ahora[i] & MASCARA_TIPO_BLOQUE;
+        cambios.retirados += a != 0 && b == 0;
+        cambios.colocados += a == 0 && b != 0;
+        cambios.grises += a != 0 && a != CUBO_GRIS && b == CUBO_GRIS;
+    }
+}
+
+TEST_F(MarcoReferencia, every_frame_of_play_shows_what_the_whole_redraw_shows)
+{
+    constexpr size_t CELDAS = static_cast<size_t>(NUMERO_NIVELES) * NUMERO_FILAS * NUMERO_COLUMNAS;
+    Cambios cambios;
+    for (int etapa = 0; etapa < NUMERO_ETAPAS; etapa++) {
+        if (definicionEtapa(etapa) == nullptr) {
+            continue;
+        }
+        empezar(etapa);
+        limpiarPunteros();
+        encontrado = false;
+        for (int cuadro = 0; cuadro < CUADROS_SEGUIDOS; cuadro++) {
+            // The mouse over a new cell every frame, clicking now and then.
+            const int x = 30 + (cuadro * 137 + etapa * 61) % 580, y = 30 + (cuadro * 89 + etapa * 43) % 380;
+            gestionarMovimientoRaton(x, y);
+            const int* celdas = pantalla->celdasBloques(etapa);
+            const std::vector<int> antes(celdas, celdas + CELDAS);
+            if (cuadro % 3 == 1) {
+                gestionarBoton(cuadro % 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT, x, y);
+            }
+            auto mundo = std::make_unique<Pantalla>(*pantalla);
+            pintarPantalla(etapa);
+            const std::vector<Uint32> conCapa = pixeles();
+            auto despues = std::make_unique<Pantalla>(*pantalla);
+            *pantalla = *mundo;
+            pintarPantallaEntera(etapa);
+            const std::vector<Uint32> entera = pixeles();
+            *pantalla = *despues;
+            contarCambios(antes, pantalla->celdasBloques(etapa), cambios);
+            long distintos = 0;
+            size_t primero = 0;
+            for (size_t i = 0; i < entera.size(); i++) {
+                if (conCapa[i] != entera[i] && distintos++ == 0) {
+                    primero = i;
+                }
+            }
+            ASSERT_EQ(distintos, 0) << "stage " << etapa << ", frame " << cuadro << ": first at ("
+                                    << primero % screen->w << ", " << primero / screen->w << ")";
+            gestionarMovimiento(etapa, sonido);
+        }
+    }
+    // The roaming mouse did take out and put back blocks, and moflos walked.
+    EXPECT_GT(cambios.retirados, 31);
+    EXPECT_GT(cambios.colocados, 10);
+    EXPECT_GT(cambios.grises, 31);
 }
 
 // Stage 1, frame 264: a moflo walks behind a translucent gem. Covered, it

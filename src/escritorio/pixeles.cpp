@@ -1,27 +1,37 @@
-// The screen's pixels on the desktop: the screen surface itself, locked.
+// Pixels on the desktop: the surfaces themselves, locked.
 #include "main.h"
 #include "plataforma.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-// Row `j` of the box in the locked screen.
-Uint8* filaCaja(const SDL_Rect& caja, int j)
+// Row `j` of the box in a locked surface.
+Uint8* filaCaja(SDL_Surface* s, const SDL_Rect& caja, int j)
 {
-    return static_cast<Uint8*>(screen->pixels) + (caja.y + j) * screen->pitch + caja.x * screen->format->BytesPerPixel;
+    return static_cast<Uint8*>(s->pixels) + (caja.y + j) * s->pitch + caja.x * s->format->BytesPerPixel;
+}
+
+bool opacaDeFormato(const SDL_Surface* imagen, const SDL_Surface* destino)
+{
+    const SDL_PixelFormat* a = imagen->format;
+    const SDL_PixelFormat* b = destino->format;
+    return !(imagen->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) && a->Amask == 0 &&
+           a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask;
 }
 
 }  // namespace
 
-void leerCajaPantalla(const SDL_Rect& caja, Uint8* pixeles)
+void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles)
 {
-    const size_t bytesFila = static_cast<size_t>(caja.w) * screen->format->BytesPerPixel;
-    SDL_LockSurface(screen);
+    const size_t bytesFila = static_cast<size_t>(caja.w) * superficie->format->BytesPerPixel;
+    SDL_LockSurface(superficie);
     for (int j = 0; j < caja.h; j++) {
-        std::memcpy(pixeles + j * bytesFila, filaCaja(caja, j), bytesFila);
+        std::memcpy(pixeles + j * bytesFila, filaCaja(superficie, caja, j), bytesFila);
     }
-    SDL_UnlockSurface(screen);
+    SDL_UnlockSurface(superficie);
 }
 
 void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles)
@@ -29,7 +39,33 @@ void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles)
     const size_t bytesFila = static_cast<size_t>(caja.w) * screen->format->BytesPerPixel;
     SDL_LockSurface(screen);
     for (int j = 0; j < caja.h; j++) {
-        std::memcpy(filaCaja(caja, j), pixeles + j * bytesFila, bytesFila);
+        std::memcpy(filaCaja(screen, caja, j), pixeles + j * bytesFila, bytesFila);
     }
     SDL_UnlockSurface(screen);
+}
+
+bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y)
+{
+    if (!opacaDeFormato(imagen, destino)) {
+        return false;
+    }
+    SDL_Rect recorte;
+    SDL_GetClipRect(destino, &recorte);
+    const int x0 = std::max(x, static_cast<int>(recorte.x));
+    const int y0 = std::max(y, static_cast<int>(recorte.y));
+    const int x1 = std::min(x + imagen->w, recorte.x + recorte.w);
+    const int y1 = std::min(y + imagen->h, recorte.y + recorte.h);
+    if (x1 <= x0 || y1 <= y0) {
+        return true;
+    }
+    SDL_LockSurface(imagen);
+    SDL_LockSurface(destino);
+    const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+    for (int j = y0; j < y1; j++) {
+        std::memcpy(static_cast<Uint8*>(destino->pixels) + j * destino->pitch + x0 * 4,
+                    static_cast<const Uint8*>(imagen->pixels) + (j - y) * imagen->pitch + (x0 - x) * 4, bytes);
+    }
+    SDL_UnlockSurface(destino);
+    SDL_UnlockSurface(imagen);
+    return true;
 }

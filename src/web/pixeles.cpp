@@ -1,15 +1,16 @@
-// The screen's pixels in the browser: the page's canvas. Locking the screen
-// would copy the whole canvas out and back (Emscripten's SDL keeps no
-// pixels of its own), so just the box is read and written, in the canvas's
-// byte order, which is the screen surface's.
+// Pixels in the browser: the page's canvases. Locking a surface would copy
+// its whole canvas out and back (Emscripten's SDL keeps no pixels of its
+// own), so just the box is read and written, in the canvas's byte order,
+// which is the surface's.
+#include "main.h"
 #include "plataforma.h"
 
 #include <emscripten.h>
 
 namespace {
 
-EM_JS(void, leerCajaLienzo, (int x, int y, int w, int h, Uint8* pixeles), {
-    var datos = Module.canvas.getContext("2d").getImageData(x, y, w, h).data;
+EM_JS(void, leerCajaLienzo, (SDL_Surface* s, int x, int y, int w, int h, Uint8* pixeles), {
+    var datos = SDL.surfaces[s].ctx.getImageData(x, y, w, h).data;
     HEAPU8.set(datos, pixeles);
 });
 
@@ -22,10 +23,10 @@ EM_JS(void, escribirCajaLienzo, (int x, int y, int w, int h, const Uint8* pixele
 
 }  // namespace
 
-void leerCajaPantalla(const SDL_Rect& caja, Uint8* pixeles)
+void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles)
 {
     if (caja.w > 0 && caja.h > 0) {
-        leerCajaLienzo(caja.x, caja.y, caja.w, caja.h, pixeles);
+        leerCajaLienzo(superficie, caja.x, caja.y, caja.w, caja.h, pixeles);
     }
 }
 
@@ -34,4 +35,11 @@ void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles)
     if (caja.w > 0 && caja.h > 0) {
         escribirCajaLienzo(caja.x, caja.y, caja.w, caja.h, pixeles);
     }
+}
+
+// The canvas blends every blit itself; a copy of pixels in memory would
+// never reach it.
+bool copiarOpaca(SDL_Surface*, SDL_Surface*, int, int)
+{
+    return false;
 }
