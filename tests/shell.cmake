@@ -22,11 +22,14 @@ gtest_discover_tests(test_shell_pantallazos
   DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
-add_executable(test_shell_sonidos test_shell_sonidos.cpp)
-target_link_libraries(test_shell_sonidos PRIVATE moflos_core GTest::gtest_main)
-add_dependencies(test_shell_sonidos recursos)
-gtest_discover_tests(test_shell_sonidos
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DISCOVERY_MODE PRE_TEST
-  PROPERTIES LABELS sanitizable
-             ${MOFLOS_ENTORNO_SIN_PANTALLA})
+# The shell's sounds, its fonts and the covering pass's stencil.
+foreach(prueba test_shell_sonidos test_shell_arranque test_silueta)
+  add_executable(${prueba} ${prueba}.cpp)
+  target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
+  add_dependencies(${prueba} recursos)
+  gtest_discover_tests(${prueba}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS sanitizable
+               ${MOFLOS_ENTORNO_SIN_PANTALLA})
+endforeach()
