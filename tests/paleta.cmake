@@ -30,3 +30,13 @@ gtest_discover_tests(test_paleta_contraste
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
+# The catalogue's start-up checks at their edges; the conversion of a
+# picture to the screen's format fails on request.
+add_executable(test_paleta_arranque test_paleta_arranque.cpp)
+target_link_libraries(test_paleta_arranque PRIVATE moflos_core GTest::gtest_main)
+target_link_options(test_paleta_arranque PRIVATE -Wl,--wrap=SDL_DisplayFormat,--wrap=SDL_DisplayFormatAlpha)
+add_dependencies(test_paleta_arranque recursos)
+gtest_discover_tests(test_paleta_arranque
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})

@@ -12,3 +12,24 @@ foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shel
     PROPERTIES LABELS sanitizable
                ${MOFLOS_ENTORNO_SIN_PANTALLA})
 endforeach()
+# What reaches the display: every SDL_Flip of the game caught on its way.
+add_executable(test_shell_pantallazos test_shell_pantallazos.cpp)
+target_link_libraries(test_shell_pantallazos PRIVATE moflos_core GTest::gtest_main)
+target_link_options(test_shell_pantallazos PRIVATE -Wl,--wrap=SDL_Flip)
+add_dependencies(test_shell_pantallazos recursos)
+gtest_discover_tests(test_shell_pantallazos
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})
+# The shell's sounds, its fonts and the covering pass's stencil.
+foreach(prueba test_shell_sonidos test_shell_arranque test_silueta)
+  add_executable(${prueba} ${prueba}.cpp)
+  target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
+  add_dependencies(${prueba} recursos)
+  gtest_discover_tests(${prueba}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS sanitizable
+               ${MOFLOS_ENTORNO_SIN_PANTALLA})
+endforeach()

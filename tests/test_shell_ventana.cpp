@@ -4,6 +4,8 @@
 // only ever asks the exit question.
 #include "test_shell_apoyo.h"
 
+#include "sonido.h"
+
 #include <cstring>
 #include <vector>
 
@@ -258,6 +260,10 @@ TEST_P(SalidaPorEscena, quit_request_asks_over_the_scene_and_no_goes_back_to_it)
     const bool bloqueo = bloquearEventos;
     const int anterior = escenario_anterior;
     const std::vector<Uint8> fondo = copiaPantalla();
+    // A chunk no scene plays stands for the scene's tune as it stood: going
+    // back must leave it playing, not start the scene's tune again.
+    Mix_Chunk* tonada = sonido->getEfecto(EFECTO_MULTIPLICACION);
+    Mix_PlayChannelTimed(CANAL_MUSICA, tonada, LOOPS_SIEMPRE, SIN_LIMITE);
 
     pedirSalida();
     EXPECT_TRUE(turno());
@@ -273,7 +279,9 @@ TEST_P(SalidaPorEscena, quit_request_asks_over_the_scene_and_no_goes_back_to_it)
     pulsar(380, 320);  // NO
     turno();
     EXPECT_EQ(escenario, escena);
-    EXPECT_EQ(escenario_anterior, anterior) << "the scene's tune is not started again";
+    EXPECT_EQ(escenario_anterior, anterior);
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA));
+    EXPECT_EQ(Mix_GetChunk(CANAL_MUSICA), tonada) << "the scene's tune is not started again";
     EXPECT_EQ(bloquearEventos, bloqueo);
 
     pedirSalida();

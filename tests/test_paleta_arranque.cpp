@@ -1,0 +1,141 @@
+// The catalogue's start-up checks at their edges: every picture's size
+// bound admits exactly its own size (and less, where it is a bound) and
+// refuses a pixel more; and a picture that cannot be converted to the
+// screen's format stops start-up with one line naming it. The conversion
+// fails on request: SDL_DisplayFormat and SDL_DisplayFormatAlpha are caught
+// on their way through the linker's --wrap.
+#include "paleta.h"
+#include "paleta_tamanos.h"
+#include "test_paleta_apoyo.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+using paleta_prueba::RAIZ;
+
+namespace {
+
+int conversiones = 0;       // conversions asked for so far
+int fallarConversion = 0;   // the one that fails (counted from 1), 0: none
+
+bool convertir()
+{
+    conversiones++;
+    if (conversiones == fallarConversion) {
+        SDL_SetError("injected conversion failure");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" SDL_Surface* __real_SDL_DisplayFormat(SDL_Surface* superficie);
+extern "C" SDL_Surface* __real_SDL_DisplayFormatAlpha(SDL_Surface* superficie);
+
+extern "C" SDL_Surface* __wrap_SDL_DisplayFormat(SDL_Surface* superficie)
+{
+    return convertir() ? __real_SDL_DisplayFormat(superficie) : nullptr;
+}
+
+extern "C" SDL_Surface* __wrap_SDL_DisplayFormatAlpha(SDL_Surface* superficie)
+{
+    return convertir() ? __real_SDL_DisplayFormatAlpha(superficie) : nullptr;
+}
+
+namespace {
+
+// The size a slot asks for, read from its refusal of a huge picture: false
+// for a path no size is asked of.
+bool tamanoPedido(const std::string& ruta, int& ancho, int& alto, bool& maximo)
+{
+    char motivo[64] = "";
+    if (tamanoAdmitido(ruta.c_str(), 100000, 100000, motivo, sizeof motivo)) {
+        return false;
+    }
+    char como[16] = "";
+    maximo = std::sscanf(motivo, "100000x100000, expected at %7s %dx%d", como, &ancho, &alto) == 3;
+    return maximo || std::sscanf(motivo, "100000x100000, expected %dx%d", &ancho, &alto) == 2;
+}
+
+struct Medida {
+    int dx, dy;
+    bool exacto, maximo;  // admitted by an exact size, by a bound
+};
+const Medida BORDES[] = {
+    {0, 0, true, true},     {1, 0, false, false},  {0, 1, false, false},
+    {-1, 0, false, true},   {0, -1, false, true},  {1, -1, false, false},
+    {-1, 1, false, false},
+};
+
+TEST(TamanosPaleta, every_slot_admits_its_size_and_refuses_a_pixel_more)
+{
+    int bordes = 0, cotas = 0;
+    for (const auto& entrada : fs::recursive_directory_iterator(RAIZ)) {
+        if (entrada.path().extension() != ".bmp") {
+            continue;
+        }
+        const std::string ruta = fs::relative(entrada.path(), RAIZ).generic_string();
+        int ancho = 0, alto = 0;
+        bool maximo = false;
+        if (!tamanoPedido(ruta, ancho, alto, maximo)) {
+            continue;
+        }
+        SCOPED_TRACE(ruta);
+        ASSERT_GT(ancho, 1);
+        ASSERT_GT(alto, 1);
+        bordes++;
+        cotas += maximo;
+        for (const Medida& m : BORDES) {
+            char motivo[64] = "";
+            const bool admitido = tamanoAdmitido(ruta.c_str(), ancho + m.dx, alto + m.dy, motivo, sizeof motivo);
+            EXPECT_EQ(admitido, maximo ? m.maximo : m.exacto) << ancho + m.dx << "x" << alto + m.dy;
+            if (!admitido) {
+                const std::string esperado = std::to_string(ancho + m.dx) + "x" + std::to_string(alto + m.dy) +
+                                             ", expected " + (maximo ? "at most " : "") + std::to_string(ancho) +
+                                             "x" + std::to_string(alto);
+                EXPECT_EQ(motivo, esperado);
+            }
+        }
+    }
+    EXPECT_GT(bordes, cotas) << "exact sizes were checked";
+    EXPECT_GT(cotas, 0) << "bounds were checked";
+}
+
+class PrepararPaleta : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite()
+    {
+        paleta_prueba::abrirPantalla();
+        fallarConversion = 0;
+        conversiones = 0;
+        delete new Paleta;
+        todas = conversiones;
+    }
+    static int todas;  // conversions of a whole catalogue
+};
+int PrepararPaleta::todas = 0;
+
+TEST_P(PrepararPaleta, a_picture_that_cannot_be_converted_stops_start_up_naming_it)
+{
+    ASSERT_GT(todas, 2);
+    const int cual = GetParam() == 0 ? 1 : GetParam() == 1 ? todas / 2 : todas;
+    EXPECT_EXIT(
+        {
+            conversiones = 0;
+            fallarConversion = cual;
+            new Paleta;
+        },
+        ::testing::ExitedWithCode(1),
+        "moflos: cannot prepare picture \\./recursos/imagenes/[^:\n]+\\.bmp: injected conversion failure\n");
+}
+
+// The first picture prepared, one half way through, the last.
+INSTANTIATE_TEST_SUITE_P(Conversiones, PrepararPaleta, ::testing::Values(0, 1, 2));
+
+}  // namespace

@@ -1,0 +1,262 @@
+// What the player sees over several frames: every picture the game hands to
+// the display (each SDL_Flip is caught on its way, through the linker's
+// --wrap, and the screen copied), how often it does, how long each frame
+// waits, and whether a scene that stands still shows the same picture frame
+// after frame instead of laying its dimming sheet over the last one.
+#include "test_shell_apoyo.h"
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+using Imagen = std::vector<Uint8>;
+
+namespace {
+
+Imagen copiaPantalla()
+{
+    SDL_LockSurface(screen);
+    const Uint8* pixeles = static_cast<const Uint8*>(screen->pixels);
+    Imagen copia(pixeles, pixeles + static_cast<size_t>(screen->pitch) * screen->h);
+    SDL_UnlockSurface(screen);
+    return copia;
+}
+
+void ponerPantalla(const Imagen& imagen)
+{
+    SDL_LockSurface(screen);
+    std::memcpy(screen->pixels, imagen.data(), imagen.size());
+    SDL_UnlockSurface(screen);
+}
+
+// The pictures that reached the display, in order.
+std::vector<Imagen>& mostradas()
+{
+    static std::vector<Imagen> imagenes;
+    return imagenes;
+}
+
+}  // namespace
+
+extern "C" int __real_SDL_Flip(SDL_Surface* superficie);
+
+extern "C" int __wrap_SDL_Flip(SDL_Surface* superficie)
+{
+    if (superficie == screen) {
+        mostradas().push_back(copiaPantalla());
+    }
+    return __real_SDL_Flip(superficie);
+}
+
+namespace {
+
+constexpr int TURNOS = 4;
+
+class Pantallazos : public JuegoPrueba {
+protected:
+    void SetUp() override
+    {
+        JuegoPrueba::SetUp();
+        mostradas().clear();
+    }
+
+    void pausa()
+    {
+        llegarAJuego();
+        escape();
+        turno();
+    }
+
+    void menu(int y)
+    {
+        pausa();
+        pulsar(100, y);
+        turno();
+    }
+
+    // The turns of a scene that stands, each with the pictures it showed
+    // and the time it waited.
+    struct Turno {
+        int mostradas;
+        Uint32 espera;
+    };
+    std::vector<Turno> turnos(int cuantos)
+    {
+        std::vector<Turno> hechos;
+        for (int i = 0; i < cuantos; i++) {
+            const size_t antes = mostradas().size();
+            const Uint32 reloj = relojBuclePrueba();
+            turno();
+            hechos.push_back({static_cast<int>(mostradas().size() - antes), relojBuclePrueba() - reloj});
+        }
+        return hechos;
+    }
+
+    // Each turn shows one picture; the frame timer waits out one pace every
+    // other turn here, where nothing but the waits moves the loop's clock.
+    static void esperaMarcada(const std::vector<Turno>& hechos, Uint32 paso)
+    {
+        Uint32 total = 0;
+        for (size_t i = 0; i < hechos.size(); i++) {
+            EXPECT_EQ(hechos[i].mostradas, 1) << "turn " << i << ": every frame reaches the display once";
+            total += hechos[i].espera;
+        }
+        EXPECT_GE(total, paso * (hechos.size() / 2)) << "the frames wait out the game's pace";
+        EXPECT_LE(total, paso * hechos.size());
+    }
+};
+
+// A scene that waits for the player, how to get there, and what it must
+// show: its own picture drawn over the playfield, or over what stood on the
+// screen before it was entered.
+struct CasoQuieta {
+    const char* que;
+    int escena;
+    void (*llegar)(Pantallazos&);
+    void (*pintar)();   // the scene's own picture, laid over its background
+    bool sobreJuego;    // that background is the playfield; else the screen as it was
+};
+
+class Quieta : public Pantallazos, public ::testing::WithParamInterface<CasoQuieta> {
+public:
+    using Pantallazos::menu;
+    using Pantallazos::pausa;
+    void titulo()
+    {
+        turno();
+        fondo = mostradas().back();
+        pedirSalida();
+        turno();
+    }
+    Imagen fondo;
+};
+
+void PrintTo(const CasoQuieta& caso, std::ostream* salida)
+{
+    *salida << caso.que;
+}
+
+TEST_P(Quieta, a_waiting_scene_shows_one_steady_picture_a_frame_at_the_frame_pace)
+{
+    const CasoQuieta& caso = GetParam();
+    caso.llegar(static_cast<Quieta&>(*this));
+    ASSERT_EQ(escenario, caso.escena);
+    const Uint32 paso = static_cast<Uint32>(inventario->getVelocidad());
+
+    mostradas().clear();
+    esperaMarcada(turnos(TURNOS), paso);
+    ASSERT_EQ(mostradas().size(), static_cast<size_t>(TURNOS));
+    for (int i = 1; i < TURNOS; i++) {
+        EXPECT_TRUE(mostradas()[i] == mostradas()[0]) << "frame " << i << " is not frame 0 again";
+    }
+
+    if (caso.sobreJuego) {
+        pintarPantalla(p);
+    } else {
+        ponerPantalla(fondo);
+    }
+    caso.pintar();
+    EXPECT_TRUE(copiaPantalla() == mostradas()[0]) << "the scene stands over what it should";
+}
+
+const CasoQuieta QUIETAS[] = {
+    {"pause_menu", ESCENARIO_PAUSA, [](Pantallazos& t) { static_cast<Quieta&>(t).pausa(); }, pintarPause, true},
+    {"restart_stage_question", ESCENARIO_CONFIRMAR_REINICIAR,
+     [](Pantallazos& t) { static_cast<Quieta&>(t).menu(220); }, pintarConfirmacionReiniciar, true},
+    {"restart_game_question", ESCENARIO_CONFIRMAR_FIN,
+     [](Pantallazos& t) { static_cast<Quieta&>(t).menu(260); }, pintarConfirmacionFin, true},
+    {"exit_question_from_the_pause_menu", ESCENARIO_CONFIRMAR_SALIR,
+     [](Pantallazos& t) { static_cast<Quieta&>(t).menu(300); }, pintarConfirmacionSalir, true},
+    {"exit_question_over_the_title", ESCENARIO_CONFIRMAR_SALIR,
+     [](Pantallazos& t) { static_cast<Quieta&>(t).titulo(); }, pintarConfirmacionSalir, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Escenas, Quieta, ::testing::ValuesIn(QUIETAS),
+                         [](const ::testing::TestParamInfo<CasoQuieta>& caso) { return caso.param.que; });
+
+// Game over dims what it stands over a little more each frame, by design;
+// every one of those frames must still be shown, at the frame pace.
+TEST_F(Pantallazos, game_over_shows_each_of_its_frames_at_the_frame_pace)
+{
+    menu(260);
+    pulsar(240, 320);  // YES: restart the game
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
+    const Uint32 paso = static_cast<Uint32>(inventario->getVelocidad());
+    mostradas().clear();
+    esperaMarcada(turnos(TURNOS), paso);
+}
+
+// The exit question asked from the pause menu or one of its questions
+// stands over the playfield, and its NO goes back to the pause menu.
+class SalidaDeMenu : public Pantallazos, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SalidaDeMenu, the_exit_question_over_a_pause_menu_shows_the_playfield_and_no_returns_to_the_menu)
+{
+    const int escena = GetParam();
+    if (escena == ESCENARIO_PAUSA) {
+        pausa();
+    } else {
+        menu(escena == ESCENARIO_CONFIRMAR_REINICIAR ? 220 : 260);
+    }
+    ASSERT_EQ(escenario, escena);
+    pedirSalida();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+    ASSERT_FALSE(mostradas().empty());
+    pintarPantalla(p);
+    pintarConfirmacionSalir();
+    EXPECT_TRUE(copiaPantalla() == mostradas().back()) << "the question stands over the playfield";
+
+    pulsar(380, 320);  // NO
+    turno();
+    EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+    pintarPantalla(p);
+    pintarPause();
+    EXPECT_TRUE(copiaPantalla() == mostradas().back()) << "the pause menu, as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, SalidaDeMenu,
+                         ::testing::Values(ESCENARIO_PAUSA, ESCENARIO_CONFIRMAR_REINICIAR, ESCENARIO_CONFIRMAR_FIN));
+
+// Game over draws over what the screen holds: after the exit question's NO
+// it must carry on from its own picture, not from the question's.
+TEST_F(Pantallazos, no_to_the_exit_question_over_game_over_carries_on_from_game_overs_picture)
+{
+    menu(260);
+    pulsar(240, 320);
+    turno();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
+    ASSERT_FALSE(mostradas().empty());
+    const Imagen antes = mostradas().back();
+    pedirSalida();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+    pulsar(380, 320);  // NO
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
+    ponerPantalla(antes);
+    pintarGameOver();
+    EXPECT_TRUE(copiaPantalla() == mostradas().back());
+}
+
+// The stage map sends the title's clouds back to the left edge: the next
+// title starts them over from there.
+TEST_F(Pantallazos, the_intro_sends_every_title_cloud_back_to_the_corner)
+{
+    for (int i = 0; i < 5; i++) {
+        pos_x[i] = 200 + i;
+        pos_y[i] = 300 + i;
+    }
+    pulsar(320, 240);
+    turno();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_FASE);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(pos_x[i], 0) << "cloud " << i;
+        EXPECT_EQ(pos_y[i], 0) << "cloud " << i;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// What the player hears when the shell's scenes answer a click or the
+// window's quit request: which sound, on which mixer channel.
+#include "test_shell_apoyo.h"
+
+#include "sonido.h"
+
+namespace {
+
+struct CasoSonido;
+
+class SonidoPorAccion : public JuegoPrueba, public ::testing::WithParamInterface<CasoSonido> {
+public:
+    using JuegoPrueba::llegarAJuego;
+    using JuegoPrueba::pedirSalida;
+    using JuegoPrueba::pulsar;
+    using JuegoPrueba::turno;
+
+    static bool suena(int canal, int efecto)
+    {
+        return Mix_Playing(canal) && Mix_GetChunk(canal) == sonido->getEfecto(efecto);
+    }
+
+    void continuar()
+    {
+        llegarAJuego();
+        perderPantalla();
+        turno();
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+    }
+};
+
+struct CasoSonido {
+    const char* que;
+    void (*llegar)(SonidoPorAccion&);  // to the scene, its tune playing
+    void (*accion)();                  // the player's event, queued
+    int canal;
+};
+
+void PrintTo(const CasoSonido& caso, std::ostream* salida)
+{
+    *salida << caso.que;
+}
+
+TEST_P(SonidoPorAccion, the_click_or_request_plays_the_start_sound_on_its_channel)
+{
+    const CasoSonido& caso = GetParam();
+    caso.llegar(*this);
+    ASSERT_FALSE(suena(caso.canal, EFECTO_START));
+    caso.accion();
+    gestionarEventos();
+    EXPECT_TRUE(suena(caso.canal, EFECTO_START));
+}
+
+const CasoSonido SONIDOS[] = {
+    // The title's click and a continue cut the scene's tune for the sound.
+    {"title_click", [](SonidoPorAccion& t) { t.turno(); }, [] { SonidoPorAccion::pulsar(320, 240); },
+     CANAL_MUSICA},
+    {"continue_click", [](SonidoPorAccion& t) { t.continuar(); }, [] { SonidoPorAccion::pulsar(320, 240); },
+     CANAL_MUSICA},
+    // The window's quit request sounds as a menu choice does.
+    {"quit_request", [](SonidoPorAccion& t) { t.turno(); }, [] { SonidoPorAccion::pedirSalida(); },
+     CANAL_INTERFAZ},
+};
+
+INSTANTIATE_TEST_SUITE_P(Acciones, SonidoPorAccion, ::testing::ValuesIn(SONIDOS),
+                         [](const ::testing::TestParamInfo<CasoSonido>& caso) { return caso.param.que; });
+
+}  // namespace

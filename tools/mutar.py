@@ -1,0 +1,400 @@
+#!/usr/bin/python3
+"""Mutation testing of the game's sources against the fast tests.
+
+Each mutant is one small change to one line of a source file: a comparison,
+logical or arithmetic operator swapped, an integer constant moved by one,
+true and false exchanged, a negation dropped, or a whole statement deleted.
+The mutants of each file are listed in a fixed order and a sample of them is
+drawn with a fixed seed, so that two runs over the same sources try the same
+mutants. Each is applied alone to a private copy of the tree, rebuilt
+incrementally in that copy's own build tree, and run against the fast test
+programs (the gtest executables) until one fails. A mutant no test notices
+survives; the report lists the survivors with the changed line.
+
+    /usr/bin/python3 tools/mutar.py                     # every default file, 25 mutants each
+    /usr/bin/python3 tools/mutar.py src/pantalla.cpp --muestra 0   # every mutant of one file
+    /usr/bin/python3 tools/mutar.py --revision 8efa1d8 --arbol build-mutacion/antes
+    /usr/bin/python3 tools/mutar.py --repetir build-mutacion/antes/informe.json
+
+The copy of the tree is taken from a git revision (HEAD by default) into
+<arbol>/fuentes and built in <arbol>/build; the checkout itself is never
+touched. --repetir runs again only the survivors of an earlier report, for
+instance those of an older revision against newer tests. The run is
+CPU-heavy: --trabajos (default 4) bounds both the build and the tests run
+at the same time. Not part of CI.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import zlib
+from pathlib import Path
+
+RAIZ = Path(__file__).resolve().parent.parent
+
+ARCHIVOS = [
+    "src/main_inicio.cpp", "src/main_ventana.cpp", "src/main_reloj.cpp", "src/pantalla.cpp",
+    "src/pantalla_movimiento.cpp", "src/pantalla_carga.cpp", "src/inventario.cpp",
+    "src/main_silueta.cpp", "src/paleta.cpp", "src/paleta_tamanos.cpp", "src/sonido.cpp",
+    "src/sonido_efecto.cpp", "src/main_escenas.cpp", "src/main_eventos.cpp",
+]
+
+# Test programs that link none of the game's code, or only check generators.
+SIN_CODIGO_DEL_JUEGO = {"test_paleta_generador"}
+
+ENTORNO_PRUEBAS = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy"}
+
+# --- Mutants ----------------------------------------------------------------
+
+# Operators written with a space on each side, as the sources are formatted;
+# templates (vector<int>), arrows and pointers never match.
+OPERADORES = {
+    "<": ["<="], "<=": ["<"], ">": [">="], ">=": [">"], "==": ["!="], "!=": ["=="],
+    "&&": ["||"], "||": ["&&"], "+": ["-"], "-": ["+"], "*": ["/"], "/": ["*"],
+    "%": ["*"], "+=": ["-="], "-=": ["+="], "<<": [">>"], ">>": ["<<"],
+}
+OPERADOR = re.compile(r"(?<= )(<=|>=|==|!=|&&|\|\||\+=|-=|<<|>>|<|>|\+|-|\*|/|%)(?= )")
+ENTERO = re.compile(r"(?<![\w.])(\d+)(?![\w.'])")
+BOOLEANO = re.compile(r"\b(true|false)\b")
+NEGACION = re.compile(r"(?<=[(\s])!(?=[\w(])")
+INCREMENTO = re.compile(r"(\+\+|--)")
+DECLARACION = re.compile(
+    r"^\s*(static\s+|const\s+|constexpr\s+|extern\s+|unsigned\s+)*"
+    r"[A-Za-z_][\w:]*(<[^;]*>)?[\s*&]+[A-Za-z_]\w*\s*(\[.*\])?\s*(=|;|\(|\{|,)")
+
+
+def sin_cadenas(linea):
+    """The line with string and character literals blanked and any trailing
+    // comment cut, keeping every position."""
+    fuera = []
+    i, cadena = 0, None
+    while i < len(linea):
+        ch = linea[i]
+        if cadena:
+            if ch == "\\":
+                fuera.append("__")
+                i += 2
+                continue
+            if ch == cadena:
+                cadena = None
+                fuera.append(ch)
+            else:
+                fuera.append("_")
+        elif ch in "\"'":
+            cadena = ch
+            fuera.append(ch)
+        elif linea.startswith("//", i):
+            break
+        else:
+            fuera.append(ch)
+        i += 1
+    return "".join(fuera)[: len(linea)]
+
+
+def mutantes_de(ruta, texto):
+    """Every mutant of a file, in order: (line, column, kind, old, new)."""
+    mutantes = []
+    en_comentario = False
+    anterior = ";"  # the last line of code before this one
+    for n, linea in enumerate(texto.split("\n"), start=1):
+        limpia = sin_cadenas(linea)
+        despojada = limpia.strip()
+        if en_comentario:
+            if "*/" in limpia:
+                en_comentario = False
+            continue
+        if despojada.startswith("/*"):
+            en_comentario = "*/" not in despojada
+            continue
+        if not despojada or despojada.startswith(("#", "//")):
+            continue
+        sigue = anterior.endswith((";", "{", "}", ":"))  # this line starts a statement
+        anterior = despojada
+        if despojada.startswith(("case ", "default:")):
+            continue
+        for m in OPERADOR.finditer(limpia):
+            for nuevo in OPERADORES[m.group(1)]:
+                mutantes.append((n, m.start(), "operador", m.group(1), nuevo))
+        for m in INCREMENTO.finditer(limpia):
+            mutantes.append((n, m.start(), "operador", m.group(1), "--" if m.group(1) == "++" else "++"))
+        for m in ENTERO.finditer(limpia):
+            valor = int(m.group(1))
+            mutantes.append((n, m.start(), "constante", m.group(1), str(valor + 1)))
+            if valor > 0:
+                mutantes.append((n, m.start(), "constante", m.group(1), str(valor - 1)))
+        for m in BOOLEANO.finditer(limpia):
+            mutantes.append((n, m.start(), "constante", m.group(1), "false" if m.group(1) == "true" else "true"))
+        for m in NEGACION.finditer(limpia):
+            mutantes.append((n, m.start(), "negacion", "!", ""))
+        # A whole statement on one line, not a declaration nor a return.
+        if (sigue and despojada.endswith(";") and despojada.count("(") == despojada.count(")")
+                and not DECLARACION.match(limpia) and not despojada.startswith(("return", "using", "}", "struct", "class"))
+                and "{" not in despojada):
+            mutantes.append((n, 0, "borrado", linea, ""))
+    return mutantes
+
+
+def identificador(ruta, mutante):
+    n, col, clase, viejo, nuevo = mutante
+    return f"{ruta}:{n}:{col}:{clase}:{nuevo if clase != 'borrado' else ''}"
+
+
+def aplicar(texto, mutante):
+    lineas = texto.split("\n")
+    n, col, clase, viejo, nuevo = mutante
+    linea = lineas[n - 1]
+    if clase == "borrado":
+        lineas[n - 1] = ""
+    else:
+        assert linea[col:col + len(viejo)] == viejo, (linea, col, viejo)
+        lineas[n - 1] = linea[:col] + nuevo + linea[col + len(viejo):]
+    return "\n".join(lineas), linea.strip(), lineas[n - 1].strip()
+
+
+def muestra_de(ruta, mutantes, tamano, semilla):
+    if tamano <= 0 or tamano >= len(mutantes):
+        return list(mutantes)
+    azar = random.Random(semilla * 1000003 + zlib.crc32(ruta.encode()))
+    elegidos = sorted(azar.sample(range(len(mutantes)), tamano))
+    return [mutantes[i] for i in elegidos]
+
+# --- The tree ---------------------------------------------------------------
+
+
+def ejecutar(orden, **opciones):
+    return subprocess.run(orden, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **opciones)
+
+
+def preparar_arbol(arbol, revision, trabajos):
+    fuentes, build = arbol / "fuentes", arbol / "build"
+    marca = arbol / "revision"
+    commit = ejecutar(["git", "-C", str(RAIZ), "rev-parse", revision]).stdout.strip()
+    if not marca.exists() or marca.read_text().strip() != commit:
+        print(f"copying revision {commit[:10]} into {fuentes}", flush=True)
+        shutil.rmtree(fuentes, ignore_errors=True)
+        fuentes.mkdir(parents=True)
+        archivo = subprocess.Popen(["git", "-C", str(RAIZ), "archive", commit], stdout=subprocess.PIPE)
+        subprocess.run(["tar", "-x", "-C", str(fuentes)], stdin=archivo.stdout, check=True)
+        archivo.wait()
+        marca.write_text(commit + "\n")
+    if not (build / "CMakeCache.txt").exists():
+        r = ejecutar(["cmake", "-S", str(fuentes), "-B", str(build), "-DMOFLOS_BENCHMARKS=OFF",
+                      "-DMOFLOS_ENDURECER=OFF", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2"])
+        if r.returncode != 0:
+            sys.exit("cmake failed:\n" + r.stdout[-3000:])
+    print("building the copy", flush=True)
+    r = ejecutar(["cmake", "--build", str(build), "-j", str(trabajos)])
+    if r.returncode != 0:
+        sys.exit("the unchanged copy does not build:\n" + r.stdout[-3000:])
+    return fuentes, build, commit
+
+
+def programas_de_prueba(build):
+    carpeta = build / "tests"
+    return sorted(p.name for p in carpeta.iterdir()
+                  if p.name.startswith("test_") and p.is_file() and os.access(p, os.X_OK)
+                  and p.name not in SIN_CODIGO_DEL_JUEGO)
+
+# --- Running the tests ------------------------------------------------------
+
+
+def correr(build, unidad, limite):
+    """Runs one test program (or one of its tests); True when it passes."""
+    programa, filtro = unidad
+    orden = [str(build / "tests" / programa), "--gtest_brief=1", "--gtest_fail_fast"]
+    if filtro:
+        orden.append("--gtest_filter=" + filtro)
+    entorno = dict(os.environ, **ENTORNO_PRUEBAS)
+    proceso = subprocess.Popen(orden, cwd=build, env=entorno, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        return proceso.wait(timeout=limite) == 0, False
+    except subprocess.TimeoutExpired:
+        os.killpg(proceso.pid, signal.SIGKILL)
+        proceso.wait()
+        return False, True
+
+
+def unidades_de(build, trabajos):
+    """The fast tests as units that pass on the unchanged tree, each with its
+    time. A program whose tests lean on a process of their own each (as
+    ctest runs them) is split into one unit per test."""
+    unidades = {}
+    programas = programas_de_prueba(build)
+
+    def medir(unidad):
+        inicio = time.monotonic()
+        bien, _ = correr(build, unidad, 600)
+        return unidad, bien, time.monotonic() - inicio
+
+    with concurrent.futures.ThreadPoolExecutor(trabajos) as grupo:
+        enteros = list(grupo.map(medir, [(p, None) for p in programas]))
+        partidos = []
+        for (programa, _), bien, segundos in enteros:
+            if bien:
+                unidades[(programa, None)] = segundos
+                continue
+            lista = ejecutar([str(build / "tests" / programa), "--gtest_list_tests"], cwd=build,
+                             env=dict(os.environ, **ENTORNO_PRUEBAS)).stdout
+            suite = None
+            for linea in lista.splitlines():
+                if not linea.startswith(" "):
+                    suite = linea.split("#")[0].strip()
+                elif suite:
+                    partidos.append((programa, suite + linea.split("#")[0].strip()))
+        for unidad, bien, segundos in grupo.map(medir, partidos):
+            if not bien:
+                sys.exit(f"fails on the unchanged tree: {unidad}")
+            unidades[unidad] = segundos
+    return unidades
+
+
+def probar_mutante(build, unidades, orden, trabajos):
+    """'muerto' once a unit fails, 'tiempo' if one runs too long, else
+    'sobrevive'; with the unit that noticed."""
+    with concurrent.futures.ThreadPoolExecutor(trabajos) as grupo:
+        pendientes = {}
+        cola = list(orden)
+        resultado = ("sobrevive", None)
+        while cola or pendientes:
+            while cola and len(pendientes) < trabajos and resultado[0] == "sobrevive":
+                unidad = cola.pop(0)
+                limite = max(20.0, 5 * unidades[unidad])
+                pendientes[grupo.submit(correr, build, unidad, limite)] = unidad
+            if not pendientes:
+                break
+            hechos, _ = concurrent.futures.wait(pendientes, return_when=concurrent.futures.FIRST_COMPLETED)
+            for hecho in hechos:
+                unidad = pendientes.pop(hecho)
+                bien, agotado = hecho.result()
+                if not bien and resultado[0] == "sobrevive":
+                    resultado = ("tiempo" if agotado else "muerto", unidad)
+            if resultado[0] != "sobrevive":
+                cola = []
+        return resultado
+
+
+def nombre_unidad(unidad):
+    return unidad[0] + (f" ({unidad[1]})" if unidad[1] else "")
+
+# --- The run ----------------------------------------------------------------
+
+
+def escribir(ruta_archivo, texto, paso):
+    ruta_archivo.write_text(texto)
+    # Each write newer than the last, so that make sees every change.
+    os.utime(ruta_archivo, (paso, paso))
+
+
+def principal():
+    argumentos = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    argumentos.add_argument("archivos", nargs="*", help="sources to mutate (default: the shell, the world, "
+                            "the inventory, the pictures and the sounds)")
+    argumentos.add_argument("--revision", default="HEAD", help="git revision to copy and test (HEAD)")
+    argumentos.add_argument("--arbol", default=str(RAIZ / "build-mutacion"),
+                            help="the copy's directory, its build tree inside (build-mutacion)")
+    argumentos.add_argument("--muestra", type=int, default=25, help="mutants per file, 0 for all (25)")
+    argumentos.add_argument("--semilla", type=int, default=1, help="the sample's seed (1)")
+    argumentos.add_argument("--minutos", type=float, default=0, help="start no mutant after this (0: no limit)")
+    argumentos.add_argument("--trabajos", type=int, default=4, help="build jobs and tests at a time (4)")
+    argumentos.add_argument("--repetir", help="a report whose survivors alone are run again")
+    opciones = argumentos.parse_args()
+
+    arbol = Path(opciones.arbol).resolve()
+    arbol.mkdir(parents=True, exist_ok=True)
+    fuentes, build, commit = preparar_arbol(arbol, opciones.revision, opciones.trabajos)
+    unidades = unidades_de(build, opciones.trabajos)
+    objetivos = sorted({u[0] for u in unidades})
+    print(f"{len(unidades)} test units, {sum(unidades.values()):.1f} s in all", flush=True)
+
+    previos = None
+    if opciones.repetir:
+        previos = json.loads(Path(opciones.repetir).read_text())
+        supervivientes = {m["id"] for m in previos["mutantes"] if m["estado"] == "sobrevive"}
+    archivos = opciones.archivos or (sorted({m["archivo"] for m in previos["mutantes"]}) if previos else ARCHIVOS)
+
+    inicio = time.monotonic()
+    paso = time.time()
+    mutantes = []
+    informe = {"revision": commit, "semilla": opciones.semilla, "muestra": opciones.muestra,
+               "repite": opciones.repetir, "mutantes": mutantes}
+    ruta_informe = arbol / "informe.json"
+    agotado = False
+    for ruta in archivos:
+        fuente = fuentes / ruta
+        original = fuente.read_text()
+        todos = mutantes_de(ruta, original)
+        if previos:
+            elegidos = [m for m in todos if identificador(ruta, m) in supervivientes]
+        else:
+            elegidos = muestra_de(ruta, todos, opciones.muestra, opciones.semilla)
+        # Units that noticed a mutant of this file go first for the next one.
+        utiles = []
+        try:
+            for mutante in elegidos:
+                if opciones.minutos and time.monotonic() - inicio > opciones.minutos * 60:
+                    agotado = True
+                    break
+                texto, antes, despues = aplicar(original, mutante)
+                paso += 1
+                escribir(fuente, texto, paso)
+                r = ejecutar(["cmake", "--build", str(build), "-j", str(opciones.trabajos), "--target"] + objetivos)
+                if r.returncode != 0:
+                    estado, quien = "no_compila", None
+                else:
+                    orden = utiles + sorted((u for u in unidades if u not in utiles), key=unidades.get)
+                    estado, quien = probar_mutante(build, unidades, orden, opciones.trabajos)
+                    if quien is not None:
+                        if quien in utiles:
+                            utiles.remove(quien)
+                        utiles.insert(0, quien)
+                mutantes.append({"id": identificador(ruta, mutante), "archivo": ruta, "linea": mutante[0],
+                                 "clase": mutante[2], "antes": antes, "despues": despues, "estado": estado,
+                                 "prueba": nombre_unidad(quien) if quien else None})
+                print(f"{estado:10} {ruta}:{mutante[0]}: {antes}  =>  {despues or '(deleted)'}", flush=True)
+                ruta_informe.write_text(json.dumps(informe, indent=1, ensure_ascii=False))
+        finally:
+            paso += 1
+            escribir(fuente, original, paso)
+        if agotado:
+            break
+    ejecutar(["cmake", "--build", str(build), "-j", str(opciones.trabajos), "--target"] + objetivos)
+    informe["agotado"] = agotado
+    ruta_informe.write_text(json.dumps(informe, indent=1, ensure_ascii=False))
+    texto = resumen(informe, time.monotonic() - inicio)
+    (arbol / "informe.txt").write_text(texto)
+    print(texto)
+
+
+def resumen(informe, segundos):
+    lineas = [f"revision {informe['revision'][:10]}, seed {informe['semilla']}, "
+              f"{informe['muestra'] or 'all'} mutants per file, {segundos / 60:.1f} min"
+              + (" (time limit reached)" if informe.get("agotado") else ""), "",
+              f"{'file':34} {'tried':>5} {'killed':>6} {'survive':>7} {'no build':>8} {'score':>6}"]
+    por_archivo = {}
+    for m in informe["mutantes"]:
+        por_archivo.setdefault(m["archivo"], []).append(m)
+    for ruta, ms in por_archivo.items():
+        muertos = sum(m["estado"] in ("muerto", "tiempo") for m in ms)
+        vivos = sum(m["estado"] == "sobrevive" for m in ms)
+        rotos = sum(m["estado"] == "no_compila" for m in ms)
+        nota = f"{100 * muertos / (muertos + vivos):5.1f}%" if muertos + vivos else "    -"
+        lineas.append(f"{ruta:34} {len(ms):5} {muertos:6} {vivos:7} {rotos:8} {nota:>6}")
+    lineas += ["", "survivors:"]
+    for m in informe["mutantes"]:
+        if m["estado"] == "sobrevive":
+            lineas.append(f"  {m['archivo']}:{m['linea']}: {m['antes']}  =>  {m['despues'] or '(deleted)'}")
+    return "\n".join(lineas) + "\n"
+
+
+if __name__ == "__main__":
+    principal()
