@@ -101,7 +101,7 @@ TEST_P(CuentaAtrasPorMaquina, a_frame_counts_its_real_time_up_to_the_game_pace)
     jugarSinFin();
     for (int i = 0; i < caso.relojesRojos; i++) inventario->aumentarVelocidad();
     for (int i = 0; i < caso.relojesVerdes; i++) inventario->disminuirVelocidad();
-    frames(2, caso.trabajo);  // the first frames after the change of pace
+    frames(3, caso.trabajo);  // the change of pace, until the pacing settles into its pairs
 
     const long long antes = relojPartida();
     const int segundosAntes = inventario->getTiempo();
