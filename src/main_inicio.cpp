@@ -233,6 +233,12 @@ Uint32 ahoraBucle()
     return relojBucle();
 }
 
+void esperarEscena()
+{
+    const Uint32 ms = TimeLeft();
+    esperar(ms != 0 ? ms : ESPERA_MINIMA_ESCENA);
+}
+
 Uint32 TimeLeft()
 {
     static Uint32 next_time = 0;
@@ -327,13 +333,13 @@ void trabajoEscenario()
         inventario->stopTiempo();
         p = 0;
         pintarGameOver();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     case ESCENARIO_PAUSA:
         pintarPantalla(p);
         pintarPause();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     case ESCENARIO_THE_END:
@@ -343,19 +349,19 @@ void trabajoEscenario()
     case ESCENARIO_CONFIRMAR_REINICIAR:
         pintarPantalla(p);
         pintarConfirmacionReiniciar();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     case ESCENARIO_CONFIRMAR_FIN:
         pintarPantalla(p);
         pintarConfirmacionFin();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     case ESCENARIO_CONFIRMAR_SALIR:
         pintarFondoSalida();
         pintarConfirmacionSalir();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     default:  // ESCENARIO_NINGUNO: nothing
