@@ -172,7 +172,7 @@ void pintarFinPartida()
     } else {
         pintarMascara(numero_filas);
         SDL_Flip(screen);
-        esperar(TimeLeft());
+        esperarEscena();
     }
 }
 

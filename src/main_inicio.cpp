@@ -112,14 +112,18 @@ EsperaBucle esperaBucle = SDL_Delay;
 
 // One re-arming interval timer: 0 when `intervalo` ms have passed since it
 // was last armed (and it re-arms), otherwise the milliseconds left.
-// SDL's tick count wraps round after 49.7 days: the deadline is compared by
-// its signed distance, so that no wait spans the wrap (a deadline left just
-// before it once asked for a wait of 49 days); 0 is a timer never armed.
+// A deadline is trusted only up to one interval ahead: one left far behind
+// (a month on the title, which arms no deadline of the frame pacer; SDL's
+// tick count wrapping round after 49.7 days) can read as weeks ahead, and
+// one armed at a slower pace is more than the present interval away. Either
+// is re-armed from now, so that no wait is ever longer than one interval.
+// 0 is a timer never armed.
 Uint32 intervaloRestante(Uint32& siguiente, int intervalo)
 {
     const Uint32 ahora = relojBucle();
-    if (siguiente != 0 && static_cast<Sint32>(siguiente - ahora) > 0) {
-        return siguiente - ahora;
+    const Uint32 restante = siguiente - ahora;
+    if (siguiente != 0 && intervalo > 0 && restante > 0 && restante <= static_cast<Uint32>(intervalo)) {
+        return restante;
     }
     // An interval of 0 or less never waits: the game then runs unthrottled.
     siguiente = intervalo > 0 ? ahora + static_cast<Uint32>(intervalo) : ahora;
@@ -229,6 +233,12 @@ Uint32 ahoraBucle()
     return relojBucle();
 }
 
+void esperarEscena()
+{
+    const Uint32 ms = TimeLeft();
+    esperar(ms != 0 ? ms : ESPERA_MINIMA_ESCENA);
+}
+
 Uint32 TimeLeft()
 {
     static Uint32 next_time = 0;
@@ -323,13 +333,13 @@ void trabajoEscenario()
         inventario->stopTiempo();
         p = 0;
         pintarGameOver();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     case ESCENARIO_PAUSA:
         pintarPantalla(p);
         pintarPause();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     case ESCENARIO_THE_END:
@@ -339,19 +349,19 @@ void trabajoEscenario()
     case ESCENARIO_CONFIRMAR_REINICIAR:
         pintarPantalla(p);
         pintarConfirmacionReiniciar();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     case ESCENARIO_CONFIRMAR_FIN:
         pintarPantalla(p);
         pintarConfirmacionFin();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     case ESCENARIO_CONFIRMAR_SALIR:
         pintarFondoSalida();
         pintarConfirmacionSalir();
-        esperar(TimeLeft());
+        esperarEscena();
         SDL_Flip(screen);
         break;
     default:  // ESCENARIO_NINGUNO: nothing

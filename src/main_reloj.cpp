@@ -21,6 +21,9 @@ constexpr int FRAMES_POR_INTERVALO = 2;
 // stage then starts its countdown the same way.
 constexpr long long PARTIDA_INICIAL_US = 1000 * MICROSEGUNDOS_POR_MS;
 
+constexpr long long CUOTA_MAXIMA_SIN_INTERVALO_US =
+    TICK_INTERVAL_INICIAL * MICROSEGUNDOS_POR_MS / FRAMES_POR_INTERVALO;
+
 long long partidaUs = PARTIDA_INICIAL_US;
 long long sobranteUs = 0;  // unused share of the quicker frames before
 Uint32 ultimoFrame = 0;
@@ -42,8 +45,9 @@ void avanzarRelojPartida()
     const int intervalo = inventario->getVelocidad();
     if (intervalo <= 0) {
         // No interval: the loop runs as fast as the machine goes, and that
-        // is the game's pace.
-        partidaUs += realUs;
+        // is the game's pace; but a stall, or the pause menu before this
+        // frame, counts no more than a frame at a stage's starting pace.
+        partidaUs += std::min(realUs, CUOTA_MAXIMA_SIN_INTERVALO_US);
         sobranteUs = 0;
         return;
     }

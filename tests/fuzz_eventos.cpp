@@ -302,6 +302,18 @@ int mofloEnCaminoTotal(int etapa)
 int etapaContada = 0;
 int escenaBajoSalida = ESCENARIO_NINGUNO;  // where the exit question was asked
 
+// The scene the exit question stands over, from the scene the turn began
+// in: a click earlier in the same turn may have moved the game on before the
+// quit request came. The summary's click opens the next stage's intro, or
+// after the last stage the ending with p back to 0.
+int escenaBajoPregunta(int escenaAntes, int etapaAntes)
+{
+    if (escenaAntes == ESCENARIO_RESUMEN && p != etapaAntes) {
+        return etapaAntes == ULTIMA_PANTALLA ? ESCENARIO_THE_END : ESCENARIO_FASE;
+    }
+    return escenaAntes;
+}
+
 bool etapaAcabada()
 {
     const int escena = escenario == ESCENARIO_CONFIRMAR_SALIR ? escenaBajoSalida : escenario;
@@ -905,6 +917,7 @@ int main(int argc, char** argv)
         eventosDelTurno(escape);
 
         const int escenaAntes = escenario;
+        const int etapaAntes = p;
         const long long msAntes = msJuego.load();
         const int stockAntes = inventario->getNumeroBloques(STOCK_TIERRA);
         const bool seguir = pasoBucle();
@@ -942,7 +955,7 @@ int main(int argc, char** argv)
             }
             cifras.transiciones[escenaAnterior][escenario] += 1;
             if (escenario == ESCENARIO_CONFIRMAR_SALIR) {
-                escenaBajoSalida = escenaAnterior;
+                escenaBajoSalida = escenaBajoPregunta(escenaAnterior, etapaAntes);
             }
             cifras.entradasEn[escenario] += 1;
             if (escenaAnterior == ESCENARIO_JUEGO &&

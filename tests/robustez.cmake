@@ -47,6 +47,14 @@ set_tests_properties(Robustez.random_play_without_an_audio_device_keeps_every_in
   PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} LABELS sanitizable
              ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=no_such_driver")
 
+# A quit request in the same turn as the click on the last stage's summary:
+# the exit question stands over the ending, whose counters are the last
+# stage's (turn 4120 of this seed). Plain build only, where it takes 15 s.
+add_test(NAME Robustez.random_play_asking_to_quit_over_the_ending_keeps_every_invariant
+  COMMAND fuzz_eventos --turnos 20000 --semilla 18 --todas-las-escenas)
+set_tests_properties(Robustez.random_play_asking_to_quit_over_the_ending_keeps_every_invariant
+  PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} ENVIRONMENT "${MOFLOS_SIN_PANTALLA}")
+
 # Patient play: no pause, no decree, until a stage is lost to the
 # countdown (one countdown, about 4900 turns); fails if none ever is. The
 # same play as above, only longer: plain build only, where it takes 15 s.

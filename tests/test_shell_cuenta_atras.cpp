@@ -90,6 +90,13 @@ const Caso CASOS[] = {
     {"green_clock_slow_frames", 0, 1, {30}, false, 22500},
     {"red_clock_slow_frames", 1, 0, {30}, false, 12500},
     {"three_red_clocks_with_the_pacing_waits", 3, 0, {2}, true, 2500},
+    // Four red clocks leave no interval: the loop runs as fast as the
+    // machine goes and the countdown counts the real time, though never
+    // more per frame than a frame at a stage's starting pace.
+    {"four_red_clocks_count_the_real_time", 4, 0, {5}, false, 5000},
+    {"four_red_clocks_quick_frames_and_slow_ones", 4, 0, {1, 19}, false, 9250},
+    {"four_red_clocks_slow_frames", 4, 0, {30}, false, 17500},
+    {"five_red_clocks", 5, 0, {4}, false, 4000},
 };
 
 class CuentaAtrasPorMaquina : public CuentaAtras, public ::testing::WithParamInterface<Caso> {};
@@ -101,7 +108,7 @@ TEST_P(CuentaAtrasPorMaquina, a_frame_counts_its_real_time_up_to_the_game_pace)
     jugarSinFin();
     for (int i = 0; i < caso.relojesRojos; i++) inventario->aumentarVelocidad();
     for (int i = 0; i < caso.relojesVerdes; i++) inventario->disminuirVelocidad();
-    frames(2, caso.trabajo);  // the first frames after the change of pace
+    frames(3, caso.trabajo);  // the change of pace, until the pacing settles into its pairs
 
     const long long antes = relojPartida();
     const int segundosAntes = inventario->getTiempo();
@@ -131,19 +138,28 @@ TEST_F(CuentaAtras, a_stall_costs_no_more_than_one_frame_interval)
 
 TEST_F(CuentaAtras, the_pause_menu_costs_no_countdown)
 {
-    jugarSinFin();
-    frames(10, {17, 18});
-    ASSERT_TRUE(escape());
-    ASSERT_EQ(escenario, ESCENARIO_PAUSA);
-    const long long antes = relojPartida();
-    for (int i = 0; i < 500; i++) {
-        ahora += 40;
-        turno();
+    // At the stage's pace, and with four red clocks, when no interval is left.
+    for (const int relojesRojos : {0, 4}) {
+        SCOPED_TRACE(relojesRojos);
+        jugarSinFin();
+        for (int i = 0; i < relojesRojos; i++) inventario->aumentarVelocidad();
+        frames(10, {17, 18});
+        ASSERT_TRUE(escape());
+        ASSERT_EQ(escenario, ESCENARIO_PAUSA);
+        const long long antes = relojPartida();
+        const int segundos = inventario->getTiempo();
+        for (int i = 0; i < 500; i++) {
+            ahora += 40;
+            turno();
+        }
+        ASSERT_TRUE(escape());
+        frames(1, {18});
+        EXPECT_LE(relojPartida() - antes, TICK_INTERVAL_INICIAL)
+            << "twenty seconds in the pause menu count at most one frame";
+        EXPECT_GE(inventario->getTiempo(), segundos - 1);
+        escenario = ESCENARIO_INICIO;
+        nuevaPartidaActual();
     }
-    ASSERT_TRUE(escape());
-    frames(1, {18});
-    EXPECT_LE(relojPartida() - antes, inventario->getVelocidad())
-        << "twenty seconds in the pause menu count at most one frame";
 }
 
 }  // namespace

@@ -321,6 +321,47 @@ TEST_F(Escenas, an_interval_of_zero_or_less_never_waits)
     }
 }
 
+// The scenes that stand still wait out the frame pacing, two frames to an
+// interval; with no interval left (four red clocks) each frame still waits
+// a floor instead of redrawing as fast as the machine goes. The test loop's
+// clock moves only by the waits.
+TEST_F(Escenas, every_scene_that_stands_still_waits_at_least_a_floor)
+{
+    constexpr int ESCENAS_QUIETAS[] = {
+        ESCENARIO_PAUSA,           ESCENARIO_CONFIRMAR_REINICIAR, ESCENARIO_CONFIRMAR_FIN,
+        ESCENARIO_CONFIRMAR_SALIR, ESCENARIO_FIN_PARTIDA,         ESCENARIO_GAME_OVER,
+    };
+    constexpr int TURNOS = 10;
+    struct Ritmo {
+        int relojesRojos;
+        Uint32 msPorTurnos;  // the loop's clock over TURNOS turns
+    };
+    constexpr Ritmo RITMOS[] = {
+        {0, TURNOS / 2 * TICK_INTERVAL_INICIAL},   // the pace is the interval's
+        {2, TURNOS / 2 * (TICK_INTERVAL_INICIAL - 20)},
+        {3, TURNOS * ESPERA_MINIMA_ESCENA},        // the floor outlasts a 5 ms interval
+        {4, TURNOS * ESPERA_MINIMA_ESCENA},        // no interval: the floor
+        {6, TURNOS * ESPERA_MINIMA_ESCENA},
+    };
+    for (const Ritmo& ritmo : RITMOS) {
+        for (const int escena : ESCENAS_QUIETAS) {
+            SCOPED_TRACE(testing::Message() << "scene " << escena << ", red clocks " << ritmo.relojesRojos);
+            llegarAJuego();
+            for (int i = 0; i < ritmo.relojesRojos; i++) inventario->aumentarVelocidad();
+            escenario = escena;
+            turno();  // the scene's music starts, its pacing is armed
+            const Uint32 antes = relojBuclePrueba();
+            for (int i = 0; i < TURNOS; i++) {
+                turno();
+                ASSERT_EQ(escenario, escena);
+            }
+            EXPECT_EQ(relojBuclePrueba() - antes, ritmo.msPorTurnos);
+            escenario = ESCENARIO_INICIO;
+            nuevaPartidaActual();
+        }
+    }
+}
+
 // A summary run to its end: the frames are counted by the real loop.
 class Resumen : public JuegoPrueba {
 protected:
