@@ -30,3 +30,13 @@ gtest_discover_tests(test_paleta_contraste
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
+
+# The block pointer as the renderer draws it on the floor, over the animated
+# surfaces: the real start-up and renderer, the same colour measure.
+add_executable(test_paleta_puntero_suelo test_paleta_puntero_suelo.cpp)
+target_link_libraries(test_paleta_puntero_suelo PRIVATE moflos_core PkgConfig::LCMS2 GTest::gtest_main)
+add_dependencies(test_paleta_puntero_suelo recursos)
+gtest_discover_tests(test_paleta_puntero_suelo
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})
