@@ -2,7 +2,8 @@
 # files and their geometry, and the generator's determinism.
 add_executable(test_paleta test_paleta.cpp)
 add_executable(test_paleta_archivos test_paleta_archivos.cpp)
-foreach(prueba test_paleta test_paleta_archivos)
+add_executable(test_paleta_mar test_paleta_mar.cpp)
+foreach(prueba test_paleta test_paleta_archivos test_paleta_mar)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   add_dependencies(${prueba} recursos)
   gtest_discover_tests(${prueba}
