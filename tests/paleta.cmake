@@ -2,7 +2,8 @@
 # files and their geometry, and the generator's determinism.
 add_executable(test_paleta test_paleta.cpp)
 add_executable(test_paleta_archivos test_paleta_archivos.cpp)
-foreach(prueba test_paleta test_paleta_archivos)
+add_executable(test_paleta_mar test_paleta_mar.cpp)
+foreach(prueba test_paleta test_paleta_archivos test_paleta_mar)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   add_dependencies(${prueba} recursos)
   gtest_discover_tests(${prueba}
@@ -37,6 +38,16 @@ target_link_libraries(test_paleta_arranque PRIVATE moflos_core GTest::gtest_main
 target_link_options(test_paleta_arranque PRIVATE -Wl,--wrap=SDL_DisplayFormat,--wrap=SDL_DisplayFormatAlpha)
 add_dependencies(test_paleta_arranque recursos)
 gtest_discover_tests(test_paleta_arranque
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})
+
+# The block pointer as the renderer draws it on the floor, over the animated
+# surfaces: the real start-up and renderer, the same colour measure.
+add_executable(test_paleta_puntero_suelo test_paleta_puntero_suelo.cpp)
+target_link_libraries(test_paleta_puntero_suelo PRIVATE moflos_core PkgConfig::LCMS2 GTest::gtest_main)
+add_dependencies(test_paleta_puntero_suelo recursos)
+gtest_discover_tests(test_paleta_puntero_suelo
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})

@@ -6,6 +6,7 @@ set(MOFLOS_IMAGENES_FUENTES
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/lienzo.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/letras.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/cubos.py
+  ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/puntero.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/moflo.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/mar.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/objetos.py

@@ -1,6 +1,6 @@
 """The cubes: one silhouette shared by every block kind (a 40x40 top
 diamond over two 20-px side faces), the faces painted per kind, and the
-level shades, pointers and status-bar icons cut from the same outline."""
+level shades and status-bar icons cut from the same outline."""
 
 import math
 import random
@@ -477,67 +477,6 @@ def sombra_suelo(s=20):
             if en_cima(x, y, s):
                 px[x, y] = (6, 10, 56)
     return img
-
-
-# The pointer's strokes: a bright core between dark lines, so that one of the
-# two stands out on any cube, gem, lava or sea the pointer lies over.
-OSCURO_PUNTERO = (20, 12, 28)
-PUNTERO_PROHIBIDO = (255, 84, 84)
-PUNTERO_PERMITIDO = (255, 252, 150)
-GROSOR_PUNTERO = 2.2
-
-
-def distancia_fuera(forma, x, y, alcance=4):
-    """From a pixel of the silhouette to the nearest pixel outside it."""
-    return min((math.hypot(dx, dy) for dx in range(-alcance, alcance + 1) for dy in range(-alcance, alcance + 1)
-                if (x + dx, y + dy) not in forma.cara), default=alcance + 1.0)
-
-
-def punteros(s=20):
-    """Cube outlines for the block pointer: red with a cross on its top where
-    the player may not build, bright yellow where the player may."""
-    f = Forma(s)
-    vecinos = ((1, 0), (-1, 0), (0, 1), (0, -1))
-    # a band about 2 px wide inside a dark outline, as wide on the slanted
-    # edges as on the upright ones: measured by the distance to the outside
-    borde = set()
-    nucleo = set()
-    for (x, y) in f.cara:
-        d = distancia_fuera(f, x, y)
-        if d <= 1.0:
-            borde.add((x, y))
-        elif d <= GROSOR_PUNTERO + 1.0:
-            nucleo.add((x, y))
-    # the cube's inner edges, two pixels thick so that the slanted ones stay unbroken
-    for (x, y), cara in f.cara.items():
-        if f.borde_cima(x, y):
-            nucleo.update({(x, y), (x, y + 1)})
-        elif cara == DER and x == s:
-            nucleo.update({(x - 1, y), (x, y)})
-    nucleo -= borde
-    brazo = s * 3 // 10
-    cruz = set()
-    for i in range(-brazo, brazo + 1):
-        for dx in (0, 1):
-            cruz.add((s + i + dx - 1, s + i))
-            cruz.add((s - i + dx - 1, s + i))
-    r = {}
-    for nombre, color, trazo in (("cubo", PUNTERO_PROHIBIDO, nucleo | cruz),
-                                 ("cubo_2", PUNTERO_PERMITIDO, nucleo)):
-        oscuro = set(borde)
-        for (x, y) in trazo:
-            oscuro.update((x + dx, y + dy) for dx, dy in vecinos if (x + dx, y + dy) in f.cara)
-        oscuro -= trazo
-        # where strokes meet, a dark knot keeps a dark pixel beside every bright one
-        for (x, y) in sorted(trazo):
-            if not any((x + dx, y + dy) in oscuro for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-                oscuro.add((x, y))
-        img = lienzo.nuevo(f.ancho, f.alto)
-        px = img.load()
-        for (x, y) in trazo | oscuro:
-            px[x, y] = OSCURO_PUNTERO if (x, y) in oscuro else color
-        r[nombre] = img
-    return r
 
 
 def iconos_barra():

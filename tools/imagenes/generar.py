@@ -11,7 +11,7 @@ if __package__ in (None, ""):
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     __package__ = "imagenes"
 
-from imagenes import cubos, fin, lienzo, mar, marcos, moflo, objetos, titulo  # noqa: E402
+from imagenes import cubos, fin, lienzo, mar, marcos, moflo, objetos, puntero, titulo  # noqa: E402
 
 
 def catalogo():
@@ -29,7 +29,7 @@ def catalogo():
     for nombre, img in heroe.items():
         r["objetos/heroe/" + nombre] = img
     r.update(objetos.todos())
-    for nombre, img in cubos.punteros().items():
+    for nombre, img in puntero.punteros().items():
         r["puntero/" + nombre] = img
     for nombre, img in cubos.sombras().items():
         r["sombra/" + nombre] = img
