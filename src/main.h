@@ -153,6 +153,7 @@ bool ventanaMinimizada();
 void esperarVentana();           // one turn's wait while iconified, nothing drawn
 void gestionarSalidaVentana();   // the window system's quit request: the exit question
 void preguntarSalidaDesdePausa();  // the pause menu's EXIT: asked over the playfield
+bool preguntaSobreEscena();      // the exit question is asked over a scene, not the pause menu
 void pintarFondoSalida();        // what the exit question stands over
 void volverDeSalida();           // its NO: back where it was asked
 

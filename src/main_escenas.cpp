@@ -5,9 +5,12 @@
 #include "inventario.h"
 #include "paleta.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,31 +32,23 @@ constexpr int ESPERA_INICIO = 50;
 constexpr int X_PUNTUACION = 170, Y_PUNTUACION_CONTINUE = 400, Y_PUNTUACION_GAME_OVER = 200;
 constexpr int X_MANZANAS = 170, Y_MANZANAS = 200, PASO_MANZANAS = 20;
 
-// Pause menu and confirmations.
-constexpr int X_ITEMS = 170;
+// Pause menu and confirmations. The items stand right of their apple
+// cursor, which stands inside the panel's frame.
+constexpr int X_ITEMS = 190;
 constexpr int Y_ITEM_REINICIAR = 205, Y_ITEM_FIN = 245, Y_ITEM_SALIR = 285;
 constexpr int X_SI = 200, X_NO = 360, Y_RESPUESTAS = 325;
-constexpr int MARGEN_PANEL = 8;        // the panel's rim and a little air inside it
 
-// The question lines, each with the place it is drawn at where it fits.
-struct LineaPregunta {
-    const char* texto;
-    int x, y;
-};
-constexpr LineaPregunta PREGUNTA_REINICIAR[] = {
-    {"ARE YOU SURE YOU WANT TO", 120, 205},
-    {"RESTART THE STAGE?", 160, 225},
-    {"THIS WILL COST YOU AN APPLE", 90, 245},
-};
-constexpr LineaPregunta PREGUNTA_FIN[] = {
-    {"ARE YOU SURE YOU WANT TO", 120, 205},
-    {"RESTART THE GAME AND", 160, 225},
-    {"START FROM THE BEGINNING?", 120, 245},
-};
-constexpr LineaPregunta PREGUNTA_SALIR[] = {
-    {"ARE YOU SURE YOU WANT TO", 120, 205},
-    {"EXIT THE GAME?", 160, 225},
-};
+// The question's lines, one under the other from the first line's place,
+// each centred on the panel. A line that would come closer to the frame
+// than AIRE_PREGUNTA is broken in two.
+constexpr int Y_PREGUNTA = 205, PASO_PREGUNTA = 20;
+constexpr int MARCO_PANEL = 7;    // the panel picture's edge to the inside of its frame
+constexpr int AIRE_PREGUNTA = 10;
+const char* const PREGUNTA_REINICIAR[] = {
+    "ARE YOU SURE YOU WANT TO", "RESTART THE STAGE?", "THIS WILL COST YOU AN APPLE"};
+const char* const PREGUNTA_FIN[] = {
+    "ARE YOU SURE YOU WANT TO", "RESTART THE GAME AND", "START FROM THE BEGINNING?"};
+const char* const PREGUNTA_SALIR[] = {"ARE YOU SURE YOU WANT TO", "EXIT THE GAME?"};
 
 // Ending.
 constexpr int PASO_MAR_FIN = 220;
@@ -90,30 +85,58 @@ void avanzarMar(int intervalo)
     }
 }
 
-// A question line in the medium font: at its own place if it fits inside
-// the panel there, otherwise centred on the panel.
-void pintarLineaPregunta(const LineaPregunta& linea, const SDL_Surface* panel)
+int anchoTexto(const std::string& texto)
 {
-    int x = linea.x;
     int ancho = 0, alto = 0;
-    if (panel != nullptr && TTF_SizeText(font_medio, linea.texto, &ancho, &alto) == 0) {
-        const bool cabe = x >= X_PANEL + MARGEN_PANEL && x + ancho <= X_PANEL + panel->w - MARGEN_PANEL;
-        if (!cabe) {
-            x = X_PANEL + (panel->w - ancho) / 2;
-        }
-    }
-    pintarTexto(font_medio, linea.texto, colorTexto, x, linea.y);
+    return TTF_SizeText(font_medio, texto.c_str(), &ancho, &alto) == 0 ? ancho : 0;
 }
 
-// Sheet and the pause panel, the question lines, YES and NO, the cursor.
-template <size_t N>
-void pintarConfirmacion(const LineaPregunta (&lineas)[N])
+// A line too wide for the panel, broken in two at the space that leaves
+// the wider half narrowest, so that the halves read as a pair; none where
+// no break lets both halves fit.
+bool partirLinea(const std::string& linea, int anchoMaximo, std::string& primera, std::string& segunda)
 {
-    SDL_Surface* panel = paleta->getPause();
+    int mejor = anchoMaximo + 1;
+    for (size_t corte = linea.find(' '); corte != std::string::npos; corte = linea.find(' ', corte + 1)) {
+        const std::string a = linea.substr(0, corte), b = linea.substr(corte + 1);
+        const int ancho = std::max(anchoTexto(a), anchoTexto(b));
+        if (ancho < mejor) {
+            mejor = ancho;
+            primera = a;
+            segunda = b;
+        }
+    }
+    return mejor <= anchoMaximo;
+}
+
+// The lines of a question as they are drawn.
+template <size_t N>
+std::vector<std::string> lineasPregunta(const char* const (&lineas)[N], int anchoMaximo)
+{
+    std::vector<std::string> salida;
+    for (const char* linea : lineas) {
+        std::string primera, segunda;
+        if (anchoTexto(linea) > anchoMaximo && partirLinea(linea, anchoMaximo, primera, segunda)) {
+            salida.push_back(primera);
+            salida.push_back(segunda);
+        } else {
+            salida.push_back(linea);
+        }
+    }
+    return salida;
+}
+
+// The sheet and a panel, the question's lines, YES and NO, the cursor.
+template <size_t N>
+void pintarConfirmacion(const char* const (&lineas)[N], SDL_Surface* panel)
+{
     pintarImagen(paleta->getFrameFullScreen(), 0, 0);
     pintarImagen(panel, X_PANEL, Y_PANEL);
-    for (const LineaPregunta& linea : lineas) {
-        pintarLineaPregunta(linea, panel);
+    const int anchoPanel = panel != nullptr ? panel->w : 0;
+    int y = Y_PREGUNTA;
+    for (const std::string& linea : lineasPregunta(lineas, anchoPanel - 2 * (MARCO_PANEL + AIRE_PREGUNTA))) {
+        pintarTexto(font_medio, linea.c_str(), colorTexto, X_PANEL + (anchoPanel - anchoTexto(linea)) / 2, y);
+        y += PASO_PREGUNTA;
     }
     pintarTextoBlanco("YES", X_SI, Y_RESPUESTAS);
     pintarTextoBlanco("NO", X_NO, Y_RESPUESTAS);
@@ -220,15 +243,16 @@ void pintarTheEnd()
 
 void pintarConfirmacionReiniciar()
 {
-    pintarConfirmacion(PREGUNTA_REINICIAR);
+    pintarConfirmacion(PREGUNTA_REINICIAR, paleta->getPause());
 }
 
 void pintarConfirmacionFin()
 {
-    pintarConfirmacion(PREGUNTA_FIN);
+    pintarConfirmacion(PREGUNTA_FIN, paleta->getPause());
 }
 
 void pintarConfirmacionSalir()
 {
-    pintarConfirmacion(PREGUNTA_SALIR);
+    // Away from the pause menu the question is not a pause: its own banner.
+    pintarConfirmacion(PREGUNTA_SALIR, preguntaSobreEscena() ? paleta->getSalida() : paleta->getPause());
 }

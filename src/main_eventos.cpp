@@ -25,9 +25,9 @@ struct ZonaMenu {
 // The pause menu, one line per item; y = 280 belongs to item 2.
 constexpr int ITEMS_PAUSA = 3;
 constexpr ZonaMenu ZONAS_PAUSA[ITEMS_PAUSA] = {
-    {10, 500, 200, 239, 10, 7},  // 1 "RESTART STAGE" (only with an apple left)
-    {10, 500, 240, 280, 12, 7},  // 2 "RESTART GAME"
-    {10, 500, 281, 320, 14, 7},  // 3 "EXIT"
+    {10, 500, 200, 239, 10, 8},  // 1 "RESTART STAGE" (only with an apple left)
+    {10, 500, 240, 280, 12, 8},  // 2 "RESTART GAME"
+    {10, 500, 281, 320, 14, 8},  // 3 "EXIT"
 };
 constexpr int ESCENARIO_DE_ITEM[ITEMS_PAUSA] = {
     ESCENARIO_CONFIRMAR_REINICIAR, ESCENARIO_CONFIRMAR_FIN, ESCENARIO_CONFIRMAR_SALIR};

@@ -5,6 +5,8 @@
 // the window.
 #include "main.h"
 
+#include "inventario.h"
+#include "paleta.h"
 #include "plataforma.h"
 #include "sonido.h"
 
@@ -35,6 +37,12 @@ int escenaSalida = ESCENARIO_NINGUNO;
 int anteriorSalida = ESCENARIO_NINGUNO;
 bool bloqueoSalida = false;
 SDL_Surface* fondoSalida = nullptr;
+
+// Over game over the question stands on that scene's dimmed picture without
+// its panel: each sheet lets 55/255 of what lies under it through, so four
+// leave less than one level of the panel, as four more frames of game over
+// would leave of the playfield.
+constexpr int HOJAS_SIN_PANEL = 4;
 
 bool escenaDePausa(int escena)
 {
@@ -124,12 +132,36 @@ void preguntarSalidaDesdePausa()
     salidaSobreEscena = false;
 }
 
+bool preguntaSobreEscena()
+{
+    return salidaSobreEscena;
+}
+
+// What the question stands over: the scene's own picture, but none of the
+// scene's panel, which would show round the question's smaller one.
 void pintarFondoSalida()
 {
-    if (salidaSobreEscena && fondoSalida != nullptr) {
-        SDL_BlitSurface(fondoSalida, nullptr, screen, nullptr);
-    } else {
+    if (!salidaSobreEscena || fondoSalida == nullptr) {
         pintarPantalla(p);
+        return;
+    }
+    switch (escenaSalida) {
+    case ESCENARIO_RESUMEN:
+    case ESCENARIO_FIN_PARTIDA:
+        // Their boards lie over the playfield, drawn afresh each frame: the
+        // playfield alone, with the clock stopped as those scenes stop it.
+        inventario->stopTiempo();
+        pintarPantalla(p);
+        break;
+    case ESCENARIO_GAME_OVER:
+        SDL_BlitSurface(fondoSalida, nullptr, screen, nullptr);
+        for (int i = 0; i < HOJAS_SIN_PANEL; i++) {
+            pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+        }
+        break;
+    default:  // the title, the map and the ending fill the screen themselves
+        SDL_BlitSurface(fondoSalida, nullptr, screen, nullptr);
+        break;
     }
 }
 

@@ -153,7 +153,8 @@ const Imagen FRAME_FULLSCREEN[] = {
     {"frames/fullScreen.bmp", NK, 200},
 };
 const Imagen FRAME_PAUSE[] = {
-    {"frames/pause.bmp", K, SIN_ALFA},
+    {"frames/pause.bmp", K, SIN_ALFA},   // 0 the pause menu and its questions
+    {"frames/salida.bmp", K, SIN_ALFA},  // 1 the exit question over another scene
 };
 const Imagen FRAME_PRINCIPAL[] = {
     {"frames/principal_1.bmp", K, SIN_ALFA},        // 0 title
@@ -417,4 +418,5 @@ SDL_Surface* Paleta::getGameOver() { return frame_gameover[0]; }
 SDL_Surface* Paleta::getContinue() { return frame_gameover[1]; }
 SDL_Surface* Paleta::getTheEnd() { return frame_gameover[2]; }
 SDL_Surface* Paleta::getPause() { return frame_pause[0]; }
+SDL_Surface* Paleta::getSalida() { return frame_pause[1]; }
 SDL_Surface* Paleta::getFrameFullScreen() { return frame_fullScreen[0]; }

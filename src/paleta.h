@@ -25,6 +25,7 @@ public:
     SDL_Surface* getContinue();
     SDL_Surface* getTheEnd();
     SDL_Surface* getPause();
+    SDL_Surface* getSalida();  // the exit question's panel away from play
     SDL_Surface* getFrameFullScreen();
 
 private:
@@ -39,7 +40,7 @@ private:
     SDL_Surface* frame_resumen[1];
     SDL_Surface* frame_gameover[3];
     SDL_Surface* frame_fullScreen[1];
-    SDL_Surface* frame_pause[1];
+    SDL_Surface* frame_pause[2];
     SDL_Surface* frame_principal[3];
     SDL_Surface* frame_fase[2];
 };

@@ -31,6 +31,7 @@ const Tamano TAMANOS[] = {
     {"frames/fullScreen.bmp", 640, 480, EXACTO},       // the dimming sheet
     {"frames/Resumen.bmp", 386, 360, EXACTO},          // the summary board
     {"frames/pause.bmp", 340, 400, COMO_MUCHO},        // panels at (150, 70)
+    {"frames/salida.bmp", 340, 400, COMO_MUCHO},
     {"frames/continue.bmp", 340, 400, COMO_MUCHO},
     {"frames/gameover.bmp", 340, 400, COMO_MUCHO},
     {"frames/principal_", 640, 480, EXACTO},           // the title pictures

@@ -231,6 +231,7 @@ TEST_F(Catalogo, small_getters_map_their_indexes)
     EXPECT_TRUE(muestra(paleta->getContinue(), "frames/continue.bmp"));
     EXPECT_TRUE(muestra(paleta->getTheEnd(), "frames/The_end.bmp"));
     EXPECT_TRUE(muestra(paleta->getPause(), "frames/pause.bmp"));
+    EXPECT_TRUE(muestra(paleta->getSalida(), "frames/salida.bmp"));
     EXPECT_TRUE(muestra(paleta->getFrameFullScreen(), "frames/fullScreen.bmp"));
 }
 
@@ -290,6 +291,7 @@ TEST_F(Catalogo, every_kind_of_slot_has_its_key_and_alpha)
         {"arrow", [](Paleta* c) { return c->getFase(1); }, true, 255},
         {"ending", [](Paleta* c) { return c->getTheEnd(); }, true, 255},
         {"pause", [](Paleta* c) { return c->getPause(); }, true, 255},
+        {"exit", [](Paleta* c) { return c->getSalida(); }, true, 255},
     };
     const SDL_PixelFormat* pantalla = SDL_GetVideoSurface()->format;
     for (const CasoPreparacion& caso : casos) {

@@ -56,6 +56,7 @@ std::vector<Tamano> catalogo()
         {"frames/fullScreen.bmp", 640, 480, true},
         {"frames/Resumen.bmp", 386, 360, true},
         {"frames/pause.bmp", 340, 400, false},
+        {"frames/salida.bmp", 340, 400, false},
         {"frames/continue.bmp", 340, 400, false},
         {"frames/gameover.bmp", 340, 400, false},
         {"frames/principal_1.bmp", 640, 480, true},
@@ -101,7 +102,7 @@ protected:
 TEST_F(Imagenes, every_file_loads_with_the_size_it_is_drawn_by)
 {
     const std::vector<Tamano> tabla = catalogo();
-    EXPECT_EQ(tabla.size(), 212u);
+    EXPECT_EQ(tabla.size(), 213u);
     for (const Tamano& t : tabla) {
         SDL_Surface* s = cargar(t.ruta);
         ASSERT_NE(s, nullptr) << t.ruta << ": " << IMG_GetError();

@@ -498,27 +498,38 @@ Tramo tintaDe(TTF_Font* fuente, const char* texto)
     return {izquierda, derecha};
 }
 
-struct LineaEsperada {
-    const char* texto;
-    int x;  // its own place, kept where the line fits inside the panel
-};
-
 struct Pregunta {
     void (*pintar)();
     const char* nombre;
-    std::vector<LineaEsperada> lineas;
+    std::vector<const char*> lineas;  // as the player reads them
 };
 
-TEST_F(Dibujo, every_question_line_sits_inside_the_panel_with_air_between_lines)
+// The panel's frame, from its outermost pixel: outline, gold, inner line.
+constexpr int MARCO_PANEL = 5;
+
+// The columns of the pause panel's inside on rows [desde, hasta): where the
+// panel differs from the sheet, less its frame.
+Tramo dentroDelPanel(const Region& sinPanel, const Region& panel, int desde, int hasta)
+{
+    Tramo dentro = {0, 640};
+    for (int y = desde; y < hasta; y++) {
+        const Tramo tramo = tramoDistinto(sinPanel, panel, y);
+        dentro.izquierda = std::max(dentro.izquierda, tramo.izquierda + MARCO_PANEL);
+        dentro.derecha = std::min(dentro.derecha, tramo.derecha - MARCO_PANEL);
+    }
+    return dentro;
+}
+
+TEST_F(Dibujo, every_question_line_is_centred_with_air_between_it_and_the_frame)
 {
     const Pregunta preguntas[] = {
         {pintarConfirmacionReiniciar, "reiniciar",
-         {{"ARE YOU SURE YOU WANT TO", 120}, {"RESTART THE STAGE?", 160}, {"THIS WILL COST YOU AN APPLE", 90}}},
+         {"ARE YOU SURE YOU WANT TO", "RESTART THE STAGE?", "THIS WILL COST", "YOU AN APPLE"}},
         {pintarConfirmacionFin, "fin",
-         {{"ARE YOU SURE YOU WANT TO", 120}, {"RESTART THE GAME AND", 160}, {"START FROM THE BEGINNING?", 120}}},
-        {pintarConfirmacionSalir, "salir", {{"ARE YOU SURE YOU WANT TO", 120}, {"EXIT THE GAME?", 160}}},
+         {"ARE YOU SURE YOU WANT TO", "RESTART THE GAME AND", "START FROM THE BEGINNING?"}},
+        {pintarConfirmacionSalir, "salir", {"ARE YOU SURE YOU WANT TO", "EXIT THE GAME?"}},
     };
-    const int rim = 5;          // the panel's frame, which no letter may touch
+    const int aireMarco = 10;   // between a line's letters and the frame
     const int aireMinimo = 6;   // clear rows between two lines
     limpiarPunteros();
     // The same frame without texts, and without the panel either.
@@ -543,32 +554,57 @@ TEST_F(Dibujo, every_question_line_sits_inside_the_panel_with_air_between_lines)
         for (size_t i = 0; i < lineas.size(); i++) {
             const Banda& linea = lineas[i];
             SCOPED_TRACE(i);
-            // the narrowest span of the panel on these rows
-            int izquierda = 0, derecha = 640;
-            for (int y = linea.desde; y < linea.hasta; y++) {
-                const Tramo tramo = tramoDistinto(sinPanel, panel, y);
-                izquierda = std::max(izquierda, tramo.izquierda);
-                derecha = std::min(derecha, tramo.derecha);
-            }
-            EXPECT_GE(linea.izquierda, izquierda + rim);
-            EXPECT_LE(linea.derecha, derecha - rim);
+            const Tramo dentro = dentroDelPanel(sinPanel, panel, linea.desde, linea.hasta);
             if (i > 0) {
                 EXPECT_GE(linea.desde - lineas[i - 1].hasta, aireMinimo);
             }
-            if (i < pregunta.lineas.size()) {
-                const LineaEsperada& esperada = pregunta.lineas[i];
-                SCOPED_TRACE(esperada.texto);
-                const Tramo tinta = tintaDe(font_medio, esperada.texto);
-                EXPECT_EQ(linea.derecha - linea.izquierda, tinta.derecha - tinta.izquierda) << "the words";
-                const bool cabe = esperada.x + tinta.izquierda >= izquierda + rim &&
-                                  esperada.x + tinta.derecha <= derecha - rim;
-                if (cabe) {
-                    EXPECT_EQ(linea.izquierda, esperada.x + tinta.izquierda) << "at its own place";
-                } else {
-                    EXPECT_NEAR(linea.izquierda - izquierda, derecha - linea.derecha, 3) << "centred";
-                }
+            if (i == pregunta.lineas.size()) {
+                EXPECT_GE(linea.izquierda, dentro.izquierda) << "YES and NO inside the frame";
+                EXPECT_LE(linea.derecha, dentro.derecha);
+                continue;
             }
+            SCOPED_TRACE(pregunta.lineas[i]);
+            const Tramo tinta = tintaDe(font_medio, pregunta.lineas[i]);
+            EXPECT_EQ(linea.derecha - linea.izquierda, tinta.derecha - tinta.izquierda) << "the words";
+            const int aireIzquierda = linea.izquierda - dentro.izquierda;
+            const int aireDerecha = dentro.derecha - linea.derecha;
+            EXPECT_GE(std::min(aireIzquierda, aireDerecha), aireMarco);
+            EXPECT_NEAR(aireIzquierda, aireDerecha, 2) << "centred";
         }
+    }
+}
+
+TEST_F(Dibujo, the_pause_cursor_sits_inside_the_frame_clear_of_its_item)
+{
+    escenario = ESCENARIO_PAUSA;
+    limpiarPunteros();
+    pintarPantalla(p);  // the moflo's cube turns grey once
+    pintarPantalla(p);
+    pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+    const Region sinPanel = region(0, 0, 640, 480);
+    pintarImagen(paleta->getPause(), 150, 70);
+    const Region panel = region(0, 0, 640, 480);
+    pintarMascara(NUMERO_FILAS);
+    const Region sinTexto = region(0, 0, 640, 480);
+    pintarPantalla(p);
+    pintarPause();
+    const Region sinCursor = region(0, 0, 640, 480);
+    const std::vector<Banda> items = bandasDistintas(sinTexto, sinCursor);
+    ASSERT_EQ(items.size(), 3u) << "RESTART STAGE, RESTART GAME, EXIT";
+    for (const int y : {220, 260, 300}) {
+        SCOPED_TRACE(y);
+        gestionarMovimientoRaton(100, y);
+        pintarPantalla(p);
+        pintarPause();
+        const std::vector<Banda> cursor = bandasDistintas(sinCursor, region(0, 0, 640, 480));
+        ASSERT_EQ(cursor.size(), 1u);
+        const Tramo dentro = dentroDelPanel(sinPanel, panel, cursor[0].desde, cursor[0].hasta);
+        EXPECT_GE(cursor[0].izquierda, dentro.izquierda) << "not on the gold frame";
+        const auto item = std::find_if(items.begin(), items.end(), [&](const Banda& b) {
+            return b.desde < cursor[0].hasta && cursor[0].desde < b.hasta;
+        });
+        ASSERT_NE(item, items.end()) << "beside an item";
+        EXPECT_LT(cursor[0].derecha, item->izquierda) << "left of its item, clear of it";
     }
 }
 

@@ -132,6 +132,9 @@ TEST_F(Escenas, escape_does_nothing_outside_play_and_pause)
     }
 }
 
+// The column of the pause menu's apple cursor, inside the panel's frame.
+constexpr int COLUMNA_CURSOR_PAUSA = 8;
+
 struct ItemPausa {
     int y;
     int escenarioElegido;
@@ -152,11 +155,11 @@ TEST_F(Escenas, each_pause_item_opens_its_question_and_no_returns)
         ASSERT_EQ(escenario, ESCENARIO_PAUSA);
         moverRaton(100, item.y);
         gestionarEventos();
-        EXPECT_EQ(pantalla->getTipoPuntero(item.filaCursor, 7), PUNTERO_MANZANA);
+        EXPECT_EQ(pantalla->getTipoPuntero(item.filaCursor, COLUMNA_CURSOR_PAUSA), PUNTERO_MANZANA);
         pulsar(100, item.y);
         turno();
         EXPECT_EQ(escenario, item.escenarioElegido);
-        EXPECT_EQ(pantalla->getTipoPuntero(item.filaCursor, 7), PUNTERO_NINGUNO);
+        EXPECT_EQ(pantalla->getTipoPuntero(item.filaCursor, COLUMNA_CURSOR_PAUSA), PUNTERO_NINGUNO);
         EXPECT_TRUE(Mix_Paused(CANAL_MUSICA)) << "no question has a tune";
 
         escape();  // Escape means nothing in a question
@@ -208,7 +211,7 @@ TEST_F(Escenas, without_apples_the_restart_item_is_gone)
     escape();
     moverRaton(100, 220);
     gestionarEventos();
-    EXPECT_EQ(pantalla->getTipoPuntero(10, 7), PUNTERO_NINGUNO);
+    EXPECT_EQ(pantalla->getTipoPuntero(10, COLUMNA_CURSOR_PAUSA), PUNTERO_NINGUNO);
     pulsar(100, 220);
     turno();
     EXPECT_EQ(escenario, ESCENARIO_PAUSA);

@@ -4,9 +4,13 @@
 // only ever asks the exit question.
 #include "test_shell_apoyo.h"
 
+#include "paleta.h"
 #include "sonido.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,6 +51,26 @@ protected:
         SDL_LockSurface(screen);
         std::memcpy(screen->pixels, copia.data(), copia.size());
         SDL_UnlockSurface(screen);
+    }
+
+    // The pixels of the banner's ribbon where a question's frame differs
+    // from the same frame drawn with the given panel.
+    static int distintosEnCinta(const std::vector<Uint8>& pregunta, SDL_Surface* panel)
+    {
+        pintarFondoSalida();
+        pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+        pintarImagen(panel, 150, 70);
+        pintarMascara(NUMERO_FILAS);
+        const std::vector<Uint8> conPanel = copiaPantalla();
+        int distintos = 0;
+        for (int y = 70 + 25; y < 70 + 84; y++) {
+            const size_t fila = static_cast<size_t>(y) * screen->pitch;
+            for (int x = 150 + 40; x < 150 + 300; x++) {
+                distintos += std::memcmp(&pregunta[fila + x * 4], &conPanel[fila + x * 4], 3) != 0;
+            }
+        }
+        ponerPantalla(pregunta);
+        return distintos;
     }
 
     // From the title to the summary of stage 0, some frames into its count.
@@ -180,6 +204,8 @@ TEST_F(Ventana, quit_request_in_play_asks_through_the_pause_menu)
     pedirSalida();  // from the pause menu
     turno();
     EXPECT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+    const std::vector<Uint8> pregunta = copiaPantalla();
+    EXPECT_EQ(distintosEnCinta(pregunta, paleta->getPause()), 0) << "asked from the pause menu, under its banner";
     pulsar(240, 320);  // YES
     EXPECT_FALSE(turno());
 }
@@ -203,11 +229,38 @@ TEST_F(Ventana, the_pause_menu_question_asks_over_play_after_one_asked_over_the_
     EXPECT_EQ(escenario, ESCENARIO_PAUSA);
 }
 
-// The scenes outside play, each reached by the helper of its row.
+// The scenes outside play, each reached by the helper of its row, with the
+// panel that the scene lays over its picture, if any, and where.
 struct CasoEscena {
     const char* que;
     int escena;
+    SDL_Surface* (*panel)();
+    int xPanel, yPanel;
 };
+
+// Where a picture blitted at (x, y) shows (not its key, not transparent).
+bool muestra(SDL_Surface* imagen, int x, int y, int sx, int sy)
+{
+    if (sx < x || sy < y || sx >= x + imagen->w || sy >= y + imagen->h) {
+        return false;
+    }
+    SDL_LockSurface(imagen);
+    const Uint32 valor = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(imagen->pixels) +
+                                                          (sy - y) * imagen->pitch + (sx - x) * 4);
+    SDL_UnlockSurface(imagen);
+    return pixelVisible(imagen, valor);
+}
+
+// The largest difference of one colour channel between two screens.
+int diferenciaCanal(const std::vector<Uint8>& a, const std::vector<Uint8>& b, int x, int y)
+{
+    int mayor = 0;
+    for (int canal = 0; canal < 3; canal++) {
+        const size_t i = static_cast<size_t>(y) * screen->pitch + x * 4 + canal;
+        mayor = std::max(mayor, std::abs(a[i] - b[i]));
+    }
+    return mayor;
+}
 
 class SalidaPorEscena : public Ventana, public ::testing::WithParamInterface<CasoEscena> {
 protected:
@@ -269,12 +322,6 @@ TEST_P(SalidaPorEscena, quit_request_asks_over_the_scene_and_no_goes_back_to_it)
     EXPECT_TRUE(turno());
     ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
     EXPECT_FALSE(bloquearEventos) << "the question takes clicks";
-    // The question stands over the scene's own picture, not the playfield.
-    const std::vector<Uint8> pregunta = copiaPantalla();
-    ponerPantalla(fondo);
-    pintarConfirmacionSalir();
-    EXPECT_EQ(copiaPantalla(), pregunta);
-    ponerPantalla(pregunta);
 
     pulsar(380, 320);  // NO
     turno();
@@ -291,10 +338,69 @@ TEST_P(SalidaPorEscena, quit_request_asks_over_the_scene_and_no_goes_back_to_it)
     EXPECT_FALSE(turno());
 }
 
+// The question over a scene is not the pause menu's: its banner says so, and
+// it stands over the scene's picture without the scene's own panel, none of
+// which may show round the question's panel. A scene that draws its panel
+// over the playfield is compared with the question over the playfield
+// alone; game over, which dims what the screen held, with the question over
+// a picture dimmed until nothing of it is left.
+TEST_P(SalidaPorEscena, the_question_over_a_scene_has_its_own_banner_and_hides_the_scene_panel)
+{
+    const CasoEscena& caso = GetParam();
+    llegar(caso.escena);
+    const std::vector<Uint8> fondo = copiaPantalla();
+    pedirSalida();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+    const std::vector<Uint8> pregunta = copiaPantalla();
+    SDL_SaveBMP(screen, (std::string("ventana_salida_") + caso.que + ".bmp").c_str());
+
+    EXPECT_EQ(distintosEnCinta(pregunta, paleta->getSalida()), 0) << "the exit question's banner";
+    EXPECT_GT(distintosEnCinta(pregunta, paleta->getPause()), 1000) << "not the pause menu's";
+
+    if (caso.panel == nullptr) {
+        // The title, the map and the ending: their own picture, whole.
+        ponerPantalla(fondo);
+        pintarConfirmacionSalir();
+        EXPECT_EQ(copiaPantalla(), pregunta) << "over the scene's own picture";
+        return;
+    }
+    if (caso.escena == ESCENARIO_GAME_OVER) {
+        ponerPantalla(fondo);
+        for (int i = 0; i < 20; i++) {
+            pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+        }
+    } else {
+        pintarPantalla(p);
+    }
+    pintarConfirmacionSalir();
+    const std::vector<Uint8> sinPanel = copiaPantalla();
+    SDL_Surface* propio = caso.panel();
+    int visibles = 0, peor = 0;
+    for (int y = 0; y < 480; y++) {
+        for (int x = 0; x < 640; x++) {
+            if (!muestra(propio, caso.xPanel, caso.yPanel, x, y) || muestra(paleta->getSalida(), 150, 70, x, y)) {
+                continue;
+            }
+            const int diferencia = diferenciaCanal(pregunta, sinPanel, x, y);
+            visibles += diferencia > 4;
+            peor = std::max(peor, diferencia);
+        }
+    }
+    EXPECT_EQ(visibles, 0) << "pixels of the scene's panel round the question, up to " << peor << " levels";
+}
+
+SDL_Surface* tablero() { return paleta->getResumen(); }
+SDL_Surface* continuar() { return paleta->getContinue(); }
+SDL_Surface* gameOver() { return paleta->getGameOver(); }
+
 const CasoEscena ESCENAS_SIN_JUEGO[] = {
-    {"title", ESCENARIO_INICIO},        {"intro", ESCENARIO_FASE},
-    {"summary", ESCENARIO_RESUMEN},     {"continue", ESCENARIO_FIN_PARTIDA},
-    {"game_over", ESCENARIO_GAME_OVER}, {"ending", ESCENARIO_THE_END},
+    {"title", ESCENARIO_INICIO, nullptr, 0, 0},
+    {"intro", ESCENARIO_FASE, nullptr, 0, 0},
+    {"summary", ESCENARIO_RESUMEN, tablero, 127, 10},
+    {"continue", ESCENARIO_FIN_PARTIDA, continuar, 150, 70},
+    {"game_over", ESCENARIO_GAME_OVER, gameOver, 150, 70},
+    {"ending", ESCENARIO_THE_END, nullptr, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Escenas, SalidaPorEscena, ::testing::ValuesIn(ESCENAS_SIN_JUEGO),

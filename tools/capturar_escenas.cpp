@@ -1,7 +1,8 @@
 // Scene captures: draws every screen of the game that carries text (title,
 // stage map, play, the summary as it counts, pause, the three questions,
-// continue, game over, the ending) headless with the game's own drawing and
-// writes each as a BMP, so that the lettering and the panels can be looked at.
+// continue, game over, the ending, and the exit question over each scene
+// outside play) headless with the game's own drawing and writes each as a
+// BMP, so that the lettering and the panels can be looked at.
 //
 //   capturar_escenas <directory>      write escena_<name>.bmp
 //
@@ -67,6 +68,17 @@ void prepararJuego()
     gestionarMovimientoRaton(320, 220);
 }
 
+// The window's close button over the scene on the screen: the exit question
+// as it is asked there, then NO.
+void salirSobre(const char* nombre)
+{
+    gestionarSalidaVentana();
+    pintarFondoSalida();
+    pintarConfirmacionSalir();
+    guardar(nombre);
+    volverDeSalida();
+}
+
 // The menu cursor beside the entry under the mouse.
 void cursor(int x, int y)
 {
@@ -92,12 +104,14 @@ int main(int argc, char** argv)
     escenario = ESCENARIO_INICIO;
     pintarInicio();
     guardar("titulo");
+    salirSobre("salir_titulo");
 
     escenario = ESCENARIO_FASE;
     for (int i = 0; i < 20; i++) {
         pintarFase();
     }
     guardar("fase");
+    salirSobre("salir_fase");
 
     prepararJuego();
     pintarPantalla(p);
@@ -116,6 +130,7 @@ int main(int argc, char** argv)
             guardar("resumen_092");
         }
     }
+    salirSobre("salir_resumen");
 
     escenario = ESCENARIO_PAUSA;
     cursor(100, 220);
@@ -146,6 +161,7 @@ int main(int argc, char** argv)
     pintarPantalla(p);
     pintarFinPartida();
     guardar("continuar");
+    salirSobre("salir_continuar");
 
     escenario = ESCENARIO_GAME_OVER;
     pintarPantalla(p);
@@ -153,6 +169,7 @@ int main(int argc, char** argv)
         pintarGameOver();
     }
     guardar("game_over");
+    salirSobre("salir_game_over");
 
     escenario = ESCENARIO_THE_END;
     for (int scroll : {0, 1300, 2650}) {
@@ -162,6 +179,7 @@ int main(int argc, char** argv)
         std::snprintf(nombre, sizeof nombre, "fin_%04d", scroll);
         guardar(nombre);
     }
+    salirSobre("salir_fin");
     std::printf("%d scenes written to %s\n", escritas, directorio.c_str());
     return 0;
 }

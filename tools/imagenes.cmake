@@ -11,6 +11,7 @@ set(MOFLOS_IMAGENES_FUENTES
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/mar.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/objetos.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/marcos.py
+  ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/salida.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/titulo.py
   ${CMAKE_CURRENT_SOURCE_DIR}/imagenes/fin.py
 )

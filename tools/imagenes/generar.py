@@ -11,7 +11,7 @@ if __package__ in (None, ""):
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     __package__ = "imagenes"
 
-from imagenes import cubos, fin, lienzo, mar, marcos, moflo, objetos, puntero, titulo  # noqa: E402
+from imagenes import cubos, fin, lienzo, mar, marcos, moflo, objetos, puntero, salida, titulo  # noqa: E402
 
 
 def catalogo():
@@ -39,6 +39,7 @@ def catalogo():
     for nombre, img in moflo.iconos_vidas().items():
         r["frame_inferior/vidas/" + nombre] = img
     r.update(marcos.todos())
+    r.update(salida.todos())
     r.update(titulo.todos())
     r.update(fin.todos())
     return r
