@@ -74,3 +74,12 @@ add_test(NAME web_tactil_telefono
 set_tests_properties(web_tactil_telefono PROPERTIES
   TIMEOUT 180 LABELS web RUN_SERIAL TRUE
   ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+
+# The browser's keys around the canvas, the leave-page question, the pause
+# on losing the focus, Enter on the end screen, back and forward.
+add_test(NAME web_salida_teclas
+  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/salida.cjs ${CMAKE_BINARY_DIR}/pagina
+          ${MOFLOS_NAVEGADOR}/salida)
+set_tests_properties(web_salida_teclas PROPERTIES
+  TIMEOUT 120 LABELS web
+  ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")

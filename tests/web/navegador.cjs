@@ -103,6 +103,7 @@ function registrarEscenas(pagina) {
     window.escenas = [];
     document.addEventListener("DOMContentLoaded", () => {
       const lienzo = document.getElementById("juego");
+      if (!lienzo) return;  // another page, as about:blank
       new MutationObserver(() => {
         window.escenas.push({ escena: Number(lienzo.dataset.escena), ms: performance.now() });
       }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
