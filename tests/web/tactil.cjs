@@ -1,6 +1,7 @@
 // Playing by touch, in Debian's Chromium, headless, as a phone held
-// sideways (touch emulation): a finger slid off the canvas before lifting
-// does nothing; taps alone start the game, pass the stage map and win
+// sideways (touch emulation): touches on the canvas and the controls do
+// not scroll, zoom, select or open a menu; a finger slid off the canvas
+// before lifting does nothing; taps alone start the game, pass the stage map and win
 // stage 0 at the desktop's pace (Dig and a tap at the loose earth, Build
 // and a tap at the gap, at the recorded solution's moments), with the
 // magnifier beside a finger held on the playfield; the Pause control opens
@@ -75,6 +76,16 @@ async function main() {
 
     await pagina_.goto(url, { waitUntil: "load" });
     await esperar(INICIO, 10000);
+
+    // Touches on the canvas and the controls neither scroll, zoom, select
+    // nor call out a menu.
+    const sueltos = await pagina_.evaluate(() => ["#juego", "#cavar", "#construir", "#pausar", "#pantalla-completa"]
+      .filter((selector) => {
+        const e = document.querySelector(selector), estilo = getComputedStyle(e);
+        const menu = e.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }));
+        return menu || estilo.touchAction !== "none" || estilo.userSelect !== "none";
+      }));
+    if (sueltos.length) throw new Error(`touches may scroll, zoom, select or open a menu on ${sueltos}`);
 
     // A finger slid off the canvas before it lifts does not start the game.
     const titulo = await puntoDelJuego(pagina_, ...TOQUE_TITULO);
