@@ -29,9 +29,11 @@ const PANTALLAS = [
   { nombre: "1920x1080", width: 1920, height: 1080, ...ESCRITORIO },
   { nombre: "1400x1100", width: 1400, height: 1100, ...ESCRITORIO, entera: "1280x960" },
   { nombre: "2000x1500", width: 2000, height: 1500, ...ESCRITORIO, entera: "1920x1440" },
+  // Four screen pixels per game pixel here, where no whole CSS scale fits.
+  { nombre: "900x700-at-3x", width: 900, height: 700, ...ESCRITORIO, deviceScaleFactor: 3, entera: "853x640" },
   { nombre: "1920x955", width: 1920, height: 955, ...ESCRITORIO },
   { nombre: "1366x657", width: 1366, height: 657, ...ESCRITORIO },
-  { nombre: "tablet", width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, entera: "960x720" },
+  { nombre: "tablet", width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   { nombre: "phone-landscape", width: 844, height: 390, ...TELEFONO },
   { nombre: "phone-portrait", width: 390, height: 844, ...TELEFONO },
 ];
