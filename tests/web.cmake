@@ -63,21 +63,25 @@ set_tests_properties(web_escenas_como_escritorio PROPERTIES
   TIMEOUT 120 LABELS web
   ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
 
+# moflos_prueba_web(<name> <script> <args>... [SOLA]): a browser test, a
+# script of tests/web run by node; SOLA runs it alone, as a test that
+# measures the page's pace.
+function(moflos_prueba_web nombre guion)
+  cmake_parse_arguments(PARSE_ARGV 2 prueba "SOLA" "" "")
+  add_test(NAME ${nombre}
+    COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/${guion} ${prueba_UNPARSED_ARGUMENTS})
+  set_tests_properties(${nombre} PROPERTIES
+    TIMEOUT 180 LABELS web RUN_SERIAL ${prueba_SOLA}
+    ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+endfunction()
+
 # The page on every screen: the canvas fitted to desktop windows, a tablet
 # and phones held either way, the controls around it, full screen.
-add_test(NAME web_encaje_pantallas
-  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/encaje.cjs ${CMAKE_BINARY_DIR}/pagina
-          ${MOFLOS_NAVEGADOR}/encaje)
-set_tests_properties(web_encaje_pantallas PROPERTIES
-  TIMEOUT 120 LABELS web
-  ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
-
+moflos_prueba_web(web_encaje_pantallas encaje.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/encaje)
 # Stage 0 won by taps on a phone held sideways, the magnifier, the Pause
 # control, and a hidden tab's pause and silence.
-add_test(NAME web_tactil_telefono
-  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/tactil.cjs ${CMAKE_BINARY_DIR}/pagina
-          ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt ${MOFLOS_NAVEGADOR}/tactil)
-# Alone, as the round of play: the pace it measures is the page's.
-set_tests_properties(web_tactil_telefono PROPERTIES
-  TIMEOUT 180 LABELS web RUN_SERIAL TRUE
-  ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+moflos_prueba_web(web_tactil_telefono tactil.cjs ${CMAKE_BINARY_DIR}/pagina
+  ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt ${MOFLOS_NAVEGADOR}/tactil SOLA)
+# The browser's keys around the canvas, the leave-page question, the pause
+# on losing the focus, Enter on the end screen, back and forward.
+moflos_prueba_web(web_salida_teclas salida.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/salida)

@@ -67,7 +67,7 @@
     tecla("keydown");
     tecla("keyup");
   }));
-  mandos.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  document.getElementById("barra").addEventListener("contextmenu", function (e) { e.preventDefault(); });
 
   // Escape as SDL reads it: by its key code, which a constructed event lacks.
   function tecla(tipo) {

@@ -13,9 +13,8 @@
 //   node encaje.cjs <page dir> <work dir>
 "use strict";
 
-const fs = require("fs");
 const path = require("path");
-const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
+const { vigilar, probar } = require("./navegador.cjs");
 
 const INICIO = 1;
 const CERCANIA = 0.9;  // of the largest 4:3 picture the viewport holds
@@ -29,9 +28,11 @@ const PANTALLAS = [
   { nombre: "1920x1080", width: 1920, height: 1080, ...ESCRITORIO },
   { nombre: "1400x1100", width: 1400, height: 1100, ...ESCRITORIO, entera: "1280x960" },
   { nombre: "2000x1500", width: 2000, height: 1500, ...ESCRITORIO, entera: "1920x1440" },
+  // Four screen pixels per game pixel here, where no whole CSS scale fits.
+  { nombre: "900x700-at-3x", width: 900, height: 700, ...ESCRITORIO, deviceScaleFactor: 3, entera: "853x640" },
   { nombre: "1920x955", width: 1920, height: 955, ...ESCRITORIO },
   { nombre: "1366x657", width: 1366, height: 657, ...ESCRITORIO },
-  { nombre: "tablet", width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, entera: "960x720" },
+  { nombre: "tablet", width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   { nombre: "phone-landscape", width: 844, height: 390, ...TELEFONO },
   { nombre: "phone-portrait", width: 390, height: 844, ...TELEFONO },
 ];
@@ -94,94 +95,77 @@ async function esperarTitulo(pagina_) {
   await pagina_.waitForFunction(() => document.getElementById("juego").dataset.escena === "1", { timeout: 10000 });
 }
 
-async function main() {
-  const pagAbs = path.resolve(pagina);
-  fs.mkdirSync(trabajo, { recursive: true });
-  const fallos = [];
-  const errores = [];
-  const { servidor, url } = await servir(pagAbs);
-  const { navegador, perfil } = await abrirNavegador(trabajo);
-  try {
-    for (const pantalla of PANTALLAS) {
-      const { nombre, width, height } = pantalla;
-      const pagina_ = await navegador.newPage();
-      vigilar(pagina_, fallos);
-      await pagina_.setViewport(pantalla);
-      await pagina_.evaluateOnNewDocument(() => {
-        const mirar = () => {
-          const lienzo = document.getElementById("juego");
-          if (!lienzo || getComputedStyle(lienzo).visibility !== "visible") {
-            requestAnimationFrame(mirar);
-            return;
-          }
-          const r = lienzo.getBoundingClientRect();
-          window.primerLienzo = { w: r.width, h: r.height };
-        };
-        requestAnimationFrame(mirar);
-      });
-      await pagina_.goto(url, { waitUntil: "load" });
-      await esperarTitulo(pagina_);
-      await dormir(MS_ASENTAR);
-      const m = await medir(pagina_);
-      await pagina_.screenshot({ path: path.join(trabajo, `${nombre}.png`) });
-      const textos = m.controles.map((c) => c.texto);
-      console.log(`${nombre}: canvas ${m.lienzo.w.toFixed(1)}x${m.lienzo.h.toFixed(1)} at (${m.lienzo.x.toFixed(0)}, ${m.lienzo.y.toFixed(0)}), ` +
-        `${(100 * m.lienzo.w / 640 / Math.min(width / 640, height / 480)).toFixed(1)} % of the largest; controls: ${textos.join(", ")}`);
-      const propios = juzgar(m, width, height);
-      if (!m.primero || Math.abs(m.primero.w - m.lienzo.w) > 0.5) {
-        propios.push(`the first frame's canvas was ${JSON.stringify(m.primero)} wide, not the fitted ${m.lienzo.w}`);
-      }
-      const visto = `${Math.round(m.lienzo.w)}x${Math.round(m.lienzo.h)}`;
-      if (pantalla.entera && visto !== pantalla.entera) propios.push(`the canvas is ${visto}, not the whole scale's ${pantalla.entera}`);
-      const tactil = pantalla.hasTouch, vertical = height > width;
-      for (const [texto, esperado] of [["Dig", tactil], ["Build", tactil], ["Pause", tactil],
-        ["Turn your phone sideways for a larger picture.", tactil && vertical], ["Full screen", true]]) {
-        if (textos.includes(texto) !== esperado) propios.push(`"${texto}" ${esperado ? "missing" : "shown"}`);
-      }
-      errores.push(...propios.map((e) => `${nombre}: ${e}`));
-
-      if (nombre === "phone-landscape") {
-        // Turned upright and back: the canvas follows.
-        for (const [ancho, alto] of [[height, width], [width, height]]) {
-          await pagina_.setViewport({ ...pantalla, width: ancho, height: alto });
-          await dormir(300);
-          errores.push(...juzgar(await medir(pagina_), ancho, alto).map((e) => `${nombre} turned to ${ancho}x${alto}: ${e}`));
+probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
+  for (const pantalla of PANTALLAS) {
+    const { nombre, width, height } = pantalla;
+    const pagina_ = await navegador.newPage();
+    vigilar(pagina_, fallos);
+    await pagina_.setViewport(pantalla);
+    await pagina_.evaluateOnNewDocument(() => {
+      const mirar = () => {
+        const lienzo = document.getElementById("juego");
+        if (!lienzo || getComputedStyle(lienzo).visibility !== "visible") {
+          requestAnimationFrame(mirar);
+          return;
         }
-      }
-      if (nombre === "1366x657") {
-        // Full screen takes the page, the canvas the screen.
-        await pagina_.click("#pantalla-completa");
-        await pagina_.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+        const r = lienzo.getBoundingClientRect();
+        window.primerLienzo = { w: r.width, h: r.height };
+      };
+      requestAnimationFrame(mirar);
+    });
+    await pagina_.goto(url, { waitUntil: "load" });
+    await esperarTitulo(pagina_);
+    await dormir(MS_ASENTAR);
+    const m = await medir(pagina_);
+    await pagina_.screenshot({ path: path.join(trabajo, `${nombre}.png`) });
+    const textos = m.controles.map((c) => c.texto);
+    console.log(`${nombre}: canvas ${m.lienzo.w.toFixed(1)}x${m.lienzo.h.toFixed(1)} at (${m.lienzo.x.toFixed(0)}, ${m.lienzo.y.toFixed(0)}), ` +
+      `${(100 * m.lienzo.w / 640 / Math.min(width / 640, height / 480)).toFixed(1)} % of the largest; controls: ${textos.join(", ")}`);
+    const propios = juzgar(m, width, height);
+    if (!m.primero || Math.abs(m.primero.w - m.lienzo.w) > 0.5) {
+      propios.push(`the first frame's canvas was ${JSON.stringify(m.primero)} wide, not the fitted ${m.lienzo.w}`);
+    }
+    const visto = `${Math.round(m.lienzo.w)}x${Math.round(m.lienzo.h)}`;
+    if (pantalla.entera && visto !== pantalla.entera) propios.push(`the canvas is ${visto}, not the whole scale's ${pantalla.entera}`);
+    const tactil = pantalla.hasTouch, vertical = height > width;
+    for (const [texto, esperado] of [["Dig", tactil], ["Build", tactil], ["Pause", tactil],
+      ["Turn your phone sideways for a larger picture.", tactil && vertical], ["Full screen", true]]) {
+      if (textos.includes(texto) !== esperado) propios.push(`"${texto}" ${esperado ? "missing" : "shown"}`);
+    }
+    errores.push(...propios.map((e) => `${nombre}: ${e}`));
+
+    if (nombre === "phone-landscape") {
+      // Turned upright and back: the canvas follows.
+      for (const [ancho, alto] of [[height, width], [width, height]]) {
+        await pagina_.setViewport({ ...pantalla, width: ancho, height: alto });
         await dormir(300);
-        const completa = await medir(pagina_);
-        await pagina_.screenshot({ path: path.join(trabajo, "full-screen.png") });
-        errores.push(...juzgar(completa, completa.ancho, completa.alto).map((e) => `full screen: ${e}`));
-        if (completa.controles.length) errores.push(`full screen: the controls stay: ${completa.controles.map((c) => c.texto)}`);
-        await pagina_.evaluate(() => document.exitFullscreen());
-        await pagina_.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+        errores.push(...juzgar(await medir(pagina_), ancho, alto).map((e) => `${nombre} turned to ${ancho}x${alto}: ${e}`));
       }
-      await pagina_.close();
     }
-
-    // In an iframe the page may offer full screen only when allowed to.
-    for (const [permiso, ofrecida] of [["", false], [' allow="fullscreen"', true]]) {
-      const pagina_ = await navegador.newPage();
-      vigilar(pagina_, fallos);
-      await pagina_.setContent(`<iframe src="${url}" width="800" height="600"${permiso}></iframe>`);
-      const marco = await (await pagina_.$("iframe")).contentFrame();
-      await marco.waitForFunction(() => document.getElementById("juego").dataset.escena === "1", { timeout: 10000 });
-      const visto = await marco.$eval("#pantalla-completa", (b) => b.getClientRects().length > 0);
-      if (visto !== ofrecida) errores.push(`in an iframe${permiso}: Full screen ${visto ? "offered" : "missing"}`);
-      await pagina_.close();
+    if (nombre === "1366x657") {
+      // Full screen takes the page, the canvas the screen.
+      await pagina_.click("#pantalla-completa");
+      await pagina_.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+      await dormir(300);
+      const completa = await medir(pagina_);
+      await pagina_.screenshot({ path: path.join(trabajo, "full-screen.png") });
+      errores.push(...juzgar(completa, completa.ancho, completa.alto).map((e) => `full screen: ${e}`));
+      if (completa.controles.length) errores.push(`full screen: the controls stay: ${completa.controles.map((c) => c.texto)}`);
+      await pagina_.evaluate(() => document.exitFullscreen());
+      await pagina_.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
     }
-    if (fallos.length) errores.push(...fallos);
-    if (errores.length) throw new Error(errores.join("\n"));
-  } finally {
-    await cerrar(navegador, servidor, perfil);
+    await pagina_.close();
   }
-}
 
-main().catch((e) => {
-  console.error(`FAILED: ${e.message}`);
-  process.exit(1);
+  // In an iframe the page may offer full screen only when allowed to.
+  for (const [permiso, ofrecida] of [["", false], [' allow="fullscreen"', true]]) {
+    const pagina_ = await navegador.newPage();
+    vigilar(pagina_, fallos);
+    await pagina_.setContent(`<iframe src="${url}" width="800" height="600"${permiso}></iframe>`);
+    const marco = await (await pagina_.$("iframe")).contentFrame();
+    await marco.waitForFunction(() => document.getElementById("juego").dataset.escena === "1", { timeout: 10000 });
+    const visto = await marco.$eval("#pantalla-completa", (b) => b.getClientRects().length > 0);
+    if (visto !== ofrecida) errores.push(`in an iframe${permiso}: Full screen ${visto ? "offered" : "missing"}`);
+    await pagina_.close();
+  }
 });

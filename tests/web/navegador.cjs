@@ -103,6 +103,7 @@ function registrarEscenas(pagina) {
     window.escenas = [];
     document.addEventListener("DOMContentLoaded", () => {
       const lienzo = document.getElementById("juego");
+      if (!lienzo) return;  // another page, as about:blank
       new MutationObserver(() => {
         window.escenas.push({ escena: Number(lienzo.dataset.escena), ms: performance.now() });
       }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
@@ -152,7 +153,42 @@ async function cerrar(navegador, servidor, perfil) {
   fs.rmSync(perfil, { recursive: true, force: true });
 }
 
+// A recorded solution: one click a line (frame, button 1 left or 3 right,
+// x, y), # comments.
+function leerSolucion(archivo) {
+  return fs.readFileSync(archivo, "utf8").split("\n")
+    .map((linea) => linea.replace(/#.*/, "").trim())
+    .filter((linea) => linea !== "")
+    .map((linea) => {
+      const [frame, boton, x, y] = linea.split(/\s+/).map(Number);
+      return { frame, boton, x, y };
+    });
+}
+
+// Runs `prueba({ navegador, url, fallos, errores })` with the page folder
+// served and Chromium open. Whatever it throws or leaves in `errores`, and
+// any page error, failed request or console error, fails the test: its
+// reasons on stderr, status 1.
+function probar(carpeta, trabajo, prueba) {
+  (async () => {
+    fs.mkdirSync(trabajo, { recursive: true });
+    const fallos = [], errores = [];
+    const { servidor, url } = await servir(path.resolve(carpeta));
+    const { navegador, perfil } = await abrirNavegador(trabajo);
+    try {
+      await prueba({ navegador, url, fallos, errores });
+      errores.push(...fallos);
+      if (errores.length) throw new Error(errores.join("\n"));
+    } finally {
+      await cerrar(navegador, servidor, perfil);
+    }
+  })().catch((e) => {
+    console.error(`FAILED: ${e.message}`);
+    process.exit(1);
+  });
+}
+
 module.exports = {
   servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena,
-  puntoDelJuego, desfaseReloj, esperarHasta,
+  puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion, probar,
 };

@@ -15,7 +15,7 @@ const fs = require("fs");
 const path = require("path");
 const {
   servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena: esperar,
-  puntoDelJuego, desfaseReloj, esperarHasta,
+  puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion,
 } = require("./navegador.cjs");
 
 // Scenes, as the page announces them in the canvas's data-escena.
@@ -40,16 +40,6 @@ const [, , pagina, archivoSolucion, trabajo] = process.argv;
 if (!trabajo) {
   console.error("usage: node partida.cjs <page dir> <stage 0 solution> <work dir>");
   process.exit(2);
-}
-
-function leerSolucion(archivo) {
-  return fs.readFileSync(archivo, "utf8").split("\n")
-    .map((linea) => linea.replace(/#.*/, "").trim())
-    .filter((linea) => linea !== "")
-    .map((linea) => {
-      const [frame, boton, x, y] = linea.split(/\s+/).map(Number);
-      return { frame, boton, x, y };
-    });
 }
 
 async function main() {

@@ -1,6 +1,7 @@
 // Playing by touch, in Debian's Chromium, headless, as a phone held
-// sideways (touch emulation): a finger slid off the canvas before lifting
-// does nothing; taps alone start the game, pass the stage map and win
+// sideways (touch emulation): touches on the canvas and the controls do
+// not scroll, zoom, select or open a menu; a finger slid off the canvas
+// before lifting does nothing; taps alone start the game, pass the stage map and win
 // stage 0 at the desktop's pace (Dig and a tap at the loose earth, Build
 // and a tap at the gap, at the recorded solution's moments), with the
 // magnifier beside a finger held on the playfield; the Pause control opens
@@ -11,11 +12,10 @@
 //   node tactil.cjs <page dir> <stage 0 solution> <work dir>
 "use strict";
 
-const fs = require("fs");
 const path = require("path");
 const {
-  servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena,
-  puntoDelJuego, desfaseReloj, esperarHasta,
+  vigilar, registrarEscenas, dormir, escenaActual, esperarEscena, puntoDelJuego, desfaseReloj, esperarHasta,
+  leerSolucion, probar,
 } = require("./navegador.cjs");
 
 const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7;
@@ -43,150 +43,136 @@ if (!trabajo) {
   process.exit(2);
 }
 
-function leerSolucion(archivo) {
-  return fs.readFileSync(archivo, "utf8").split("\n")
-    .map((linea) => linea.replace(/#.*/, "").trim())
-    .filter((linea) => linea !== "")
-    .map((linea) => {
-      const [frame, boton, x, y] = linea.split(/\s+/).map(Number);
-      return { frame, boton, x, y };
-    });
-}
-
-async function main() {
-  fs.mkdirSync(trabajo, { recursive: true });
+probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
   const solucion = leerSolucion(archivoSolucion);
-  const fallos = [];
-  const { servidor, url } = await servir(path.resolve(pagina));
-  const { navegador, perfil } = await abrirNavegador(trabajo);
-  try {
-    const pagina_ = await navegador.newPage();
-    vigilar(pagina_, fallos);
-    await pagina_.setViewport(TELEFONO);
-    await registrarEscenas(pagina_);
-    const esperar = (escena, ms) => esperarEscena(pagina_, escena, ms, fallos);
-    const dedo = pagina_.touchscreen;
-    const tocar = async (x, y) => {
-      const p = await puntoDelJuego(pagina_, x, y);
-      await dedo.tap(p.x, p.y);
-    };
-    const sonido = () => pagina_.evaluate(() => window.contextosAudio.map((c) => c.state).join(", "));
-    const capturar = (nombre) => pagina_.screenshot({ path: path.join(trabajo, nombre) });
+  const pagina_ = await navegador.newPage();
+  vigilar(pagina_, fallos);
+  await pagina_.setViewport(TELEFONO);
+  await registrarEscenas(pagina_);
+  const esperar = (escena, ms) => esperarEscena(pagina_, escena, ms, fallos);
+  const dedo = pagina_.touchscreen;
+  const tocar = async (x, y) => {
+    const p = await puntoDelJuego(pagina_, x, y);
+    await dedo.tap(p.x, p.y);
+  };
+  const sonido = () => pagina_.evaluate(() => window.contextosAudio.map((c) => c.state).join(", "));
+  const capturar = (nombre) => pagina_.screenshot({ path: path.join(trabajo, nombre) });
 
-    await pagina_.goto(url, { waitUntil: "load" });
-    await esperar(INICIO, 10000);
+  await pagina_.goto(url, { waitUntil: "load" });
+  await esperar(INICIO, 10000);
 
-    // A finger slid off the canvas before it lifts does not start the game.
-    const titulo = await puntoDelJuego(pagina_, ...TOQUE_TITULO);
-    const fuera = await pagina_.$eval("#juego", (l) => l.getBoundingClientRect().left / 2);
-    await dedo.touchStart(titulo.x, titulo.y);
-    await dedo.touchMove(fuera, titulo.y);
-    await dedo.touchEnd();
-    await dormir(500);
-    if (await escenaActual(pagina_) !== INICIO) throw new Error("a finger slid off the canvas started the game");
+  // Touches on the canvas and the controls neither scroll, zoom, select
+  // nor call out a menu.
+  const sueltos = await pagina_.evaluate(() => ["#juego", "#cavar", "#construir", "#pausar", "#pantalla-completa"]
+    .filter((selector) => {
+      const e = document.querySelector(selector), estilo = getComputedStyle(e);
+      const menu = e.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }));
+      return menu || estilo.touchAction !== "none" || estilo.userSelect !== "none";
+    }));
+  if (sueltos.length) throw new Error(`touches may scroll, zoom, select or open a menu on ${sueltos}`);
 
-    await tocar(...TOQUE_TITULO);
-    await esperar(FASE, 5000);
-    await dormir(300);
-    const sonando = await sonido();
-    console.log(`sound after the title's tap: ${sonando}`);
-    if (!sonando.includes("running")) throw new Error("the title's tap did not start the sound");
-    await tocar(...TOQUE_MAPA);
-    await esperar(JUEGO, 5000);
+  // A finger slid off the canvas before it lifts does not start the game.
+  const titulo = await puntoDelJuego(pagina_, ...TOQUE_TITULO);
+  const fuera = await pagina_.$eval("#juego", (l) => l.getBoundingClientRect().left / 2);
+  await dedo.touchStart(titulo.x, titulo.y);
+  await dedo.touchMove(fuera, titulo.y);
+  await dedo.touchEnd();
+  await dormir(500);
+  if (await escenaActual(pagina_) !== INICIO) throw new Error("a finger slid off the canvas started the game");
 
-    const inicioJuego = (await pagina_.evaluate(() => window.escenas)).filter((e) => e.escena === JUEGO).pop().ms;
-    const desfase = await desfaseReloj(pagina_);
-    const momento = (frame) => desfase + inicioJuego + frame * MS_POR_FRAME;
+  await tocar(...TOQUE_TITULO);
+  await esperar(FASE, 5000);
+  await dormir(300);
+  const sonando = await sonido();
+  console.log(`sound after the title's tap: ${sonando}`);
+  if (!sonando.includes("running")) throw new Error("the title's tap did not start the sound");
+  await tocar(...TOQUE_MAPA);
+  await esperar(JUEGO, 5000);
 
-    // A finger held on the playfield: the magnifier stands beside it,
-    // showing the game; lifted off the canvas, the finger does nothing.
-    await esperarHasta(momento(FRAME_LUPA));
-    const primera = solucion[0];
-    const sobre = await puntoDelJuego(pagina_, primera.x, primera.y);
-    await dedo.touchStart(sobre.x, sobre.y);
-    await dormir(150);
-    const lupa = await pagina_.evaluate(({ x, y, aumento, muestras }) => {
-      const l = document.getElementById("lupa"), juego = document.getElementById("juego");
-      const r = l.getBoundingClientRect(), c = juego.getBoundingClientRect();
-      const gx = (x - c.left) * 640 / c.width, gy = (y - c.top) * 480 / c.height;
-      const campo = l.clientWidth / (aumento * c.width / 640);  // game pixels across the magnifier
-      const pixel = (lienzo, px, py) => [...lienzo.getContext("2d").getImageData(Math.floor(px), Math.floor(py), 1, 1).data];
-      const igual = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 8);
-      // Each sample of the magnifier must be a game pixel at most one away
-      // from where it stands for.
-      const aciertos = muestras.filter(([fx, fy]) => {
-        const visto = pixel(l, l.width * (0.5 + fx), l.height * (0.5 + fy));
-        for (let dx = -1; dx <= 1; dx++) {
-          for (let dy = -1; dy <= 1; dy++) {
-            if (igual(visto, pixel(juego, gx + fx * campo + dx, gy + fy * campo + dy))) return true;
-          }
+  const inicioJuego = (await pagina_.evaluate(() => window.escenas)).filter((e) => e.escena === JUEGO).pop().ms;
+  const desfase = await desfaseReloj(pagina_);
+  const momento = (frame) => desfase + inicioJuego + frame * MS_POR_FRAME;
+
+  // A finger held on the playfield: the magnifier stands beside it,
+  // showing the game; lifted off the canvas, the finger does nothing.
+  await esperarHasta(momento(FRAME_LUPA));
+  const primera = solucion[0];
+  const sobre = await puntoDelJuego(pagina_, primera.x, primera.y);
+  await dedo.touchStart(sobre.x, sobre.y);
+  await dormir(150);
+  const lupa = await pagina_.evaluate(({ x, y, aumento, muestras }) => {
+    const l = document.getElementById("lupa"), juego = document.getElementById("juego");
+    const r = l.getBoundingClientRect(), c = juego.getBoundingClientRect();
+    const gx = (x - c.left) * 640 / c.width, gy = (y - c.top) * 480 / c.height;
+    const campo = l.clientWidth / (aumento * c.width / 640);  // game pixels across the magnifier
+    const pixel = (lienzo, px, py) => [...lienzo.getContext("2d").getImageData(Math.floor(px), Math.floor(py), 1, 1).data];
+    const igual = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 8);
+    // Each sample of the magnifier must be a game pixel at most one away
+    // from where it stands for.
+    const aciertos = muestras.filter(([fx, fy]) => {
+      const visto = pixel(l, l.width * (0.5 + fx), l.height * (0.5 + fy));
+      for (let dx = -1; dx <= 1; dx++) {
+        for (let dy = -1; dy <= 1; dy++) {
+          if (igual(visto, pixel(juego, gx + fx * campo + dx, gy + fy * campo + dy))) return true;
         }
-        return false;
-      }).length;
-      return { visible: !l.hidden && r.width > 0, x: r.left, y: r.top, w: r.width, h: r.height, aciertos };
-    }, { x: sobre.x, y: sobre.y, aumento: AUMENTO_LUPA, muestras: MUESTRAS_LUPA });
-    console.log(`magnifier: ${lupa.w}x${lupa.h} at (${lupa.x.toFixed(0)}, ${lupa.y.toFixed(0)}) beside the finger at (${sobre.x.toFixed(0)}, ${sobre.y.toFixed(0)}); ${lupa.aciertos} of ${MUESTRAS_LUPA.length} samples show the game there`);
-    await capturar("1_lupa.png");
-    await dedo.touchMove(fuera, sobre.y);
-    await dedo.touchEnd();
-    const oculta = await pagina_.$eval("#lupa", (l) => l.hidden);
-    const tapada = lupa.x <= sobre.x && sobre.x <= lupa.x + lupa.w && lupa.y <= sobre.y && sobre.y <= lupa.y + lupa.h;
-    if (!lupa.visible || tapada || !oculta || lupa.aciertos < MUESTRAS_LUPA.length - 1) {
-      throw new Error(`the magnifier ${JSON.stringify(lupa)} is not beside the finger at (${sobre.x}, ${sobre.y}) showing the game, or stays (${!oculta})`);
-    }
-
-    // The recorded solution by taps: the tool, then the cube.
-    for (const { frame, boton, x, y } of solucion) {
-      await esperarHasta(momento(frame) - 150);
-      await pagina_.tap(HERRAMIENTA[boton]);
-      await esperarHasta(momento(frame));
-      await tocar(x, y);
-    }
-    await capturar("2_juego.png");
-    await esperar(RESUMEN, 60000);
-    const finJuego = (await pagina_.evaluate(() => window.escenas)).filter((e) => e.escena === RESUMEN).pop().ms;
-    const segundos = (finJuego - inicioJuego) / 1000;
-    const ritmo = segundos / SEGUNDOS_JUEGO_ESCRITORIO;
-    console.log(`stage 0 won by taps after ${segundos.toFixed(2)} s of play; the desktop: ${SEGUNDOS_JUEGO_ESCRITORIO} s; pace ${ritmo.toFixed(3)}`);
-    if (Math.abs(ritmo - 1) > TOLERANCIA_RITMO) throw new Error("the pace of play by touch differs from the desktop's");
-
-    // On to stage 1; the Pause control opens the pause menu and closes it.
-    for (let intento = 0; await escenaActual(pagina_) === RESUMEN && intento < 20; intento++) {
-      await tocar(...TOQUE_TITULO);
-      await dormir(MS_REINTENTO);
-    }
-    await esperar(FASE, 5000);
-    await tocar(...TOQUE_MAPA);
-    await esperar(JUEGO, 5000);
-    await dormir(300);
-    await pagina_.tap("#pausar");
-    await esperar(PAUSA, 5000);
-    await capturar("3_pausa.png");
-    await pagina_.tap("#pausar");
-    await esperar(JUEGO, 5000);
-
-    // Another tab in front hides this one: its sound rests, and it comes
-    // back in the pause menu.
-    await dormir(300);
-    const otra = await navegador.newPage();
-    await otra.bringToFront();
-    await pagina_.waitForFunction(() => document.hidden, { timeout: 5000 });
-    await dormir(200);
-    const oculto = await sonido();
-    await pagina_.bringToFront();
-    await esperar(PAUSA, 5000);
-    await dormir(200);
-    const visible = await sonido();
-    console.log(`sound with the tab hidden: ${oculto}; shown again: ${visible}`);
-    if (oculto !== "suspended" || visible !== "running") throw new Error("the hidden tab's sound was not suspended and resumed");
-    await otra.close();
-    if (fallos.length) throw new Error(fallos.join("\n"));
-  } finally {
-    await cerrar(navegador, servidor, perfil);
+      }
+      return false;
+    }).length;
+    return { visible: !l.hidden && r.width > 0, x: r.left, y: r.top, w: r.width, h: r.height, aciertos };
+  }, { x: sobre.x, y: sobre.y, aumento: AUMENTO_LUPA, muestras: MUESTRAS_LUPA });
+  console.log(`magnifier: ${lupa.w}x${lupa.h} at (${lupa.x.toFixed(0)}, ${lupa.y.toFixed(0)}) beside the finger at (${sobre.x.toFixed(0)}, ${sobre.y.toFixed(0)}); ${lupa.aciertos} of ${MUESTRAS_LUPA.length} samples show the game there`);
+  await capturar("1_lupa.png");
+  await dedo.touchMove(fuera, sobre.y);
+  await dedo.touchEnd();
+  const oculta = await pagina_.$eval("#lupa", (l) => l.hidden);
+  const tapada = lupa.x <= sobre.x && sobre.x <= lupa.x + lupa.w && lupa.y <= sobre.y && sobre.y <= lupa.y + lupa.h;
+  if (!lupa.visible || tapada || !oculta || lupa.aciertos < MUESTRAS_LUPA.length - 1) {
+    throw new Error(`the magnifier ${JSON.stringify(lupa)} is not beside the finger at (${sobre.x}, ${sobre.y}) showing the game, or stays (${!oculta})`);
   }
-}
 
-main().catch((e) => {
-  console.error(`FAILED: ${e.message}`);
-  process.exit(1);
+  // The recorded solution by taps: the tool, then the cube.
+  for (const { frame, boton, x, y } of solucion) {
+    await esperarHasta(momento(frame) - 150);
+    await pagina_.tap(HERRAMIENTA[boton]);
+    await esperarHasta(momento(frame));
+    await tocar(x, y);
+  }
+  await capturar("2_juego.png");
+  await esperar(RESUMEN, 60000);
+  const finJuego = (await pagina_.evaluate(() => window.escenas)).filter((e) => e.escena === RESUMEN).pop().ms;
+  const segundos = (finJuego - inicioJuego) / 1000;
+  const ritmo = segundos / SEGUNDOS_JUEGO_ESCRITORIO;
+  console.log(`stage 0 won by taps after ${segundos.toFixed(2)} s of play; the desktop: ${SEGUNDOS_JUEGO_ESCRITORIO} s; pace ${ritmo.toFixed(3)}`);
+  if (Math.abs(ritmo - 1) > TOLERANCIA_RITMO) throw new Error("the pace of play by touch differs from the desktop's");
+
+  // On to stage 1; the Pause control opens the pause menu and closes it.
+  for (let intento = 0; await escenaActual(pagina_) === RESUMEN && intento < 20; intento++) {
+    await tocar(...TOQUE_TITULO);
+    await dormir(MS_REINTENTO);
+  }
+  await esperar(FASE, 5000);
+  await tocar(...TOQUE_MAPA);
+  await esperar(JUEGO, 5000);
+  await dormir(300);
+  await pagina_.tap("#pausar");
+  await esperar(PAUSA, 5000);
+  await capturar("3_pausa.png");
+  await pagina_.tap("#pausar");
+  await esperar(JUEGO, 5000);
+
+  // Another tab in front hides this one: its sound rests, and it comes
+  // back in the pause menu.
+  await dormir(300);
+  const otra = await navegador.newPage();
+  await otra.bringToFront();
+  await pagina_.waitForFunction(() => document.hidden, { timeout: 5000 });
+  await dormir(200);
+  const oculto = await sonido();
+  await pagina_.bringToFront();
+  await esperar(PAUSA, 5000);
+  await dormir(200);
+  const visible = await sonido();
+  console.log(`sound with the tab hidden: ${oculto}; shown again: ${visible}`);
+  if (oculto !== "suspended" || visible !== "running") throw new Error("the hidden tab's sound was not suspended and resumed");
+  await otra.close();
 });
