@@ -48,17 +48,22 @@ set_target_properties(capturar_comparables PROPERTIES
 add_dependencies(capturar_comparables recursos_web)
 # The program's arguments come in a file of their own, as the page runs no
 # inline script.
-moflos_pagina(${MOFLOS_CAPTURAS} capturas_argumentos.js capturar_comparables.js)
-add_custom_command(
-  OUTPUT ${MOFLOS_CAPTURAS}/capturas_argumentos.js
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/capturas_argumentos.js ${MOFLOS_CAPTURAS}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/capturas_argumentos.js
-  VERBATIM)
-add_custom_target(pagina_capturas ALL
-  DEPENDS ${MOFLOS_PAGINA_SALIDAS} ${MOFLOS_CAPTURAS}/capturas_argumentos.js capturar_comparables)
+moflos_pagina(pagina_capturas ${MOFLOS_CAPTURAS} capturar_comparables
+  GUIONES capturas_argumentos.js
+  ARCHIVOS ${CMAKE_SOURCE_DIR}/tests/web/capturas_argumentos.js)
 add_test(NAME web_escenas_como_escritorio
   COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/escenas.cjs ${MOFLOS_CAPTURAS}
           ${MOFLOS_ESCRITORIO} ${MOFLOS_NAVEGADOR}/escenas)
 set_tests_properties(web_escenas_como_escritorio PROPERTIES
+  TIMEOUT 120 LABELS web
+  ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+
+# How the page starts: the sentence for each way it can fail, the loading
+# screen under the hosting notes' content policy, the tunes that arrive
+# after the title, installing and playing offline.
+add_test(NAME web_carga_pagina
+  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/carga.cjs ${CMAKE_BINARY_DIR}/pagina
+          ${MOFLOS_NAVEGADOR}/carga)
+set_tests_properties(web_carga_pagina PROPERTIES
   TIMEOUT 120 LABELS web
   ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
