@@ -67,3 +67,28 @@ add_test(NAME web_carga_pagina
 set_tests_properties(web_carga_pagina PROPERTIES
   TIMEOUT 120 LABELS web
   ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+
+# On demand, never a test: the page's start on a slow mobile link and
+# Lighthouse's audit (pinned in tests/web/faro/, installed by npm into this
+# build tree): cmake --build build-web --target medir_pagina
+set(MOFLOS_FARO ${MOFLOS_NAVEGADOR}/faro)
+set(MOFLOS_LIGHTHOUSE ${MOFLOS_FARO}/node_modules/lighthouse/package.json)
+add_custom_command(
+  OUTPUT ${MOFLOS_LIGHTHOUSE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MOFLOS_FARO}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/faro/package.json
+          ${CMAKE_SOURCE_DIR}/tests/web/faro/package-lock.json ${MOFLOS_FARO}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${MOFLOS_FARO} ${CMAKE_COMMAND} -E env NPM_CONFIG_UPDATE_NOTIFIER=false
+          ${MOFLOS_NPM} ci --cache ${MOFLOS_FARO}/npm-cache --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${MOFLOS_LIGHTHOUSE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/faro/package.json ${CMAKE_SOURCE_DIR}/tests/web/faro/package-lock.json
+  COMMENT "Installing Lighthouse for the page's measures"
+  VERBATIM)
+add_custom_target(medir_pagina
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${MOFLOS_FARO}/node_modules
+          ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/medir_carga.cjs ${CMAKE_BINARY_DIR}/pagina
+          ${MOFLOS_NAVEGADOR}/medida
+  DEPENDS ${MOFLOS_LIGHTHOUSE} ${CMAKE_SOURCE_DIR}/tests/web/medir_carga.cjs
+  USES_TERMINAL
+  VERBATIM)
+add_dependencies(medir_pagina pagina)

@@ -10,6 +10,16 @@
 var moflosCarga = (function () {
   document.documentElement.classList.add("con-guion");
 
+  // Emscripten's SDL listens for the page's unload only to queue a quit
+  // that no turn will ever read; an unload listener bars the browser's
+  // back-forward cache and is deprecated, so it is not added.
+  var escuchar = window.addEventListener;
+  window.addEventListener = function (tipo) {
+    if (tipo !== "unload") {
+      escuchar.apply(this, arguments);
+    }
+  };
+
   var FUENTE = "ARCADE_N.ttf";
   var SERVIR = "python3 -m http.server";
 
