@@ -168,14 +168,11 @@ var moflosCarga = (function () {
   var pluginImagenes = {
     canHandle: function (nombre) { return /\.png$/i.test(nombre); },
     handle: function (bytes, nombre, listo, error) {
+      // IMG_Load only draws the preloaded picture into its surface: the
+      // decoded bitmap serves as well as a canvas, without copying it.
       createImageBitmap(new Blob([bytes], { type: "image/png" })).then(function (mapa) {
-        var lienzo = document.createElement("canvas");
-        lienzo.width = mapa.width;
-        lienzo.height = mapa.height;
-        lienzo.getContext("2d").drawImage(mapa, 0, 0);
-        mapa.close();
         Module.preloadedImages = Module.preloadedImages || {};
-        Module.preloadedImages[nombre] = lienzo;
+        Module.preloadedImages[nombre] = mapa;
         listo(bytes);
       }, function () {
         fallar(FRASES.archivo(nombre.split("/").pop(), "in the game's data could not be decoded"));
@@ -243,6 +240,24 @@ var moflosCarga = (function () {
       if (alIniciar) alIniciar();
     };
   }
+
+  // The program (its script, then its WebAssembly and data) is asked for
+  // once the loading screen has been drawn with its font, so that the
+  // screen never waits behind the game's download.
+  function cargarPrograma() {
+    var programa = document.documentElement.dataset.programa;
+    if (fallido || !programa) {
+      return;
+    }
+    var guion = document.createElement("script");
+    guion.src = programa;
+    document.head.appendChild(guion);
+  }
+  cuandoHayPagina(function () {
+    document.fonts.ready.then(function () {
+      requestAnimationFrame(function () { setTimeout(cargarPrograma, 0); });
+    });
+  });
 
   return { conectar: conectar, fallar: fallar, fallido: function () { return fallido; } };
 })();

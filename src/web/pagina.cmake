@@ -42,7 +42,7 @@ add_dependencies(iconos_web recursos)
 # the game's code whose .js, .wasm and .data land in <dir>): index.html, the
 # page's own files, the extra ARCHIVOS, the tunes, the icons and the service
 # worker that keeps them all. The GUIONES (names in <dir>) run, in order,
-# between pagina.js and the program.
+# after pagina.js; carga.js loads the program once the loading screen shows.
 function(moflos_pagina objetivo directorio programa)
   cmake_parse_arguments(PARSE_ARGV 3 PAGINA "" "" "GUIONES;ARCHIVOS")
   set(fuentes
@@ -56,10 +56,11 @@ function(moflos_pagina objetivo directorio programa)
     ${MOFLOS_ICONOS_WEB_ARCHIVOS}
     ${PAGINA_ARCHIVOS})
   set(etiquetas "")
-  foreach(guion IN LISTS PAGINA_GUIONES ITEMS ${programa}.js)
+  foreach(guion IN LISTS PAGINA_GUIONES)
     string(APPEND etiquetas "<script src=\"${guion}\" defer></script>\n")
   endforeach()
-  string(STRIP "${etiquetas}" MOFLOS_GUION_PROGRAMA)
+  string(STRIP "${etiquetas}" MOFLOS_GUIONES)
+  set(MOFLOS_PROGRAMA ${programa}.js)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html ${directorio}/index.html @ONLY)
   set(salidas "")
   foreach(fuente IN LISTS fuentes)
