@@ -20,18 +20,27 @@ set(MOFLOS_PAGINA ${CMAKE_BINARY_DIR}/pagina)
 set(MOFLOS_RECURSOS_WEB ${CMAKE_BINARY_DIR}/recursos_web)
 set(MOFLOS_RECURSOS_WEB_SELLO ${MOFLOS_RECURSOS_WEB}/recursos.sello)
 # What the link of every program of the game's code reads besides objects.
-set(MOFLOS_WEB_ENLACE_LEE "${MOFLOS_RECURSOS_WEB_SELLO};${CMAKE_SOURCE_DIR}/src/web/sdl_blit.js")
+set(MOFLOS_WEB_ENLACE_LEE
+  "${MOFLOS_RECURSOS_WEB_SELLO};${CMAKE_SOURCE_DIR}/src/web/sdl_blit.js;${CMAKE_SOURCE_DIR}/src/web/musica_diferida.js")
 # What every program of the game's code needs in the browser: its files
-# preloaded (pictures decoded by the browser as the page loads), a heap
-# that grows, the page's hooks into the runtime, and blits clipped as SDL
-# 1.2 clips them (sdl_blit.js).
+# preloaded (pictures decoded by the browser as the page loads) but for the
+# tunes, which the page serves as files of their own and the game fetches
+# once it runs (musica_diferida.js), a heap that grows, the page's hooks
+# into the runtime, and blits clipped as SDL 1.2 clips them (sdl_blit.js).
 set(MOFLOS_WEB_ENLACE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']"
-  --js-library ${CMAKE_SOURCE_DIR}/src/web/sdl_blit.js
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/web/sdl_blit.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/web/musica_diferida.js"
   --use-preload-plugins
-  --preload-file ${MOFLOS_RECURSOS_WEB}/recursos@/recursos)
+  --preload-file ${MOFLOS_RECURSOS_WEB}/recursos@/recursos
+  "SHELL:--exclude-file '*/sonido/musica/*'")
+# The tunes, served beside the page under the game's own paths, and the
+# page's icons (src/web/pagina.cmake draws them).
+set(MOFLOS_TEMAS_WEB ${MOFLOS_RECURSOS_WEB}/recursos/sonido/musica)
+set(MOFLOS_ICONOS_WEB ${CMAKE_BINARY_DIR}/iconos_web)
+set(MOFLOS_ICONOS_WEB_ARCHIVOS ${MOFLOS_ICONOS_WEB}/icono-192.png ${MOFLOS_ICONOS_WEB}/icono-512.png)
 
 add_subdirectory(tools)
 add_subdirectory(src)

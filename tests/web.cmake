@@ -48,14 +48,9 @@ set_target_properties(capturar_comparables PROPERTIES
 add_dependencies(capturar_comparables recursos_web)
 # The program's arguments come in a file of their own, as the page runs no
 # inline script.
-moflos_pagina(${MOFLOS_CAPTURAS} capturas_argumentos.js capturar_comparables.js)
-add_custom_command(
-  OUTPUT ${MOFLOS_CAPTURAS}/capturas_argumentos.js
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/capturas_argumentos.js ${MOFLOS_CAPTURAS}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/capturas_argumentos.js
-  VERBATIM)
-add_custom_target(pagina_capturas ALL
-  DEPENDS ${MOFLOS_PAGINA_SALIDAS} ${MOFLOS_CAPTURAS}/capturas_argumentos.js capturar_comparables)
+moflos_pagina(pagina_capturas ${MOFLOS_CAPTURAS} capturar_comparables
+  GUIONES capturas_argumentos.js
+  ARCHIVOS ${CMAKE_SOURCE_DIR}/tests/web/capturas_argumentos.js)
 add_test(NAME web_escenas_como_escritorio
   COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/escenas.cjs ${MOFLOS_CAPTURAS}
           ${MOFLOS_ESCRITORIO} ${MOFLOS_NAVEGADOR}/escenas)
@@ -85,3 +80,38 @@ moflos_prueba_web(web_tactil_telefono tactil.cjs ${CMAKE_BINARY_DIR}/pagina
 # The browser's keys around the canvas, the leave-page question, the pause
 # on losing the focus, Enter on the end screen, back and forward.
 moflos_prueba_web(web_salida_teclas salida.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/salida)
+
+# How the page starts: the sentence for each way it can fail, the loading
+# screen under the hosting notes' content policy, the tunes that arrive
+# after the title, installing and playing offline.
+add_test(NAME web_carga_pagina
+  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/carga.cjs ${CMAKE_BINARY_DIR}/pagina
+          ${MOFLOS_NAVEGADOR}/carga)
+set_tests_properties(web_carga_pagina PROPERTIES
+  TIMEOUT 120 LABELS web
+  ENVIRONMENT "NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules")
+
+# On demand, never a test: the page's start on a slow mobile link and
+# Lighthouse's audit (pinned in tests/web/faro/, installed by npm into this
+# build tree): cmake --build build-web --target medir_pagina
+set(MOFLOS_FARO ${MOFLOS_NAVEGADOR}/faro)
+set(MOFLOS_LIGHTHOUSE ${MOFLOS_FARO}/node_modules/lighthouse/package.json)
+add_custom_command(
+  OUTPUT ${MOFLOS_LIGHTHOUSE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MOFLOS_FARO}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/faro/package.json
+          ${CMAKE_SOURCE_DIR}/tests/web/faro/package-lock.json ${MOFLOS_FARO}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${MOFLOS_FARO} ${CMAKE_COMMAND} -E env NPM_CONFIG_UPDATE_NOTIFIER=false
+          ${MOFLOS_NPM} ci --cache ${MOFLOS_FARO}/npm-cache --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${MOFLOS_LIGHTHOUSE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/faro/package.json ${CMAKE_SOURCE_DIR}/tests/web/faro/package-lock.json
+  COMMENT "Installing Lighthouse for the page's measures"
+  VERBATIM)
+add_custom_target(medir_pagina
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${MOFLOS_FARO}/node_modules
+          ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/medir_carga.cjs ${CMAKE_BINARY_DIR}/pagina
+          ${MOFLOS_NAVEGADOR}/medida
+  DEPENDS ${MOFLOS_LIGHTHOUSE} ${CMAKE_SOURCE_DIR}/tests/web/medir_carga.cjs
+  USES_TERMINAL
+  VERBATIM)
+add_dependencies(medir_pagina pagina)

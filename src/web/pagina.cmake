@@ -1,6 +1,8 @@
-# The page, in pagina/ of the build tree: index.html and its script, the
-# font for its @font-face, and moflos.js, moflos.wasm and moflos.data (the
-# pictures and sounds, compressed for the browser by tools/recursos_web.py).
+# The page, in pagina/ of the build tree: index.html, its scripts and style
+# sheets, the font for its @font-face, its manifest and icons, moflos.js,
+# moflos.wasm and moflos.data (the pictures and effects, compressed for the
+# browser by tools/recursos_web.py), the tunes as files of their own, and
+# the service worker that keeps all of them (sw.js).
 add_custom_command(
   OUTPUT ${MOFLOS_RECURSOS_WEB_SELLO}
   COMMAND ${MOFLOS_PYTHON} ${CMAKE_SOURCE_DIR}/tools/recursos_web.py
@@ -27,21 +29,47 @@ target_link_options(moflos PRIVATE "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}
 set_property(TARGET moflos APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/actividad.js)
 add_dependencies(moflos recursos_web)
 
-# moflos_pagina(<dir> <script>...): the page and its own files in <dir>,
-# running the program that the scripts (names in <dir>, loaded in order after
-# pagina.js) make up. Sets MOFLOS_PAGINA_SALIDAS to the files it lays out.
-function(moflos_pagina directorio)
-  # The page's own files, copied as they are beside index.html.
+# The page's icons, drawn from the game's pictures as the desktop's are.
+add_custom_command(
+  OUTPUT ${MOFLOS_ICONOS_WEB_ARCHIVOS}
+  COMMAND ${MOFLOS_PYTHON} ${CMAKE_SOURCE_DIR}/tools/iconos_web.py
+          ${CMAKE_BINARY_DIR}/recursos/imagenes ${MOFLOS_ICONOS_WEB}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/iconos_web.py ${CMAKE_SOURCE_DIR}/tools/iconos.py
+          ${CMAKE_BINARY_DIR}/recursos/imagenes.sello
+  COMMENT "Drawing the page's icons"
+  VERBATIM)
+add_custom_target(iconos_web DEPENDS ${MOFLOS_ICONOS_WEB_ARCHIVOS})
+add_dependencies(iconos_web recursos)
+
+# moflos_pagina(<target> <dir> <program> [GUIONES <script>...] [ARCHIVOS <file>...]):
+# the target that lays out in <dir> the page running <program> (a target of
+# the game's code whose .js, .wasm and .data land in <dir>): index.html, the
+# page's own files, the extra ARCHIVOS, the tunes, the icons and the service
+# worker that keeps them all. The GUIONES (names in <dir>) run, in order,
+# after pagina.js; carga.js loads the program once the loading screen shows.
+function(moflos_pagina objetivo directorio programa)
+  cmake_parse_arguments(PARSE_ARGV 3 PAGINA "" "" "GUIONES;ARCHIVOS")
   set(fuentes
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/carga.js
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/carga.css
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.css
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuente.css
-    ${CMAKE_BINARY_DIR}/ARCADE_N.ttf)
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/encaje.css
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/encaje.js
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tactil.js
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/teclas.js
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/salida.js
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/moflos.webmanifest
+    ${CMAKE_BINARY_DIR}/ARCADE_N.ttf
+    ${MOFLOS_ICONOS_WEB_ARCHIVOS}
+    ${PAGINA_ARCHIVOS})
   set(etiquetas "")
-  foreach(guion IN LISTS ARGN)
+  foreach(guion IN LISTS PAGINA_GUIONES)
     string(APPEND etiquetas "<script src=\"${guion}\" defer></script>\n")
   endforeach()
-  string(STRIP "${etiquetas}" MOFLOS_GUION_PROGRAMA)
+  string(STRIP "${etiquetas}" MOFLOS_GUIONES)
+  set(MOFLOS_PROGRAMA ${programa}.js)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html ${directorio}/index.html @ONLY)
   set(salidas "")
   foreach(fuente IN LISTS fuentes)
@@ -54,18 +82,25 @@ function(moflos_pagina directorio)
     DEPENDS ${fuentes}
     COMMENT "Laying out the page in ${directorio}"
     VERBATIM)
-  # The page on every screen: fitting, touch, the browser's keys, leaving.
-  set(encaje encaje.css encaje.js tactil.js teclas.js salida.js)
-  list(TRANSFORM encaje PREPEND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ OUTPUT_VARIABLE fuentes)
-  list(TRANSFORM encaje PREPEND ${directorio}/ OUTPUT_VARIABLE copias)
-  add_custom_command(OUTPUT ${copias}
-    COMMAND ${CMAKE_COMMAND} -E copy ${fuentes} ${directorio}
-    DEPENDS ${fuentes} VERBATIM)
-  get_filename_component(nombre ${directorio} NAME)
-  add_custom_target(encaje_${nombre} ALL DEPENDS ${copias})
-  set(MOFLOS_PAGINA_SALIDAS ${salidas} PARENT_SCOPE)
+  # The tunes, under the game's own paths.
+  set(temas ${directorio}.temas.sello)
+  add_custom_command(
+    OUTPUT ${temas}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${MOFLOS_TEMAS_WEB} ${directorio}/recursos/sonido/musica
+    COMMAND ${CMAKE_COMMAND} -E touch ${temas}
+    DEPENDS ${MOFLOS_RECURSOS_WEB_SELLO}
+    COMMENT "Laying out the tunes in ${directorio}"
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${directorio}/sw.js
+    COMMAND ${MOFLOS_PYTHON} ${CMAKE_SOURCE_DIR}/tools/trabajador_web.py
+            ${directorio} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/sw.js ${directorio}/sw.js
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/trabajador_web.py ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/sw.js
+            ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html ${salidas} ${temas} ${programa}
+    COMMENT "Listing the page's files for its service worker"
+    VERBATIM)
+  add_custom_target(${objetivo} ALL DEPENDS ${directorio}/sw.js ${programa})
+  add_dependencies(${objetivo} recursos recursos_web iconos_web)
 endfunction()
 
-moflos_pagina(${MOFLOS_PAGINA} moflos.js)
-add_custom_target(pagina ALL DEPENDS ${MOFLOS_PAGINA_SALIDAS} moflos)
-add_dependencies(pagina recursos)
+moflos_pagina(pagina ${MOFLOS_PAGINA} moflos)

@@ -1,6 +1,6 @@
-// The page around the game: the font loaded before the game starts, the
-// canvas as the one element that takes the game's keys, and the end of the
-// game. encaje.js fits the canvas to the screen, tactil.js plays by touch.
+// The page around the game: the canvas as the one element that takes the
+// game's keys, full screen, and the end of the game. encaje.js fits the
+// canvas to the screen, tactil.js plays by touch, carga.js starts it all.
 "use strict";
 
 var lienzo = document.getElementById("juego");
@@ -33,24 +33,9 @@ var Module = {
   // Sounds are decoded by Web Audio when the game loads them, not by the
   // page as it loads.
   noAudioDecoding: true,
-  preRun: [function () {
-    // The game's texts are drawn in the font of its file: start only once
-    // the browser has it.
-    Module.addRunDependency("fuente");
-    document.fonts.load('18px "ARCADE_N.ttf"').then(function () {
-      Module.removeRunDependency("fuente");
-    }, function (error) {
-      console.error("moflos: cannot load font ARCADE_N.ttf: " + error);
-    });
-  }],
   onRuntimeInitialized: function () {
     estado.textContent = "";
     lienzo.focus();
-  },
-  setStatus: function (texto) {
-    if (texto) {
-      estado.textContent = texto;
-    }
   },
   print: function (texto) { console.log(texto); },
   printErr: function (texto) { console.error(texto); },
@@ -63,3 +48,6 @@ var Module = {
     document.getElementById("otra-vez").focus();
   }
 };
+// The loading screen, the font, the pictures' decoding and the sentences
+// for a page that cannot start (carga.js).
+moflosCarga.conectar(Module);

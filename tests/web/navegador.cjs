@@ -19,30 +19,41 @@ const TIPOS = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".ttf": "font/ttf",
+  ".png": "image/png",
+  ".ogg": "audio/ogg",
+  ".webmanifest": "application/manifest+json",
 };
 
-// Serves the folder `raiz`; `enviados()` counts the bytes sent so far.
-function servir(raiz) {
+// Serves the folder `raiz` on `puerto` (0: a free one); `enviados()` counts
+// the bytes sent so far. `ajustes(ruta)` may change the answer for a file:
+// { estado } answers with that status and no body, { cabeceras } adds or
+// replaces headers, { cuerpo(bytes) } rewrites the body, and { antes } (a
+// promise) holds the answer back until it settles.
+function servir(raiz, ajustes = () => ({}), puerto = 0) {
   let enviados = 0;
-  const servidor = http.createServer((pedido, respuesta) => {
+  const servidor = http.createServer(async (pedido, respuesta) => {
     const ruta = decodeURIComponent(new URL(pedido.url, "http://x").pathname);
     const archivo = path.join(raiz, ruta.endsWith("/") ? ruta + "index.html" : ruta);
-    if (!archivo.startsWith(raiz) || !fs.existsSync(archivo) || !fs.statSync(archivo).isFile()) {
-      respuesta.writeHead(404);
+    const ajuste = ajustes(ruta) || {};
+    if (ajuste.antes) await ajuste.antes;
+    if (ajuste.estado || !archivo.startsWith(raiz) || !fs.existsSync(archivo) || !fs.statSync(archivo).isFile()) {
+      respuesta.writeHead(ajuste.estado || 404);
       respuesta.end();
       return;
     }
-    const cuerpo = fs.readFileSync(archivo);
+    let cuerpo = fs.readFileSync(archivo);
+    if (ajuste.cuerpo) cuerpo = Buffer.from(ajuste.cuerpo(cuerpo));
     enviados += cuerpo.length;
     respuesta.writeHead(200, {
       "Content-Type": TIPOS[path.extname(archivo)] || "application/octet-stream",
       "Content-Length": cuerpo.length,
       "Cache-Control": "no-store",
+      ...ajuste.cabeceras,
     });
     respuesta.end(cuerpo);
   });
   return new Promise((listo) => {
-    servidor.listen(0, "127.0.0.1", () => listo({
+    servidor.listen(puerto, "127.0.0.1", () => listo({
       servidor,
       url: `http://127.0.0.1:${servidor.address().port}/`,
       enviados: () => enviados,

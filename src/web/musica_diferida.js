@@ -1,0 +1,67 @@
+// The tunes in the browser: they are not in the page's data package, which
+// the game waits for, but files of their own beside the page, fetched one
+// after another in the order the game loads them (the title's first) once
+// the game has started. A tune stands in the sound bank from the start as
+// a sound still decoding: played before it has arrived, it starts when it
+// arrives, as Emscripten's mixer starts any sound still decoding, and the
+// game never waits for it. A tune that cannot be fetched stays silent.
+mergeInto(LibraryManager.library, {
+  $musicaDiferida__deps: ['$SDL'],
+  $musicaDiferida: {
+    cola: [],
+    bajando: false,
+    siguiente: function() {
+      if (musicaDiferida.bajando || musicaDiferida.cola.length === 0) return;
+      var tema = musicaDiferida.cola.shift();
+      musicaDiferida.bajando = true;
+      var hecho = function() {
+        musicaDiferida.bajando = false;
+        musicaDiferida.siguiente();
+      };
+      fetch(tema.url).then(function(respuesta) {
+        if (!respuesta.ok) throw new Error('the server answered ' + respuesta.status);
+        return respuesta.arrayBuffer();
+      }).then(function(bytes) {
+        return new Promise(function(listo, fallo) {
+          SDL.audioContext.decodeAudioData(bytes, listo, fallo);
+        });
+      }).then(function(datos) {
+        var webAudio = tema.webAudio;
+        webAudio.decodedBuffer = datos;
+        var esperando = webAudio.onDecodeComplete;
+        webAudio.onDecodeComplete = undefined;
+        esperando.forEach(function(empezar) { empezar(); });
+        hecho();
+      }).catch(function(error) {
+        console.warn('moflos: the tune ' + tema.url + ' stays silent: ' + error);
+        hecho();
+      });
+    },
+  },
+
+  // The sound bank's entry for the tune at `ruta` (the game's path of its
+  // Ogg file, which the page serves under the same path).
+  moflos_musica_diferida__deps: ['$SDL', '$musicaDiferida'],
+  moflos_musica_diferida: function(ruta) {
+    var url = encodeURI(UTF8ToString(ruta).replace(/^\.\//, ''));
+    var webAudio = { onDecodeComplete: [] };
+    var id = SDL.audios.length;
+    SDL.audios.push({ source: url, audio: undefined, webAudio: webAudio });
+    musicaDiferida.cola.push({ url: url, webAudio: webAudio });
+    musicaDiferida.siguiente();
+    return id;
+  },
+
+  // As SDL_mixer does, a sound played on a channel cuts what played there
+  // (Emscripten's mixer lets it play on): a tune that arrives after its
+  // scene has ended does not start over the next scene's.
+  Mix_PlayChannelTimed__deps: ['$SDL', 'Mix_PlayChannel'],
+  Mix_PlayChannelTimed: function(channel, id, loops, ticks) {
+    var canal = channel >= 0 ? SDL.channels[channel] : null;
+    if (canal && canal.audio) {
+      canal.audio.pause();
+      canal.audio = null;
+    }
+    return _Mix_PlayChannel(channel, id, loops);
+  },
+});

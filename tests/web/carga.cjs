@@ -1,0 +1,303 @@
+// How the page starts, in Debian's Chromium, headless:
+// - every way it can fail to start ends within 5 s in one sentence on the
+//   page that names the cause (opened from disk, a script refused for its
+//   type, a missing file, a content policy without WebAssembly);
+// - under the content policy the README gives a host, with no other
+//   header, the loading screen shows a progress bar over a dark screen
+//   while the data is held back, and the title comes while the tunes are
+//   still held back; each tune then plays once it arrives;
+// - the page is installable, and after one visit starts and plays with the
+//   server gone; a new build's service worker replaces the old cache.
+// Screenshots of the loading screen and of each sentence go into the work
+// directory.
+//
+//   node carga.cjs <page dir> <work dir>
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
+
+const POLITICA = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+const MS_FRASE = 5000;
+const INICIO = 1, JUEGO = 2, FASE = 3;
+const CLIC_TITULO = [320, 240];
+const CLIC_MAPA = [330, 250];
+
+// Each way to fail: what the server does differently, and what the page's
+// sentence must name.
+const FALLOS = [
+  { caso: "opened from disk", disco: true, dice: [/web server/, /python3 -m http\.server/] },
+  {
+    caso: "the program refused for its type",
+    ajustes: (ruta) => (ruta === "/moflos.js"
+      ? { cabeceras: { "Content-Type": "text/plain", "X-Content-Type-Options": "nosniff" } } : {}),
+    dice: [/moflos\.js/, /text\/plain/],
+  },
+  { caso: "the data missing", ajustes: (ruta) => (ruta === "/moflos.data" ? { estado: 404 } : {}), dice: [/moflos\.data/, /404/] },
+  { caso: "the WebAssembly missing", ajustes: (ruta) => (ruta === "/moflos.wasm" ? { estado: 404 } : {}), dice: [/moflos\.wasm/] },
+  { caso: "the font missing", ajustes: (ruta) => (ruta === "/ARCADE_N.ttf" ? { estado: 404 } : {}), dice: [/ARCADE_N\.ttf/, /404/] },
+  {
+    caso: "no script served",
+    ajustes: (ruta) => (ruta.endsWith(".js") ? { estado: 404 } : {}),
+    dice: [/scripts did not run/, /JavaScript/],
+  },
+  {
+    caso: "a content policy without WebAssembly",
+    ajustes: () => ({ cabeceras: { "Content-Security-Policy": "default-src 'self'" } }),
+    dice: [/content policy/, /WebAssembly/],
+  },
+];
+
+const [, , paginaDir, trabajo] = process.argv;
+if (!trabajo) {
+  console.error("usage: node carga.cjs <page dir> <work dir>");
+  process.exit(2);
+}
+const raiz = path.resolve(paginaDir);
+const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
+const conPolitica = (ajustes = () => ({})) => (ruta) => {
+  const ajuste = ajustes(ruta) || {};
+  return { ...ajuste, cabeceras: { "Content-Security-Policy": POLITICA, ...ajuste.cabeceras } };
+};
+
+// A promise with its resolve, to hold back a server's answers.
+function compuerta() {
+  let abrir;
+  const cerrada = new Promise((listo) => { abrir = listo; });
+  return { cerrada, abrir };
+}
+
+// The page's sound: the sounds it starts, counted before the page runs.
+async function contarSonidos(pagina) {
+  await pagina.evaluateOnNewDocument(() => {
+    window.sonidosEmpezados = 0;
+    const empezar = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...argumentos) {
+      window.sonidosEmpezados++;
+      return empezar.apply(this, argumentos);
+    };
+    window.violaciones = [];
+    document.addEventListener("securitypolicyviolation", (e) => window.violaciones.push(e.blockedURI));
+  });
+}
+
+const escena = (pagina) => pagina.evaluate(() => Number(document.getElementById("juego").dataset.escena || 0));
+async function esperarEscena(pagina, cual, ms, fallos = []) {
+  const hasta = Date.now() + ms;
+  while (Date.now() < hasta) {
+    if (fallos.length) throw new Error(fallos.join("\n"));
+    if (await escena(pagina) === cual) return;
+    await dormir(20);
+  }
+  throw new Error(`scene ${cual} did not appear within ${ms} ms (scene ${await escena(pagina)})`);
+}
+async function clic(pagina, x, y) {
+  const caja = await (await pagina.$("#juego")).boundingBox();
+  await pagina.mouse.click(caja.x + (x + 0.5) * caja.width / 640, caja.y + (y + 0.5) * caja.height / 480);
+}
+
+// The sentence on show in place of the loading screen's progress bar: the
+// script's, or the page's own when no script ran; "" while loading.
+function fraseVisible() {
+  for (const id of ["carga-aviso", "carga-sin-guion"]) {
+    const elemento = document.getElementById(id);
+    const estilo = getComputedStyle(elemento);
+    const caja = elemento.getBoundingClientRect();
+    const propia = id === "carga-sin-guion" || document.documentElement.classList.contains("carga-fallida");
+    if (propia && estilo.visibility === "visible" && caja.width > 0 && caja.height > 0) return elemento.textContent;
+  }
+  return "";
+}
+
+async function probarFallos(navegador, errores) {
+  for (const fallo of FALLOS) {
+    const pagina = await navegador.newPage();
+    let servido = null;
+    try {
+      let url;
+      if (fallo.disco) {
+        url = "file://" + path.join(raiz, "index.html");
+      } else {
+        servido = await servir(raiz, fallo.ajustes);
+        url = servido.url;
+      }
+      const antes = Date.now();
+      await pagina.goto(url, { waitUntil: "domcontentloaded" });
+      let frase = "";
+      while (Date.now() - antes < MS_FRASE) {
+        frase = await pagina.evaluate(fraseVisible);
+        if (frase) break;
+        await dormir(50);
+      }
+      const ms = Date.now() - antes;
+      const nombre = fallo.caso.replace(/\W+/g, "_");
+      await pagina.screenshot({ path: path.join(trabajo, `fallo_${nombre}.png`) });
+      const visible = await pagina.evaluate(() => {
+        const barra = document.getElementById("carga-progreso");
+        return !barra.getBoundingClientRect().height || getComputedStyle(barra).visibility === "hidden";
+      });
+      console.log(`${fallo.caso}: after ${ms} ms: "${frase}"`);
+      if (!frase) {
+        errores.push(`${fallo.caso}: no sentence on the page within ${MS_FRASE} ms`);
+      } else {
+        const falta = fallo.dice.filter((patron) => !patron.test(frase));
+        if (falta.length) errores.push(`${fallo.caso}: the sentence does not name ${falta.join(", ")}`);
+        if (!/^[^\n]+[.]$/.test(frase.trim()) || frase.split(/[.:] [A-Z]/).length > 1) {
+          errores.push(`${fallo.caso}: not one plain sentence`);
+        }
+        if (!visible) errores.push(`${fallo.caso}: the progress bar stays beside the sentence`);
+      }
+    } finally {
+      await pagina.close();
+      if (servido) servido.servidor.close();
+    }
+  }
+}
+
+// Under the content policy: the loading screen while the data is held, the
+// title while the tunes are held, then a tune once they arrive.
+async function probarCarga(navegador, errores) {
+  const datos = compuerta(), temas = compuerta();
+  const { servidor, url } = await servir(raiz, conPolitica((ruta) => {
+    if (ruta === "/moflos.data") return { antes: datos.cerrada };
+    if (ruta.endsWith(".ogg")) return { antes: temas.cerrada };
+    return {};
+  }));
+  const pagina = await navegador.newPage();
+  const fallos = [];
+  vigilar(pagina, fallos);
+  await contarSonidos(pagina);
+  try {
+    await pagina.goto(url, { waitUntil: "domcontentloaded" });
+    await pagina.waitForSelector("#carga-progreso", { visible: true, timeout: MS_FRASE });
+    await dormir(300);
+    await pagina.screenshot({ path: path.join(trabajo, "carga.png") });
+    const pantalla = await pagina.evaluate(() => {
+      const carga = document.getElementById("carga");
+      const caja = carga.getBoundingClientRect();
+      const fondo = getComputedStyle(carga).backgroundColor.match(/\d+/g).map(Number);
+      const barra = document.querySelector("progress, [role=progressbar]");
+      const cajaBarra = barra.getBoundingClientRect();
+      return {
+        cubre: caja.width >= innerWidth && caja.height >= innerHeight,
+        fondo,
+        barra: cajaBarra.width > 0 && cajaBarra.height > 0,
+      };
+    });
+    if (!pantalla.cubre) errores.push("the loading screen does not cover the page");
+    if (Math.max(...pantalla.fondo.slice(0, 3)) > 48) errores.push(`the loading screen is not dark: ${pantalla.fondo}`);
+    if (!pantalla.barra) errores.push("no progress bar while loading");
+    if (await escena(pagina) !== 0) errores.push("the game started without its data");
+
+    datos.abrir();
+    await esperarEscena(pagina, INICIO, 10000, fallos);
+    const tapa = await pagina.evaluate(() => getComputedStyle(document.getElementById("carga")).display);
+    if (tapa !== "none") errores.push("the loading screen stays over the title");
+    const sinTemas = await pagina.evaluate(() => window.sonidosEmpezados);
+    temas.abrir();
+    const hasta = Date.now() + 5000;
+    while (await pagina.evaluate(() => window.sonidosEmpezados) === sinTemas && Date.now() < hasta) await dormir(50);
+    const conTemas = await pagina.evaluate(() => window.sonidosEmpezados);
+    console.log(`tunes held back: the title came with ${sinTemas} sounds started; ${conTemas} once they arrived`);
+    if (sinTemas !== 0 || conTemas === 0) errores.push("the title's tune did not start once it arrived");
+    const violaciones = await pagina.evaluate(() => window.violaciones);
+    if (violaciones.length) errores.push(`the content policy refused: ${violaciones.join(", ")}`);
+    if (fallos.length) errores.push(...fallos);
+  } finally {
+    await pagina.close();
+    servidor.close();
+  }
+}
+
+// Installable; a changed service worker (a new build) replaces the cache
+// whole; with the server gone, the page starts from it and plays.
+async function probarSinRed(navegador, errores) {
+  let nuevaConstruccion = null;  // [old cache name, new one] once set
+  const servido = await servir(raiz, conPolitica((ruta) => (ruta === "/sw.js" && nuevaConstruccion
+    ? { cuerpo: (bytes) => bytes.toString("utf8").replace(...nuevaConstruccion) } : {})));
+  const pagina = await navegador.newPage();
+  const fallos = [];
+  vigilar(pagina, fallos);
+  await contarSonidos(pagina);
+  const caches_ = () => pagina.evaluate(async () => {
+    const nombres = await caches.keys();
+    const entradas = await Promise.all(nombres.map(async (n) => (await (await caches.open(n)).keys()).length));
+    return { nombres, entradas, controlada: !!navigator.serviceWorker.controller };
+  });
+  async function esperarCache(nombre, cuantos) {
+    let estado;
+    const hasta = Date.now() + 20000;
+    do {
+      await dormir(100);
+      estado = await caches_();
+    } while (!(estado.controlada && estado.nombres.length === 1 && estado.nombres[0] === nombre &&
+      estado.entradas[0] === cuantos) && Date.now() < hasta);
+    console.log(`caches: ${estado.nombres.map((n, i) => `${n} (${estado.entradas[i]} files)`).join(", ")}`);
+    return estado.nombres.length === 1 && estado.nombres[0] === nombre && estado.entradas[0] === cuantos;
+  }
+  try {
+    await pagina.goto(servido.url, { waitUntil: "load" });
+    await esperarEscena(pagina, INICIO, 10000, fallos);
+    const sesion = await pagina.createCDPSession();
+    const { installabilityErrors } = await sesion.send("Page.getInstallabilityErrors");
+    console.log(`installability errors: ${installabilityErrors.length ? JSON.stringify(installabilityErrors) : "none"}`);
+    if (installabilityErrors.length) errores.push(`not installable: ${installabilityErrors.map((e) => e.errorId).join(", ")}`);
+
+    const lista = fs.readFileSync(path.join(raiz, "sw.js"), "utf8");
+    const archivos = JSON.parse(/const ARCHIVOS = (\[[^\]]*\]);/.exec(lista)[1]);
+    const nombre = /const CACHE = "([^"]+)"/.exec(lista)[1];
+    if (!await esperarCache(nombre, archivos.length)) {
+      errores.push(`the service worker did not keep the page's ${archivos.length} files in ${nombre}`);
+      return;
+    }
+    const otro = nombre + "-nueva";
+    nuevaConstruccion = [nombre, otro];
+    await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    if (!await esperarCache(otro, archivos.length)) {
+      errores.push("a new build's service worker did not replace the old cache whole");
+      return;
+    }
+
+    // The server gone: the page starts from the cache and plays.
+    servido.servidor.closeAllConnections();
+    servido.servidor.close();
+    fallos.length = 0;
+    await pagina.reload({ waitUntil: "load" });
+    await esperarEscena(pagina, INICIO, 10000, fallos);
+    await clic(pagina, ...CLIC_TITULO);
+    await esperarEscena(pagina, FASE, 5000, fallos);
+    await dormir(1000);
+    const sonidos = await pagina.evaluate(() => window.sonidosEmpezados);
+    await clic(pagina, ...CLIC_MAPA);
+    await esperarEscena(pagina, JUEGO, 5000, fallos);
+    await pagina.screenshot({ path: path.join(trabajo, "sin_red.png") });
+    console.log(`with the server gone: stage 0 under way, ${sonidos} sounds started by the stage map`);
+    if (sonidos < 2) errores.push("offline, the tunes did not play from the cache");
+  } finally {
+    await pagina.close();
+    servido.servidor.close();
+  }
+}
+
+async function main() {
+  fs.mkdirSync(trabajo, { recursive: true });
+  const { navegador, perfil } = await abrirNavegador(trabajo);
+  const { servidor } = await servir(raiz);  // cerrar() closes one server
+  const errores = [];
+  try {
+    for (const probar of [probarFallos, probarCarga, probarSinRed]) {
+      const antes = Date.now();
+      await probar(navegador, errores);
+      console.log(`(${probar.name}: ${((Date.now() - antes) / 1000).toFixed(1)} s)`);
+    }
+  } finally {
+    await cerrar(navegador, servidor, perfil);
+  }
+  if (errores.length) throw new Error(errores.join("\n"));
+}
+
+main().then(() => process.exit(0), (e) => {
+  console.error(`FAILED: ${e.message}`);
+  process.exit(1);
+});

@@ -1,0 +1,117 @@
+// The page's start-up measured, on demand (cmake --build build-web --target
+// medir_pagina), never as a timed test:
+// - on a slow mobile link (Chrome's network throttling at 1.6 Mbit/s down,
+//   750 kbit/s up, 150 ms round trip), the first title frame and the
+//   title's tune after navigation, the median of VECES loads;
+// - Lighthouse's default run (mobile: a 4x slower CPU and a slow link,
+//   simulated) against the page served on the loopback, with Debian's
+//   Chromium: the four scores, the main timings and every audit that lost
+//   points. Its reports go into the work directory.
+//
+//   node medir_carga.cjs <page dir> <work dir>
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const url_ = require("url");
+const { servir, abrirNavegador, cerrar } = require("./navegador.cjs");
+
+const ENLACE_LENTO = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+const VECES = 3;
+const MS_ESPERA = 60000;
+const CATEGORIAS = ["performance", "accessibility", "best-practices", "seo"];
+const TIEMPOS = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
+  "cumulative-layout-shift", "speed-index", "interactive"];
+
+const [, , paginaDir, trabajo] = process.argv;
+if (!trabajo) {
+  console.error("usage: node medir_carga.cjs <page dir> <work dir>");
+  process.exit(2);
+}
+const raiz = path.resolve(paginaDir);
+const mediana = (valores) => valores.slice().sort((a, b) => a - b)[Math.floor(valores.length / 2)];
+
+// One load on the slow link: ms from navigation to the first title frame
+// drawn and to the first sound started (the title's tune, as it arrives).
+async function cargaLenta(navegador, url) {
+  const contexto = await navegador.createBrowserContext();  // nothing cached
+  const pagina = await contexto.newPage();
+  try {
+    await pagina.evaluateOnNewDocument(() => {
+      window.primerTitulo = null;
+      window.primerSonido = null;
+      const empezar = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...argumentos) {
+        if (window.primerSonido === null) window.primerSonido = performance.now();
+        return empezar.apply(this, argumentos);
+      };
+      document.addEventListener("DOMContentLoaded", () => {
+        const lienzo = document.getElementById("juego");
+        const mirar = () => {
+          if (lienzo.dataset.escena === "1") {
+            const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
+            if (p[3] !== 0 && (p[0] || p[1] || p[2])) {
+              window.primerTitulo = performance.now();
+              return;
+            }
+          }
+          requestAnimationFrame(mirar);
+        };
+        requestAnimationFrame(mirar);
+      });
+    });
+    const sesion = await pagina.createCDPSession();
+    await sesion.send("Network.enable");
+    await sesion.send("Network.setCacheDisabled", { cacheDisabled: true });
+    await sesion.send("Network.emulateNetworkConditions", ENLACE_LENTO);
+    await pagina.goto(url, { waitUntil: "domcontentloaded" });
+    await pagina.waitForFunction(() => window.primerTitulo !== null && window.primerSonido !== null,
+      { timeout: MS_ESPERA, polling: 50 });
+    return pagina.evaluate(() => ({ titulo: window.primerTitulo, sonido: window.primerSonido }));
+  } finally {
+    await contexto.close();
+  }
+}
+
+async function faro(navegador, url) {
+  // An ES module, found where NODE_PATH has it (import() does not look there).
+  const { default: lighthouse } = await import(url_.pathToFileURL(require.resolve("lighthouse")).href);
+  const puerto = Number(new URL(navegador.wsEndpoint()).port);
+  const resultado = await lighthouse(url, { port: puerto, output: ["json", "html"], logLevel: "error" });
+  fs.writeFileSync(path.join(trabajo, "lighthouse.json"), resultado.report[0]);
+  fs.writeFileSync(path.join(trabajo, "lighthouse.html"), resultado.report[1]);
+  const informe = resultado.lhr;
+  const puntos = CATEGORIAS.map((c) => `${informe.categories[c].title} ${Math.round(informe.categories[c].score * 100)}`);
+  console.log(`Lighthouse ${informe.lighthouseVersion}, ${informe.configSettings.formFactor}: ${puntos.join(", ")}`);
+  console.log("  " + TIEMPOS.map((t) => `${informe.audits[t].title}: ${informe.audits[t].displayValue}`).join("; "));
+  for (const categoria of CATEGORIAS) {
+    for (const ref of informe.categories[categoria].auditRefs) {
+      const auditoria = informe.audits[ref.id];
+      if (ref.weight > 0 && auditoria.score !== null && auditoria.score < 1) {
+        console.log(`  ${categoria}: ${auditoria.id} ${auditoria.score}${auditoria.displayValue ? ` (${auditoria.displayValue})` : ""}: ${auditoria.title}`);
+      }
+    }
+  }
+}
+
+async function main() {
+  fs.mkdirSync(trabajo, { recursive: true });
+  const { servidor, url } = await servir(raiz);
+  const { navegador, perfil } = await abrirNavegador(trabajo);
+  try {
+    const cargas = [];
+    for (let vez = 0; vez < VECES; vez++) cargas.push(await cargaLenta(navegador, url));
+    const titulos = cargas.map((c) => c.titulo), sonidos = cargas.map((c) => c.sonido);
+    console.log(`slow link (1.6 Mbit/s, 150 ms round trip): first title frame ${(mediana(titulos) / 1000).toFixed(2)} s ` +
+      `after navigation (${titulos.map((t) => (t / 1000).toFixed(2)).join(", ")}); ` +
+      `the title's tune started ${(mediana(sonidos) / 1000).toFixed(2)} s`);
+    await faro(navegador, url);
+  } finally {
+    await cerrar(navegador, servidor, perfil);
+  }
+}
+
+main().then(() => process.exit(0), (e) => {
+  console.error(`FAILED: ${e.message}`);
+  process.exit(1);
+});
