@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "capa.h"
 #include "etapas.h"
 #include "inventario.h"
 #include "main.h"
@@ -38,7 +39,8 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 
 // Budgets of the game.
-constexpr double BLITS_POR_MARCO = 8.0;          // one playing frame, busiest stage
+constexpr double BLITS_POR_MARCO = 2.0;          // one playing frame, mean, on every stage
+constexpr double BLITS_PEOR_MARCO = 4.0;         // ... and its slowest frame
 constexpr double SEGUNDOS_MOVIMIENTO = 17.5e-6;  // 1/1000 of a frame at the starting pace
 constexpr double SEGUNDOS_ARRANQUE = 0.5;
 constexpr double MEGAS_RESIDENTES = 80.0;
@@ -163,8 +165,11 @@ void copiaPantallaCompleta(benchmark::State& estado)
 // --- Playing frames and the movement step ----------------------------------
 
 // pintarPantalla plus one movement step, as the playing scene does them
-// (the walked-on rule runs inside the renderer).
-void marco(benchmark::State& estado, int etapa)
+// (the walked-on rule runs inside the renderer); `dibujar` is the renderer
+// measured: the game's, or the whole redraw it is compared with.
+using Dibujo = void (*)(int);
+
+void marcoCon(benchmark::State& estado, int etapa, Dibujo dibujar)
 {
     empezarEtapa(etapa);
     int cuadro = 0;
@@ -177,12 +182,23 @@ void marco(benchmark::State& estado, int etapa)
             estado.ResumeTiming();
         }
         const Reloj::time_point t0 = Reloj::now();
-        pintarPantalla(p);
+        dibujar(p);
         gestionarMovimiento(p, sonido);
         peor = std::max(peor, segundos(Reloj::now() - t0));
         cuadro++;
     }
     estado.counters["peor_ms"] = peor * 1e3;
+}
+
+void marco(benchmark::State& estado, int etapa)
+{
+    marcoCon(estado, etapa, pintarPantalla);
+}
+
+// Before the composed layer: steps 1 to 3 drawn whole in every frame.
+void marcoEntero(benchmark::State& estado, int etapa)
+{
+    marcoCon(estado, etapa, pintarPantallaEntera);
 }
 
 // The walked-on rule over the whole stage, then the frame step, as a
@@ -381,6 +397,8 @@ public:
         if (tBlit <= 0) {
             std::printf("(the full-screen blit was not measured in this run)\n");
         }
+        std::printf("resident memory after the frames, this process: %.1f MB (VmHWM %.1f MB)\n",
+                    megasPropios("VmRSS:"), megasPropios("VmHWM:"));
     }
 
 private:
@@ -404,16 +422,34 @@ private:
         return texto;
     }
 
+    // A figure of /proc/self/status, in MB.
+    static double megasPropios(const char* campo)
+    {
+        double kb = 0;
+        if (std::FILE* estado = std::fopen("/proc/self/status", "r")) {
+            char linea[256];
+            while (std::fgets(linea, sizeof linea, estado) != nullptr) {
+                if (std::strncmp(linea, campo, std::strlen(campo)) == 0) {
+                    kb = std::atof(linea + std::strlen(campo));
+                }
+            }
+            std::fclose(estado);
+        }
+        return kb / 1024.0;
+    }
+
     static const char* veredicto(bool bien) { return bien ? "ok" : "OVER"; }
 
     static std::string presupuesto(const std::string& nombre, const Medida& m, double tBlit)
     {
         char texto[160] = "";
+        const double peor = m.contadores.count("peor_ms") ? m.contadores.at("peor_ms") / 1e3 : 0;
         if (nombre.rfind("marco/", 0) == 0 && tBlit > 0) {
-            const double peor = m.contadores.count("peor_ms") ? m.contadores.at("peor_ms") / 1e3 : 0;
-            std::snprintf(texto, sizeof texto, "<= %.0f blits: %s (slowest frame %.2f)",
-                          BLITS_POR_MARCO, veredicto(m.media() <= BLITS_POR_MARCO * tBlit),
-                          peor / tBlit);
+            std::snprintf(texto, sizeof texto, "<= %.0f blits: %s; slowest frame %.2f (<= %.0f: %s)",
+                          BLITS_POR_MARCO, veredicto(m.media() <= BLITS_POR_MARCO * tBlit), peor / tBlit,
+                          BLITS_PEOR_MARCO, veredicto(peor <= BLITS_PEOR_MARCO * tBlit));
+        } else if (nombre.rfind("marco_entero/", 0) == 0 && tBlit > 0) {
+            std::snprintf(texto, sizeof texto, "whole redraw, for comparison; slowest frame %.2f", peor / tBlit);
         } else if (nombre.rfind("movimiento/", 0) == 0) {
             std::snprintf(texto, sizeof texto, "<= %.1f us: %s", SEGUNDOS_MOVIMIENTO * 1e6,
                           veredicto(m.media() <= SEGUNDOS_MOVIMIENTO));
@@ -447,6 +483,11 @@ void registrar()
         std::snprintf(nombre, sizeof nombre, "marco/etapa_%02d", etapa);
         cargas[nombre] = medirCarga(etapa);
         benchmark::RegisterBenchmark(nombre, marco, etapa)->UseRealTime()->Unit(benchmark::kMillisecond);
+    }
+    for (int etapa : etapas) {
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "marco_entero/etapa_%02d", etapa);
+        benchmark::RegisterBenchmark(nombre, marcoEntero, etapa)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
     for (int etapa : etapas) {
         char nombre[32];

@@ -13,10 +13,12 @@
 // pintarPantalla (main.h) is one frame of play: steps 1 to 3 from the layer,
 // then what a frame changes in the world (the walked-on repaint, the clock
 // read once), then the objects and everything over them. The world part
-// runs for every call, the drawing only while `dibujarTurnos` holds: a
-// turn that nobody will see (the browser may run several due turns in one
-// animation frame) only changes the world.
+// runs for every call, the drawing of play only while `dibujarTurnos`
+// holds: a turn that nobody will see (the browser may run several due turns
+// in one animation frame) only changes the world.
 extern bool dibujarTurnos;
+// Whether the last frame of play went undrawn so.
+extern bool marcoSinDibujar;
 // The reference: the same frame with steps 1 to 3 drawn whole from the
 // grids, as the layer must show them.
 void pintarPantallaEntera(int pantallaActual);

@@ -203,6 +203,8 @@ void pintarCursores();           // the apple cursor wherever the pointer grid h
 // objects stand on (null: from the screen) while no earlier box of the
 // frame overlaps it.
 void empezarCubiertas(SDL_Surface* capa);
+// Reads the stencil of a picture ahead, so that play reads none.
+void prepararSilueta(SDL_Surface* imagen);
 void guardarDebajo(SDL_Surface* imagen, int x, int y);
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y);
 // Whether a pixel value of a surface shows (not its key, not alpha 0).

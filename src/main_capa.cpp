@@ -11,6 +11,7 @@
 #include "main.h"
 #include "paleta.h"
 #include "pantalla.h"
+#include "plataforma.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,10 +22,10 @@ constexpr int ALTO_CAPA = TAMANO_CELDA * NUMERO_FILAS;  // the playfield above t
 constexpr int CELDAS_FONDO = NUMERO_FILAS * NUMERO_COLUMNAS;
 constexpr int CELDAS_BLOQUE = NUMERO_NIVELES * NUMERO_FILAS * NUMERO_COLUMNAS;
 constexpr int SOMBRA_SUELO = 23;
-// The next sea's layer is composed in this many bands, one a frame; the sea
-// steps every eleventh frame.
+// A layer composed ahead is composed in this many bands, spread over the
+// frames before it shows (the sea steps every eleventh frame); each band
+// holds about as much drawing as the others.
 constexpr int BANDAS = 8;
-constexpr int ALTO_BANDA = (ALTO_CAPA + BANDAS - 1) / BANDAS;
 // Past this many changed cells composing the whole layer is cheaper.
 constexpr int CELDAS_MASIVAS = NUMERO_FILAS * NUMERO_COLUMNAS / 2;
 
@@ -62,6 +63,7 @@ struct Capa {
     int punteroNivel;  // the level the pointer stands on in it, -1: none
     int punteros[NUMERO_FILAS][NUMERO_COLUMNAS];
     int bandas = 0;
+    int limites[BANDAS + 1];  // the first row of each band, and the end
     int pasosBloques = 0, pasosFondo = 0;
     bool enUso = false;
 };
@@ -366,6 +368,59 @@ void compararCapa(Capa& capa, const Mundo& mundo, const Puntero& puntero)
     }
 }
 
+// Bands of about equal drawing: every row costs the sea's copy, and each
+// picture of the block pass that crosses it, a translucent one (gems,
+// shades, lava with alpha) several times as much as a keyed one.
+constexpr int COSTE_FILA = 1;
+constexpr int COSTE_OPACO = 1;
+constexpr int COSTE_TRANSLUCIDO = 6;
+
+int coste(const SDL_Surface* s)
+{
+    if (s == nullptr) {
+        return 0;
+    }
+    return s->format->Amask != 0 || (s->flags & SDL_SRCALPHA) ? COSTE_TRANSLUCIDO : COSTE_OPACO;
+}
+
+void repartirBandas(Capa& capa)
+{
+    long porFila[ALTO_CAPA + 1] = {};
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            const int* fila = capa.bloques + (n * NUMERO_FILAS + f) * NUMERO_COLUMNAS;
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                const Dibujo d = dibujoDe(fila[c], n);
+                for (SDL_Surface* s : {d.bloque, d.sombra}) {
+                    if (s != nullptr && TAMANO_CELDA * f < ALTO_CAPA) {
+                        const int k = coste(s);
+                        porFila[TAMANO_CELDA * f] += k;
+                        porFila[std::min(ALTO_CAPA, TAMANO_CELDA * f + s->h)] -= k;
+                    }
+                }
+            }
+        }
+    }
+    long total = 0, enCurso = 0;
+    for (int y = 0; y < ALTO_CAPA; y++) {
+        enCurso += porFila[y];
+        porFila[y] = enCurso + COSTE_FILA;
+        total += porFila[y];
+    }
+    capa.limites[0] = 0;
+    long acumulado = 0;
+    int banda = 1;
+    for (int y = 0; y < ALTO_CAPA && banda < BANDAS; y++) {
+        acumulado += porFila[y];
+        while (banda < BANDAS && acumulado * BANDAS >= total * banda) {
+            capa.limites[banda++] = y + 1;
+        }
+    }
+    for (; banda <= BANDAS; banda++) {
+        capa.limites[banda] = ALTO_CAPA;
+    }
+}
+
 // A layer that shows `mundo` with nothing of it composed yet.
 void empezarCapa(Capa& capa, const Mundo& mundo, const Puntero& puntero, int pasosBloques, int pasosFondo)
 {
@@ -375,6 +430,7 @@ void empezarCapa(Capa& capa, const Mundo& mundo, const Puntero& puntero, int pas
     capa.punteroNivel = puntero.nivel;
     std::memcpy(capa.punteros, puntero.tipos, sizeof capa.punteros);
     capa.bandas = 0;
+    repartirBandas(capa);
     capa.pasosBloques = pasosBloques;
     capa.pasosFondo = pasosFondo;
     capa.enUso = true;
@@ -382,8 +438,10 @@ void empezarCapa(Capa& capa, const Mundo& mundo, const Puntero& puntero, int pas
 
 void componerBanda(Capa& capa)
 {
-    const int y0 = ALTO_BANDA * capa.bandas, y1 = std::min(ALTO_CAPA, y0 + ALTO_BANDA);
-    pintarRegion(capa, {0, static_cast<Sint16>(y0), ANCHO_PANTALLA, static_cast<Uint16>(y1 - y0)});
+    const int y0 = capa.limites[capa.bandas], y1 = capa.limites[capa.bandas + 1];
+    if (y1 > y0) {
+        pintarRegion(capa, {0, static_cast<Sint16>(y0), ANCHO_PANTALLA, static_cast<Uint16>(y1 - y0)});
+    }
     capa.bandas++;
 }
 
@@ -424,8 +482,37 @@ int animadasEtapa = 0;
 SDL_Surface* crearCapa()
 {
     const SDL_PixelFormat* f = screen->format;
-    return SDL_CreateRGBSurface(SDL_SWSURFACE, ANCHO_PANTALLA, ALTO_CAPA, f->BitsPerPixel, f->Rmask, f->Gmask,
-                                f->Bmask, 0);
+    SDL_Surface* capa = SDL_CreateRGBSurface(SDL_SWSURFACE, ANCHO_PANTALLA, ALTO_CAPA, f->BitsPerPixel, f->Rmask,
+                                             f->Gmask, f->Bmask, 0);
+    if (capa != nullptr) {
+        soloLienzo(capa);
+    }
+    return capa;
+}
+
+// The stencils of every object picture, read once before play rather than
+// when each picture first shows.
+void prepararSiluetas()
+{
+    static bool hechas = false;
+    if (hechas) {
+        return;
+    }
+    hechas = true;
+    const int tipos[] = {OBJETO_MOFLO, OBJETO_MOFLO_2, OBJETO_MANZANA, OBJETO_RELOJ_VERDE, OBJETO_RELOJ_ROJO};
+    const int direcciones[] = {0, DERARR, DERABJ, IZQABJ, IZQARR};
+    const int acciones[] = {ACCION_NINGUNA, ACCION_CAMINANDO, ACCION_SALTANDO_MISMO_NIVEL,
+                            ACCION_SALTANDO_NIVEL_SUPERIOR, ACCION_SALTANDO_NIVEL_INFERIOR, ACCION_MURIENDO,
+                            ACCION_MUERTO};
+    for (int tipo : tipos) {
+        for (int direccion : direcciones) {
+            for (int accion : acciones) {
+                for (int frame = 0; frame <= MASCARA_FRAME_OBJETO; frame += 1 << 4) {
+                    prepararSilueta(paleta->getObjeto(tipo | direccion | accion | frame));
+                }
+            }
+        }
+    }
 }
 
 bool hayCapas()
@@ -473,6 +560,7 @@ void componerCapa(int etapa)
     if (celdasB == nullptr || fondos == nullptr || !hayCapas()) {
         return;
     }
+    prepararSiluetas();
     for (Capa& capa : capas) {
         capa.enUso = false;
     }
@@ -485,6 +573,7 @@ void componerCapa(int etapa)
         pintarCapaEntera(etapa);
     }
     mostrada->bandas = BANDAS;
+    mostrada->limites[BANDAS] = ALTO_CAPA;
 }
 
 SDL_Surface* actualizarCapa(int etapa)
@@ -530,7 +619,7 @@ SDL_Surface* actualizarCapa(int etapa)
             componerCapa(etapa);
             return mostrada->superficie;
         }
-        redibujar(capa, ALTO_BANDA * capa.bandas);
+        redibujar(capa, capa.limites[capa.bandas]);
         limpiarSucias();
         while (capa.bandas < BANDAS) {
             componerBanda(capa);
@@ -582,7 +671,7 @@ SDL_Surface* actualizarCapa(int etapa)
             empezarCapa(*capa, mundo, puntero, a.pasosBloques, a.pasosFondo);
         } else {
             compararCapa(*capa, mundo, puntero);
-            redibujar(*capa, ALTO_BANDA * capa->bandas);
+            redibujar(*capa, capa->limites[capa->bandas]);
             limpiarSucias();
         }
         // Its bands spread over the frames left before it is shown.

@@ -644,13 +644,18 @@ void pintarEncima(int pantallaActual)
 
 }  // namespace
 
+bool marcoSinDibujar = false;
+
 void pintarPantalla(int pantallaActual)
 {
-    if (dibujarTurnos) {
+    // Only play is left undrawn: every other scene draws over the playfield.
+    const bool dibujar = dibujarTurnos || escenario != ESCENARIO_JUEGO;
+    marcoSinDibujar = !dibujar;
+    if (dibujar) {
         pintarDesdeCapa(pantallaActual);
     }
     pasoMundo(pantallaActual);
-    if (dibujarTurnos) {
+    if (dibujar) {
         pintarEncima(pantallaActual);
     }
 }

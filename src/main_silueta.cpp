@@ -60,7 +60,6 @@ const std::vector<Uint8>& silueta(SDL_Surface* imagen)
     return visible;
 }
 
-std::vector<Uint8> debajo;  // the screen under the box, row after row
 SDL_Rect cajaGuardada;
 
 // The layer the frame's objects are drawn over, and the boxes drawn over
@@ -107,27 +106,18 @@ bool pixelVisible(const SDL_Surface* s, Uint32 valor)
 void guardarDebajo(SDL_Surface* imagen, int x, int y)
 {
     cajaGuardada = cajaEnPantalla(imagen, x, y);
-    debajo.resize(static_cast<size_t>(cajaGuardada.w) * cajaGuardada.h * screen->format->BytesPerPixel);
-    leerCaja(sobreCapa(cajaGuardada) ? capaDebajo : screen, cajaGuardada, debajo.data());
+    guardarCaja(sobreCapa(cajaGuardada) ? capaDebajo : screen, cajaGuardada);
     cajasDibujadas.push_back(cajaGuardada);
 }
 
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
 {
-    static std::vector<Uint8> ahora;  // the box as the covering pass left it
-    const std::vector<Uint8>& visible = silueta(imagen);
-    const int bpp = screen->format->BytesPerPixel;
-    ahora.resize(debajo.size());
-    leerCaja(screen, cajaGuardada, ahora.data());
-    for (int j = 0; j < cajaGuardada.h; j++) {
-        const int yi = cajaGuardada.y + j - y;
-        for (int i = 0; i < cajaGuardada.w; i++) {
-            const int xi = cajaGuardada.x + i - x;
-            if (!visible[static_cast<size_t>(yi) * imagen->w + xi]) {
-                const size_t pixel = (static_cast<size_t>(j) * cajaGuardada.w + i) * bpp;
-                std::memcpy(ahora.data() + pixel, debajo.data() + pixel, bpp);
-            }
-        }
+    restaurarCaja(imagen, silueta(imagen).data(), x, y);
+}
+
+void prepararSilueta(SDL_Surface* imagen)
+{
+    if (imagen != nullptr) {
+        silueta(imagen);
     }
-    escribirCajaPantalla(cajaGuardada, ahora.data());
 }

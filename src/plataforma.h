@@ -33,6 +33,16 @@ Uint8 alfaSuperficie(const SDL_Surface* s);
 // them.
 void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles);
 void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles);
+// The covering pass's stencil (main_silueta.cpp), the platform's way: the
+// box `caja` of `fuente` (the screen or the layer under it) kept before an
+// object is drawn, and put back on the screen, once the object is covered,
+// wherever the object's picture at (x, y) shows nothing; `visible` holds one
+// byte per pixel of the picture, row after row, non-zero where it shows.
+void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja);
+void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y);
+// A surface that only ever receives blits and is blitted (the layers): in
+// the browser its canvas is never read back into memory.
+void soloLienzo(SDL_Surface* superficie);
 // Blits an opaque picture (no key, no alpha) of the destination's 32-bit
 // format by copying its rows, within the destination's clip rectangle:
 // the pixels of the blit, without SDL's opaque copy, whose non-temporal

@@ -10,3 +10,17 @@ gtest_discover_tests(test_marco_referencia
   PROPERTIES LABELS sanitizable
              ENVIRONMENT "SDL_VIDEODRIVER=dummy"
              ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+
+# Turns run without drawing change the world as drawn ones: every stage
+# replayed by its recorded clicks through the game's loop, with every turn
+# drawn and with every other one.
+add_executable(test_turnos_sin_dibujo test_turnos_sin_dibujo.cpp)
+target_link_libraries(test_turnos_sin_dibujo PRIVATE moflos_repeticion GTest::gtest_main)
+target_compile_definitions(test_turnos_sin_dibujo PRIVATE
+  MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
+add_dependencies(test_turnos_sin_dibujo recursos)
+gtest_discover_tests(test_turnos_sin_dibujo
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+             ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,9 @@ bool opacaDeFormato(const SDL_Surface* imagen, const SDL_Surface* destino)
            a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
            a->Bmask == b->Bmask;
 }
+
+std::vector<Uint8> debajo;  // the box kept, row after row
+SDL_Rect cajaGuardada;
 
 }  // namespace
 
@@ -68,4 +72,34 @@ bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y)
     SDL_UnlockSurface(destino);
     SDL_UnlockSurface(imagen);
     return true;
+}
+
+void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja)
+{
+    cajaGuardada = caja;
+    debajo.resize(static_cast<size_t>(caja.w) * caja.h * fuente->format->BytesPerPixel);
+    leerCaja(fuente, caja, debajo.data());
+}
+
+void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y)
+{
+    static std::vector<Uint8> ahora;  // the box as the covering pass left it
+    const int bpp = screen->format->BytesPerPixel;
+    ahora.resize(debajo.size());
+    leerCaja(screen, cajaGuardada, ahora.data());
+    for (int j = 0; j < cajaGuardada.h; j++) {
+        const int yi = cajaGuardada.y + j - y;
+        for (int i = 0; i < cajaGuardada.w; i++) {
+            const int xi = cajaGuardada.x + i - x;
+            if (!visible[static_cast<size_t>(yi) * imagen->w + xi]) {
+                const size_t pixel = (static_cast<size_t>(j) * cajaGuardada.w + i) * bpp;
+                std::memcpy(ahora.data() + pixel, debajo.data() + pixel, bpp);
+            }
+        }
+    }
+    escribirCajaPantalla(cajaGuardada, ahora.data());
+}
+
+void soloLienzo(SDL_Surface*)
+{
 }

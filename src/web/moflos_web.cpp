@@ -7,7 +7,9 @@
 // their waits, have taken their time, and every animation frame runs each
 // turn that is due by then. So two turns of play still take one frame
 // interval, however the browser's animation frames fall. A turn that never
-// waits (the stage map) runs once per animation frame.
+// waits (the stage map) runs once per animation frame. Of the turns of play
+// that one animation frame runs, only the last is drawn.
+#include "capa.h"
 #include "main.h"
 #include "web/actividad.h"
 
@@ -62,6 +64,16 @@ void terminar()
     avisarFin();
 }
 
+// One picture per animation frame: the turns of play run undrawn, and the
+// last one, if it was such a turn, is drawn once they are done.
+void mostrarUltimo(bool sinDibujar)
+{
+    if (sinDibujar) {
+        dibujarPantalla(p);
+        SDL_Flip(screen);
+    }
+}
+
 void cuadro()
 {
     const double ahora = emscripten_get_now();
@@ -69,24 +81,31 @@ void cuadro()
         siguienteTurno = ahora;
         alCuadro = false;
     }
+    bool sinDibujar = false;
+    dibujarTurnos = false;
     for (int turno = 0; turno < TURNOS_POR_CUADRO && siguienteTurno <= ahora; turno++) {
         tiempoTurno = siguienteTurno;
         turnoEspero = false;
+        marcoSinDibujar = false;
         const bool sigue = pasoBucle();
+        sinDibujar = marcoSinDibujar;
         if (escenario != escenaAnunciada) {
             escenaAnunciada = escenario;
             anunciarEscena(escenario);
         }
         if (!sigue) {
+            dibujarTurnos = true;
             terminar();
             return;
         }
         if (!turnoEspero) {
             alCuadro = true;
-            return;
+            break;
         }
         siguienteTurno = tiempoTurno;
     }
+    dibujarTurnos = true;
+    mostrarUltimo(sinDibujar);
 }
 
 }  // namespace

@@ -21,7 +21,68 @@ EM_JS(void, escribirCajaLienzo, (int x, int y, int w, int h, const Uint8* pixele
     contexto.putImageData(imagen, x, y);
 });
 
+// The covering pass on the canvases, with no pixel read back: the box is
+// copied into a canvas of its own; once the object is covered, the
+// object's stencil (a canvas opaque where the picture shows, made once per
+// picture from its stencil bytes) is cut out of that copy, and what is left
+// is laid back over the screen, opaque wherever the picture shows nothing.
+EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, int x, int y, int w, int h), {
+    var copia = Module.cajaGuardada;
+    if (!copia) {
+        copia = Module.cajaGuardada = document.createElement("canvas");
+        copia.width = Module.canvas.width;
+        copia.height = Module.canvas.height;
+    }
+    var contexto = copia.getContext("2d");
+    contexto.globalCompositeOperation = "copy";
+    contexto.drawImage(SDL.surfaces[fuente].canvas, x, y, w, h, 0, 0, w, h);
+    contexto.globalCompositeOperation = "source-over";
+    Module.cajaCopiada = [x, y, w, h];
+});
+
+EM_JS(void, restaurarCajaLienzo, (SDL_Surface* imagen, const Uint8* visible, int ancho, int alto, int x, int y), {
+    Module.siluetas = Module.siluetas || {};
+    var silueta = Module.siluetas[imagen];
+    if (!silueta) {
+        silueta = Module.siluetas[imagen] = document.createElement("canvas");
+        silueta.width = ancho;
+        silueta.height = alto;
+        var contextoSilueta = silueta.getContext("2d");
+        var pixeles = contextoSilueta.createImageData(ancho, alto);
+        for (var i = 0; i < ancho * alto; i++) {
+            pixeles.data[4 * i + 3] = HEAPU8[visible + i] ? 255 : 0;
+        }
+        contextoSilueta.putImageData(pixeles, 0, 0);
+    }
+    var caja = Module.cajaCopiada;
+    var contexto = Module.cajaGuardada.getContext("2d");
+    contexto.globalCompositeOperation = "destination-out";
+    contexto.drawImage(silueta, x - caja[0], y - caja[1]);
+    contexto.globalCompositeOperation = "source-over";
+    SDL.surfaces[SDL.screen].ctx.drawImage(Module.cajaGuardada, 0, 0, caja[2], caja[3], caja[0], caja[1], caja[2], caja[3]);
+});
+
+EM_JS(void, soloLienzoJs, (SDL_Surface* superficie), {
+    Module.soloLienzo = Module.soloLienzo || {};
+    Module.soloLienzo[superficie] = true;
+});
+
 }  // namespace
+
+void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja)
+{
+    guardarCajaLienzo(fuente, caja.x, caja.y, caja.w, caja.h);
+}
+
+void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y)
+{
+    restaurarCajaLienzo(imagen, visible, imagen->w, imagen->h, x, y);
+}
+
+void soloLienzo(SDL_Surface* superficie)
+{
+    soloLienzoJs(superficie);
+}
 
 void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles)
 {

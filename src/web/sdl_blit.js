@@ -37,9 +37,9 @@ mergeInto(LibraryManager.library, {
     destino.ctx.globalAlpha = origen.alpha / 255;
     destino.ctx.drawImage(origen.canvas, sx, sy, w, h, dx, dy, w, h);
     destino.ctx.globalAlpha = alfa;
-    if (dst != SDL.screen) {
+    if (dst != SDL.screen && !(Module.soloLienzo && Module.soloLienzo[dst])) {
       // As Emscripten's own blit: a surface other than the screen keeps its
-      // pixels readable from C.
+      // pixels readable from C (but for the layers, which C never reads).
       _SDL_LockSurface(dst);
       destino.locked--;
     }
