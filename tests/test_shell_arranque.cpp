@@ -1,7 +1,9 @@
 // Start-up as the scenes find it: every font the game writes with is open,
-// at the size its texts are laid out for.
+// at the size its texts are laid out for; the mixer plays at the rate the
+// sounds are written at, in stereo; the first title's clouds stand apart.
 #include "test_shell_apoyo.h"
 
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 namespace {
@@ -34,6 +36,36 @@ TEST_F(Arranque, every_font_is_open_at_its_own_size)
         EXPECT_EQ(ancho, anchoPropia);
         EXPECT_EQ(alto, altoPropia);
         TTF_CloseFont(propia);
+    }
+}
+
+TEST_F(Arranque, the_mixer_plays_at_the_sounds_own_rate_in_stereo)
+{
+    SDL_AudioSpec archivo{};
+    Uint8* muestras = nullptr;
+    Uint32 largo = 0;
+    ASSERT_NE(SDL_LoadWAV("recursos/sonido/efectos/Construir.wav", &archivo, &muestras, &largo), nullptr)
+        << SDL_GetError();
+    SDL_FreeWAV(muestras);
+    int frecuencia = 0, canales = 0;
+    Uint16 formato = 0;
+    ASSERT_NE(Mix_QuerySpec(&frecuencia, &formato, &canales), 0) << "the mixer is open";
+    EXPECT_EQ(frecuencia, archivo.freq);
+    EXPECT_EQ(canales, 2);
+}
+
+// Before the first intro sends them to the corner, the title's five clouds
+// rise from the left in a row, 30 px apart each way, jittered by 0 to 4 px.
+TEST_F(Arranque, the_first_title_spreads_its_clouds_in_a_rising_row)
+{
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_INICIO);
+    for (int i = 0; i < 5; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(pos_x[i], 30 * i);
+        EXPECT_LE(pos_x[i], 30 * i + 4);
+        EXPECT_GE(pos_y[i], 150 + 30 * i);
+        EXPECT_LE(pos_y[i], 150 + 30 * i + 4);
     }
 }
 
