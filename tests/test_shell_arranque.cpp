@@ -1,6 +1,8 @@
 // Start-up as the scenes find it: every font the game writes with is open,
 // at the size its texts are laid out for; the mixer plays at the rate the
-// sounds are written at, in stereo; the first title's clouds stand apart.
+// sounds are written at, in stereo; the window has its icon (SDL_WM_SetIcon
+// caught on its way through the linker's --wrap); the first title's clouds
+// stand apart.
 #include "test_shell_apoyo.h"
 
 #include <SDL_mixer.h>
@@ -8,7 +10,42 @@
 
 namespace {
 
+struct IconoPuesto {
+    int llamadas = 0;
+    int ancho = 0, alto = 0;
+    bool clave = false;
+};
+IconoPuesto icono;
+
+}  // namespace
+
+extern "C" void __real_SDL_WM_SetIcon(SDL_Surface* imagen, Uint8* mascara);
+
+extern "C" void __wrap_SDL_WM_SetIcon(SDL_Surface* imagen, Uint8* mascara)
+{
+    icono.llamadas++;
+    if (imagen != nullptr) {
+        icono.ancho = imagen->w;
+        icono.alto = imagen->h;
+        icono.clave = (imagen->flags & SDL_SRCCOLORKEY) != 0;
+    }
+    __real_SDL_WM_SetIcon(imagen, mascara);
+}
+
+namespace {
+
 using Arranque = JuegoPrueba;
+
+TEST_F(Arranque, the_window_gets_the_games_icon_with_its_green_keyed_out)
+{
+    SDL_Surface* archivo = SDL_LoadBMP("recursos/imagenes/icono/moflos.bmp");
+    ASSERT_NE(archivo, nullptr) << SDL_GetError();
+    EXPECT_EQ(icono.llamadas, 1);
+    EXPECT_EQ(icono.ancho, archivo->w);
+    EXPECT_EQ(icono.alto, archivo->h);
+    EXPECT_TRUE(icono.clave);
+    SDL_FreeSurface(archivo);
+}
 
 struct CasoFuente {
     const char* que;
