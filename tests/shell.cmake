@@ -33,3 +33,4 @@ foreach(prueba test_shell_sonidos test_shell_arranque test_silueta)
     PROPERTIES LABELS sanitizable
                ${MOFLOS_ENTORNO_SIN_PANTALLA})
 endforeach()
+target_link_options(test_shell_arranque PRIVATE -Wl,--wrap=SDL_WM_SetIcon)

@@ -174,6 +174,73 @@ const CasoQuieta QUIETAS[] = {
 INSTANTIATE_TEST_SUITE_P(Escenas, Quieta, ::testing::ValuesIn(QUIETAS),
                          [](const ::testing::TestParamInfo<CasoQuieta>& caso) { return caso.param.que; });
 
+// Every other scene: each turn hands one frame to the display, and the
+// turns wait at least their scene's pace (the frame pace every other turn
+// here, or a fixed wait every turn).
+struct CasoEscena {
+    const char* que;
+    int escena;
+    void (*llegar)(Pantallazos&);
+    Uint32 espera;  // ms, at least, over the turns
+};
+
+class UnaPorTurno : public Pantallazos, public ::testing::WithParamInterface<CasoEscena> {
+public:
+    using Pantallazos::ganarPantalla;
+    using Pantallazos::llegarAJuego;
+    using Pantallazos::perderPantalla;
+    using Pantallazos::pulsar;
+    using Pantallazos::turno;
+};
+
+void PrintTo(const CasoEscena& caso, std::ostream* salida)
+{
+    *salida << caso.que;
+}
+
+TEST_P(UnaPorTurno, every_turn_of_the_scene_reaches_the_display)
+{
+    const CasoEscena& caso = GetParam();
+    caso.llegar(*this);
+    Uint32 espera = 0;
+    for (const Turno& hecho : turnos(TURNOS)) {
+        ASSERT_EQ(escenario, caso.escena);
+        EXPECT_EQ(hecho.mostradas, 1);
+        espera += hecho.espera;
+    }
+    EXPECT_GE(espera, caso.espera);
+}
+
+const CasoEscena ESCENAS[] = {
+    {"title", ESCENARIO_INICIO, [](Pantallazos&) {}, TURNOS * 50},
+    {"intro", ESCENARIO_FASE,
+     [](Pantallazos& t) {
+         static_cast<UnaPorTurno&>(t).pulsar(320, 240);
+         static_cast<UnaPorTurno&>(t).turno();
+     },
+     TURNOS * 20},
+    {"play", ESCENARIO_JUEGO, [](Pantallazos& t) { static_cast<UnaPorTurno&>(t).llegarAJuego(); },
+     TURNOS / 2 * TICK_INTERVAL_INICIAL},
+    {"summary", ESCENARIO_RESUMEN,
+     [](Pantallazos& t) {
+         static_cast<UnaPorTurno&>(t).llegarAJuego();
+         static_cast<UnaPorTurno&>(t).ganarPantalla();
+         static_cast<UnaPorTurno&>(t).turno();
+     },
+     TURNOS * 20},
+    {"continue", ESCENARIO_FIN_PARTIDA,
+     [](Pantallazos& t) {
+         static_cast<UnaPorTurno&>(t).llegarAJuego();
+         static_cast<UnaPorTurno&>(t).perderPantalla();
+         static_cast<UnaPorTurno&>(t).turno();
+     },
+     TURNOS / 2 * TICK_INTERVAL_INICIAL},
+    {"ending", ESCENARIO_THE_END, [](Pantallazos&) { escenario = ESCENARIO_THE_END; }, TURNOS * 20},
+};
+
+INSTANTIATE_TEST_SUITE_P(Escenas, UnaPorTurno, ::testing::ValuesIn(ESCENAS),
+                         [](const ::testing::TestParamInfo<CasoEscena>& caso) { return caso.param.que; });
+
 // Game over dims what it stands over a little more each frame, by design;
 // every one of those frames must still be shown, at the frame pace.
 TEST_F(Pantallazos, game_over_shows_each_of_its_frames_at_the_frame_pace)

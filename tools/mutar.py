@@ -47,8 +47,10 @@ ARCHIVOS = [
     "src/sonido_efecto.cpp", "src/main_escenas.cpp", "src/main_eventos.cpp",
 ]
 
-# Test programs that link none of the game's code, or only check generators.
-SIN_CODIGO_DEL_JUEGO = {"test_paleta_generador"}
+# Test programs that link none of the game's code, or only check generators,
+# and the generators' tests inside the others: the Python scripts never change.
+SIN_CODIGO_DEL_JUEGO = {"test_paleta_generador", "test_compilador_etapas"}
+FUERA = "-Generador*.*"
 
 ENTORNO_PRUEBAS = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy"}
 
@@ -173,6 +175,11 @@ def ejecutar(orden, **opciones):
     return subprocess.run(orden, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **opciones)
 
 
+def leer_revision(commit, ruta):
+    return subprocess.run(["git", "-C", str(RAIZ), "show", f"{commit}:{ruta}"], stdout=subprocess.PIPE,
+                          text=True, check=True).stdout
+
+
 def preparar_arbol(arbol, revision, trabajos):
     fuentes, build = arbol / "fuentes", arbol / "build"
     marca = arbol / "revision"
@@ -185,8 +192,16 @@ def preparar_arbol(arbol, revision, trabajos):
         subprocess.run(["tar", "-x", "-C", str(fuentes)], stdin=archivo.stdout, check=True)
         archivo.wait()
         marca.write_text(commit + "\n")
+    # A run killed outright leaves its last mutant in the copy: every source
+    # that differs from the revision is put back before building.
+    for ruta in ejecutar(["git", "-C", str(RAIZ), "ls-tree", "-r", "--name-only", commit, "src"]).stdout.split():
+        propio = leer_revision(commit, ruta)
+        if (fuentes / ruta).read_text() != propio:
+            (fuentes / ruta).write_text(propio)
     if not (build / "CMakeCache.txt").exists():
-        r = ejecutar(["cmake", "-S", str(fuentes), "-B", str(build), "-DMOFLOS_BENCHMARKS=OFF",
+        # Ninja: make's walk over every target costs seconds per mutant.
+        generador = ["-G", "Ninja"] if shutil.which("ninja") else []
+        r = ejecutar(["cmake", "-S", str(fuentes), "-B", str(build), *generador, "-DMOFLOS_BENCHMARKS=OFF",
                       "-DMOFLOS_ENDURECER=OFF", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
                       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2"])
         if r.returncode != 0:
@@ -207,21 +222,33 @@ def programas_de_prueba(build):
 # --- Running the tests ------------------------------------------------------
 
 
+VIVOS = {}  # the test processes running now, by process id
+
+
 def correr(build, unidad, limite):
-    """Runs one test program (or one of its tests); True when it passes."""
+    """Runs one test program (or one of its tests): (passed, ran too long)."""
     programa, filtro = unidad
-    orden = [str(build / "tests" / programa), "--gtest_brief=1", "--gtest_fail_fast"]
-    if filtro:
-        orden.append("--gtest_filter=" + filtro)
+    orden = [str(build / "tests" / programa), "--gtest_brief=1", "--gtest_fail_fast",
+             "--gtest_filter=" + (filtro or FUERA)]
     entorno = dict(os.environ, **ENTORNO_PRUEBAS)
     proceso = subprocess.Popen(orden, cwd=build, env=entorno, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, start_new_session=True)
+    VIVOS[proceso.pid] = proceso
     try:
         return proceso.wait(timeout=limite) == 0, False
     except subprocess.TimeoutExpired:
-        os.killpg(proceso.pid, signal.SIGKILL)
-        proceso.wait()
+        parar(proceso)
         return False, True
+    finally:
+        VIVOS.pop(proceso.pid, None)
+
+
+def parar(proceso):
+    try:
+        os.killpg(proceso.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    proceso.wait()
 
 
 def unidades_de(build, trabajos):
@@ -243,7 +270,7 @@ def unidades_de(build, trabajos):
             if bien:
                 unidades[(programa, None)] = segundos
                 continue
-            lista = ejecutar([str(build / "tests" / programa), "--gtest_list_tests"], cwd=build,
+            lista = ejecutar([str(build / "tests" / programa), "--gtest_list_tests", "--gtest_filter=" + FUERA], cwd=build,
                              env=dict(os.environ, **ENTORNO_PRUEBAS)).stdout
             suite = None
             for linea in lista.splitlines():
@@ -280,6 +307,8 @@ def probar_mutante(build, unidades, orden, trabajos):
                     resultado = ("tiempo" if agotado else "muerto", unidad)
             if resultado[0] != "sobrevive":
                 cola = []
+                for proceso in list(VIVOS.values()):  # the others need not finish
+                    parar(proceso)
         return resultado
 
 
@@ -289,10 +318,16 @@ def nombre_unidad(unidad):
 # --- The run ----------------------------------------------------------------
 
 
-def escribir(ruta_archivo, texto, paso):
+ULTIMA_ESCRITURA = [0.0]
+
+
+def escribir(ruta_archivo, texto):
     ruta_archivo.write_text(texto)
-    # Each write newer than the last, so that make sees every change.
-    os.utime(ruta_archivo, (paso, paso))
+    # Each write newer than the last and than every object built so far, so
+    # that make sees every change, even two within one tick of the clock.
+    marca = max(time.time(), ULTIMA_ESCRITURA[0] + 0.01)
+    ULTIMA_ESCRITURA[0] = marca
+    os.utime(ruta_archivo, (marca, marca))
 
 
 def principal():
@@ -309,6 +344,8 @@ def principal():
     argumentos.add_argument("--repetir", help="a report whose survivors alone are run again")
     opciones = argumentos.parse_args()
 
+    # A run stopped by a signal still puts the mutated file back.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
     arbol = Path(opciones.arbol).resolve()
     arbol.mkdir(parents=True, exist_ok=True)
     fuentes, build, commit = preparar_arbol(arbol, opciones.revision, opciones.trabajos)
@@ -323,7 +360,6 @@ def principal():
     archivos = opciones.archivos or (sorted({m["archivo"] for m in previos["mutantes"]}) if previos else ARCHIVOS)
 
     inicio = time.monotonic()
-    paso = time.time()
     mutantes = []
     informe = {"revision": commit, "semilla": opciones.semilla, "muestra": opciones.muestra,
                "repite": opciones.repetir, "mutantes": mutantes}
@@ -331,7 +367,7 @@ def principal():
     agotado = False
     for ruta in archivos:
         fuente = fuentes / ruta
-        original = fuente.read_text()
+        original = leer_revision(commit, ruta)
         todos = mutantes_de(ruta, original)
         if previos:
             elegidos = [m for m in todos if identificador(ruta, m) in supervivientes]
@@ -345,13 +381,16 @@ def principal():
                     agotado = True
                     break
                 texto, antes, despues = aplicar(original, mutante)
-                paso += 1
-                escribir(fuente, texto, paso)
+                escribir(fuente, texto)
+                comienzo = time.monotonic()
                 r = ejecutar(["cmake", "--build", str(build), "-j", str(opciones.trabajos), "--target"] + objetivos)
                 if r.returncode != 0:
                     estado, quien = "no_compila", None
+                elif Path(ruta).name + ".o" not in r.stdout:
+                    sys.exit(f"the build did not compile the changed {ruta}")
                 else:
-                    orden = utiles + sorted((u for u in unidades if u not in utiles), key=unidades.get)
+                    # The longest first, so that the slowest do not run last alone.
+                    orden = utiles + sorted((u for u in unidades if u not in utiles), key=unidades.get, reverse=True)
                     estado, quien = probar_mutante(build, unidades, orden, opciones.trabajos)
                     if quien is not None:
                         if quien in utiles:
@@ -360,11 +399,11 @@ def principal():
                 mutantes.append({"id": identificador(ruta, mutante), "archivo": ruta, "linea": mutante[0],
                                  "clase": mutante[2], "antes": antes, "despues": despues, "estado": estado,
                                  "prueba": nombre_unidad(quien) if quien else None})
-                print(f"{estado:10} {ruta}:{mutante[0]}: {antes}  =>  {despues or '(deleted)'}", flush=True)
+                print(f"{estado:10} {time.monotonic() - comienzo:4.0f} s  {ruta}:{mutante[0]}: {antes}  =>  "
+                      f"{despues or '(deleted)'}", flush=True)
                 ruta_informe.write_text(json.dumps(informe, indent=1, ensure_ascii=False))
         finally:
-            paso += 1
-            escribir(fuente, original, paso)
+            escribir(fuente, original)
         if agotado:
             break
     ejecutar(["cmake", "--build", str(build), "-j", str(opciones.trabajos), "--target"] + objetivos)
