@@ -372,6 +372,7 @@ void trabajoEscenario()
 bool pasoBucle()
 {
     continuar_juego = gestionarEventos();
+    pausarPartidaSinJugador();
     if (continuar_juego && ventanaMinimizada()) {
         esperarVentana();  // nobody sees the window: nothing is drawn or played
         return true;
