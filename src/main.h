@@ -150,6 +150,9 @@ void elegirEscalado();           // before SDL_Init: crisp scaling, unless the p
 void nombrarVentana();           // before the video mode: the name and the icon
 void gestionarActividad(const SDL_ActiveEvent& actividad);  // focus lost, iconified
 bool ventanaMinimizada();
+// Play about to start in a window iconified or without the focus: the
+// pause menu instead, as for the focus lost during play.
+void pausarPartidaSinJugador();
 void esperarVentana();           // one turn's wait while iconified, nothing drawn
 void gestionarSalidaVentana();   // the window system's quit request: the exit question
 void preguntarSalidaDesdePausa();  // the pause menu's EXIT: asked over the playfield

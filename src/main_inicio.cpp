@@ -97,9 +97,9 @@ TTF_Font* abrirFuente(int puntos)
     if (fuente == nullptr) {
         abortarCarga("cannot load font", ARCHIVO_FUENTE, TTF_GetError());
     }
-    // Every letter of the game must show, or its texts would be blank.
-    if (!fuenteCompleta(fuente, ARCHIVO_FUENTE, LETRAS_DEL_JUEGO)) {
-        abortarCarga("cannot load font", ARCHIVO_FUENTE, "the file is damaged: its letters are missing");
+    // Every letter of the game must show, or its texts would be blank or boxes.
+    if (const char* falta = faltaEnFuente(fuente, ARCHIVO_FUENTE, LETRAS_DEL_JUEGO)) {
+        abortarCarga("cannot load font", ARCHIVO_FUENTE, falta);
     }
     if (!letrasAvanzan(fuente)) {
         abortarCarga("cannot load font", ARCHIVO_FUENTE, "the file is damaged: its letters do not advance");
@@ -372,6 +372,7 @@ void trabajoEscenario()
 bool pasoBucle()
 {
     continuar_juego = gestionarEventos();
+    pausarPartidaSinJugador();
     if (continuar_juego && ventanaMinimizada()) {
         esperarVentana();  // nobody sees the window: nothing is drawn or played
         return true;

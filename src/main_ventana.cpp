@@ -28,6 +28,7 @@ constexpr const char* ESCALADO_NITIDO = "nearest";
 constexpr Uint32 ESPERA_MINIMIZADA = 10;
 
 bool minimizada = false;
+bool sinFoco = false;  // the keyboard's focus is in another window
 
 // The exit question asked over a scene that is not play or one of its
 // menus: the scene to go back to, as the music check and the summary's
@@ -84,6 +85,9 @@ void gestionarActividad(const SDL_ActiveEvent& actividad)
     if ((actividad.state & SDL_APPACTIVE) != 0) {
         minimizada = actividad.gain == 0;
     }
+    if ((actividad.state & SDL_APPINPUTFOCUS) != 0) {
+        sinFoco = actividad.gain == 0;
+    }
     // A player who switches away must not lose the stage meanwhile.
     const bool perdida = actividad.gain == 0 && (actividad.state & (SDL_APPACTIVE | SDL_APPINPUTFOCUS)) != 0;
     if (perdida && escenario == ESCENARIO_JUEGO) {
@@ -94,6 +98,18 @@ void gestionarActividad(const SDL_ActiveEvent& actividad)
 bool ventanaMinimizada()
 {
     return minimizada;
+}
+
+void pausarPartidaSinJugador()
+{
+    // Play entered since the music check last looked: it has not started
+    // yet. The player who switched away in the scene before it (the short
+    // wait after CONTINUE) finds the pause menu, as after switching away
+    // during play.
+    const bool empieza = escenario == ESCENARIO_JUEGO && escenario_anterior != ESCENARIO_JUEGO;
+    if (empieza && (minimizada || sinFoco)) {
+        gestionarEscape();
+    }
 }
 
 void esperarVentana()

@@ -56,8 +56,10 @@ bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y);
 Mix_Chunk* cargarSonido(const char* ruta);
 
 // --- The font (fuente.cpp) --------------------------------------------------
-// Whether the font opened from `archivo` draws every letter of `letras`.
-bool fuenteCompleta(TTF_Font* fuente, const char* archivo, const char* letras);
+// Null when the font opened from `archivo` draws every letter of `letras`;
+// otherwise why not, in a few words that name the first letter it lacks
+// where the platform can tell.
+const char* faltaEnFuente(TTF_Font* fuente, const char* archivo, const char* letras);
 
 // --- The keyboard (teclado.cpp) ---------------------------------------------
 // SDL's key state array, indexed by key code.

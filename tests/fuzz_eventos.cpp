@@ -196,6 +196,7 @@ struct Cifras {
     long long entradasEn[ESCENAS] = {};
     long long transiciones[ESCENAS][ESCENAS] = {};
     long long salidas = 0;         // YES in the exit question
+    long long salidaTrasClic = 0;  // the question asked over a scene a click opened in its turn
     long long partidas = 1;
     long long intentos = 0;        // stage attempts (loads played)
     long long ganadas = 0;         // summaries entered
@@ -918,6 +919,7 @@ int main(int argc, char** argv)
 
         const int escenaAntes = escenario;
         const int etapaAntes = p;
+        const int creditosAntes = inventario->getCreditos();
         const long long msAntes = msJuego.load();
         const int stockAntes = inventario->getNumeroBloques(STOCK_TIERRA);
         const bool seguir = pasoBucle();
@@ -956,6 +958,7 @@ int main(int argc, char** argv)
             cifras.transiciones[escenaAnterior][escenario] += 1;
             if (escenario == ESCENARIO_CONFIRMAR_SALIR) {
                 escenaBajoSalida = escenaBajoPregunta(escenaAnterior, etapaAntes);
+                cifras.salidaTrasClic += escenaBajoSalida != escenaAnterior ? 1 : 0;
             }
             cifras.entradasEn[escenario] += 1;
             if (escenaAnterior == ESCENARIO_JUEGO &&
@@ -971,7 +974,13 @@ int main(int argc, char** argv)
                 (escenaAnterior == ESCENARIO_GAME_OVER || escenaAnterior == ESCENARIO_THE_END)) {
                 elegirEtapa();
             }
-            if (escenario == ESCENARIO_JUEGO && escenaAnterior != ESCENARIO_PAUSA) {
+            // A restart answered YES while the window is without the focus
+            // or iconified goes straight on to the pause menu: the stage
+            // was reloaded all the same, for the apple it cost.
+            const bool reiniciadaEnPausa = escenaAnterior == ESCENARIO_CONFIRMAR_REINICIAR &&
+                                           escenario == ESCENARIO_PAUSA &&
+                                           inventario->getCreditos() < creditosAntes;
+            if ((escenario == ESCENARIO_JUEGO && escenaAnterior != ESCENARIO_PAUSA) || reiniciadaEnPausa) {
                 nuevoIntento();
             }
             if (escenario == ESCENARIO_THE_END) {
@@ -1016,8 +1025,9 @@ int main(int argc, char** argv)
                 cifras.salidas, cifras.bloquesPuestos, cifras.bloquesQuitados);
     int etapas = 0;
     for (bool b : cifras.etapaJugada) etapas += b ? 1 : 0;
-    std::printf("stages played: %d of %d; stages lost to the countdown: %lld\n", etapas, NUMERO_PANTALLAS,
-                cifras.tiempoAgotado);
+    std::printf("stages played: %d of %d; stages lost to the countdown: %lld; exit questions over a scene "
+                "opened in their turn: %lld\n",
+                etapas, NUMERO_PANTALLAS, cifras.tiempoAgotado, cifras.salidaTrasClic);
     std::printf("scene            entered      turns\n");
     int alcanzadas = 0;
     for (int e = ESCENARIO_INICIO; e < ESCENAS; e++) {

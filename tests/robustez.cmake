@@ -49,7 +49,7 @@ set_tests_properties(Robustez.random_play_without_an_audio_device_keeps_every_in
 
 # A quit request in the same turn as the click on the last stage's summary:
 # the exit question stands over the ending, whose counters are the last
-# stage's (turn 4120 of this seed). Plain build only, where it takes 15 s.
+# stage's (near turn 4100 of this seed). Plain build only, where it takes 25 s.
 add_test(NAME Robustez.random_play_asking_to_quit_over_the_ending_keeps_every_invariant
   COMMAND fuzz_eventos --turnos 20000 --semilla 18 --todas-las-escenas)
 set_tests_properties(Robustez.random_play_asking_to_quit_over_the_ending_keeps_every_invariant
@@ -107,14 +107,16 @@ endforeach()
 set(MOFLOS_PIEZAS_ROTAS ${CMAKE_BINARY_DIR}/piezas_rotas)
 add_custom_command(
   OUTPUT ${MOFLOS_PIEZAS_ROTAS}/grande.bmp ${MOFLOS_PIEZAS_ROTAS}/diminuta.bmp
-         ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf
+         ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}/sin_interrogacion/ARCADE_N.ttf
+         ${MOFLOS_PIEZAS_ROTAS}/sin_letras/ARCADE_N.ttf
   COMMAND ${MOFLOS_PYTHON} ${MOFLOS_SCRIPTS_ROBUSTEZ}/piezas_rotas.py ${CMAKE_BINARY_DIR}/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}
   DEPENDS ${MOFLOS_SCRIPTS_ROBUSTEZ}/piezas_rotas.py ${CMAKE_BINARY_DIR}/ARCADE_N.ttf
   COMMENT "Writing wrong-sized pictures and a font without advances for the start-up tests"
   VERBATIM)
 add_custom_target(piezas_rotas ALL
   DEPENDS ${MOFLOS_PIEZAS_ROTAS}/grande.bmp ${MOFLOS_PIEZAS_ROTAS}/diminuta.bmp
-          ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf)
+          ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}/sin_interrogacion/ARCADE_N.ttf
+          ${MOFLOS_PIEZAS_ROTAS}/sin_letras/ARCADE_N.ttf)
 # The font is made by another directory's rule: only the target orders it.
 add_dependencies(piezas_rotas recursos)
 set(MOFLOS_TAMANOS_ROTOS
@@ -143,11 +145,24 @@ foreach(i RANGE 0 ${ultimo} 3)
     set_tests_properties(${prueba} PROPERTIES LABELS sanitizable)
   endforeach()
 endforeach()
-add_test(NAME Robustez.broken_install_font_without_advances_ends_start_up_with_one_line
-  COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/arranque_roto.sh ${CMAKE_BINARY_DIR} cambiado ARCADE_N.ttf
-          ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf "do not advance")
-set_tests_properties(Robustez.broken_install_font_without_advances_ends_start_up_with_one_line
-  PROPERTIES LABELS sanitizable)
+# Fonts that open and draw but not the game's letters: one whose letters do
+# not advance, one without "?" (the exit question would end in the .notdef
+# box) and one whose every code point falls to .notdef (boxes everywhere);
+# the message names the first letter the font lacks.
+foreach(caso
+    "without_advances|ARCADE_N.ttf|do not advance"
+    "without_a_question_mark|sin_interrogacion/ARCADE_N.ttf|has no letter \"?\""
+    "without_any_letter|sin_letras/ARCADE_N.ttf|has no letter \"0\"")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 nombre)
+  list(GET caso 1 sustituto)
+  list(GET caso 2 texto)
+  set(prueba Robustez.broken_install_font_${nombre}_ends_start_up_with_one_line)
+  add_test(NAME ${prueba}
+    COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/arranque_roto.sh ${CMAKE_BINARY_DIR} cambiado ARCADE_N.ttf
+            ${MOFLOS_PIEZAS_ROTAS}/${sustituto} "${texto}")
+  set_tests_properties(${prueba} PROPERTIES LABELS sanitizable)
+endforeach()
 
 add_test(NAME Robustez.no_display_ends_with_one_line
   COMMAND bash ${MOFLOS_SCRIPTS_ROBUSTEZ}/sin_pantalla.sh ${CMAKE_BINARY_DIR})

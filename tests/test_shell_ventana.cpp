@@ -19,11 +19,10 @@ class Ventana : public JuegoPrueba {
 protected:
     void TearDown() override
     {
-        // Leave no test iconified for the next one.
-        if (ventanaMinimizada()) {
-            actividad(1, SDL_APPACTIVE);
-            gestionarEventos();
-        }
+        // Leave no test iconified or without the focus for the next one.
+        vaciarCola();
+        actividad(1, SDL_APPACTIVE | SDL_APPINPUTFOCUS);
+        gestionarEventos();
         JuegoPrueba::TearDown();
     }
 
@@ -143,11 +142,100 @@ TEST_F(Ventana, losing_the_focus_or_iconified_during_play_pauses_as_escape_does)
     }
 }
 
+// The player switches away in the scene just before play, whose work then
+// hands over to play: play must start in the pause menu, the countdown
+// standing and the stage tune held for the return.
+enum class Ruta { CONTINUE, INTRO, REINICIAR };
+struct CasoSinJugador {
+    const char* que;
+    Ruta ruta;
+    int estado;         // what is lost before play starts
+    bool vuelveAntes;   // ... and given back before it starts
+};
+
+TEST_F(Ventana, play_that_starts_while_the_player_is_away_opens_the_pause_menu)
+{
+    const CasoSinJugador casos[] = {
+        {"focus lost within CONTINUE's wait", Ruta::CONTINUE, SDL_APPINPUTFOCUS, false},
+        {"focus lost on the intro as it is clicked", Ruta::INTRO, SDL_APPINPUTFOCUS, false},
+        {"iconified as the restart is answered YES", Ruta::REINICIAR, SDL_APPACTIVE, false},
+        {"focus lost and the restart answered YES", Ruta::REINICIAR, SDL_APPINPUTFOCUS, false},
+        {"focus lost and back within CONTINUE's wait", Ruta::CONTINUE, SDL_APPINPUTFOCUS, true},
+        {"only the mouse left on the intro", Ruta::INTRO, SDL_APPMOUSEFOCUS, false},
+    };
+    for (const CasoSinJugador& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        SetUp();
+        const bool pausa = !caso.vuelveAntes && (caso.estado & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0;
+        switch (caso.ruta) {
+        case Ruta::CONTINUE:
+            llegarAJuego();
+            perderPantalla();
+            turno();
+            ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+            pulsar(320, 240);
+            turno();  // paid; the click is seen and the screen waits a moment
+            ASSERT_EQ(escenario, ESCENARIO_FASE);
+            actividad(0, caso.estado);  // read in the next turn, on the intro
+            if (caso.vuelveAntes) actividad(1, caso.estado);
+            turno();  // the intro hands over to play at once
+            break;
+        case Ruta::INTRO:
+            pulsar(320, 240);
+            turno();
+            ASSERT_EQ(escenario, ESCENARIO_FASE);
+            actividad(0, caso.estado);
+            pulsar(320, 240);
+            turno();  // the intro hands over to play
+            break;
+        case Ruta::REINICIAR:
+            llegarAJuego();
+            escape();
+            pulsar(100, 220);
+            turno();
+            ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_REINICIAR);
+            actividad(0, caso.estado);
+            pulsar(240, 320);  // YES: play starts in the same turn
+            break;
+        }
+        turno();
+        if (ventanaMinimizada()) {
+            turno();  // nothing runs while iconified
+            actividad(1, SDL_APPACTIVE | SDL_APPINPUTFOCUS);
+            turno();
+        }
+        Mix_Chunk* const tonada = sonido->getMusica(pantalla->getMusica(p + 6));
+        if (!pausa) {
+            EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+            EXPECT_FALSE(Mix_Paused(CANAL_MUSICA));
+            continue;
+        }
+        EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+        if (escenario != ESCENARIO_PAUSA) continue;
+        EXPECT_TRUE(Mix_Paused(CANAL_MUSICA));
+        EXPECT_EQ(Mix_GetChunk(CANAL_MUSICA), tonada) << "the pause holds the stage tune";
+        const int segundos = inventario->getTiempo();
+        pasarSegundos(3);
+        turno();
+        EXPECT_EQ(escenario, ESCENARIO_PAUSA);
+        EXPECT_EQ(inventario->getTiempo(), segundos) << "the countdown stands";
+
+        actividad(1, SDL_APPACTIVE | SDL_APPINPUTFOCUS);
+        gestionarEventos();
+        EXPECT_TRUE(escape());
+        EXPECT_EQ(escenario, ESCENARIO_JUEGO);
+        EXPECT_FALSE(Mix_Paused(CANAL_MUSICA));
+        pasarSegundos(2);
+        EXPECT_EQ(inventario->getTiempo(), segundos - 2) << "the countdown runs again";
+    }
+}
+
 TEST_F(Ventana, losing_the_focus_outside_play_changes_no_scene)
 {
     actividad(0, SDL_APPINPUTFOCUS);
     turno();
     EXPECT_EQ(escenario, ESCENARIO_INICIO);
+    actividad(1, SDL_APPINPUTFOCUS);  // back before play starts
     llegarAResumen();
     actividad(0, SDL_APPINPUTFOCUS);  // read even while the summary counts
     actividad(0, SDL_APPACTIVE);

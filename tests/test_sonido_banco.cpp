@@ -1,6 +1,7 @@
 // The sound bank: every slot holds its own file, the getters map indexes to
 // the right chunks, a broken install ends start-up with one clear line, and
 // without an audio device the game still starts (silently).
+#include "plataforma.h"
 #include "sonido.h"
 #include "test_sonido_apoyo.h"
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -177,6 +179,105 @@ TEST(BancoRoto, a_missing_or_broken_sound_ends_start_up_naming_the_file)
             << caso.archivo << (caso.falta ? " missing" : " corrupt")
             << (caso.conMezclador ? "" : ", no mixer") << " (" << nombre << ")";
     }
+}
+
+// A PCM WAV file of `segundos` of silence as its header describes it.
+struct Wav {
+    Uint32 frecuencia;
+    Uint16 canales, bits;
+    double segundos;
+};
+
+bool escribirWav(const std::string& ruta, const Wav& w)
+{
+    const Uint32 bloque = w.canales * (w.bits / 8u);
+    const Uint32 datos = static_cast<Uint32>(w.segundos * w.frecuencia) * bloque;
+    auto u32 = [](std::string& b, Uint32 v) {
+        for (int i = 0; i < 4; i++) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [](std::string& b, Uint16 v) {
+        b += static_cast<char>(v & 0xFF);
+        b += static_cast<char>(v >> 8);
+    };
+    std::string b = "RIFF";
+    u32(b, 36 + datos);
+    b += "WAVEfmt ";
+    u32(b, 16);
+    u16(b, 1);  // PCM
+    u16(b, w.canales);
+    u32(b, w.frecuencia);
+    u32(b, w.frecuencia * bloque);
+    u16(b, static_cast<Uint16>(bloque));
+    u16(b, w.bits);
+    b += "data";
+    u32(b, datos);
+    b.append(datos, w.bits == 8 ? '\x80' : '\0');
+    struct stat hecho;
+    if (stat(ruta.c_str(), &hecho) == 0 && static_cast<size_t>(hecho.st_size) == b.size()) {
+        return true;  // written by the run this death test was forked from
+    }
+    FILE* f = std::fopen(ruta.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool bien = std::fwrite(b.data(), 1, b.size(), f) == b.size();
+    return std::fclose(f) == 0 && bien;
+}
+
+void cargarUno(const std::string& ruta, bool conMezclador)
+{
+    if (conMezclador) {
+        atexit(SDL_Quit);
+        if (!abrirMezclador()) {
+            std::exit(98);
+        }
+    }
+    Mix_Chunk* chunk = cargarSonido(ruta.c_str());
+    std::exit(conMezclador && chunk == nullptr ? 97 : 0);
+}
+
+// Sounds the game's own files could never be are refused at load, in one
+// line naming the file and what is wrong, with an audio device and without
+// one alike; the edges of what is allowed still load.
+TEST(BancoRoto, a_sound_no_file_of_the_game_could_be_ends_start_up_naming_the_file)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    struct Caso {
+        const char* nombre;
+        Wav wav;
+        const char* motivo;  // null: it loads
+    };
+    const Caso casos[] = {
+        {"an_effect_that_claims_1_hz", {1, 1, 16, 51200}, "rate of 1 Hz"},
+        {"just_under_the_lowest_rate", {7999, 1, 16, 0.2}, "rate of 7999 Hz"},
+        {"the_lowest_rate", {8000, 1, 16, 0.2}, nullptr},
+        {"the_highest_rate", {48000, 2, 16, 0.2}, nullptr},
+        {"just_over_the_highest_rate", {48001, 1, 16, 0.2}, "rate of 48001 Hz"},
+        {"nine_channels", {22050, 9, 16, 0.2}, "9 channels"},
+        {"three_channels", {22050, 3, 8, 0.2}, "3 channels"},
+        {"the_longest_sound", {8000, 1, 8, 300}, nullptr},
+        {"a_second_too_long", {8000, 1, 8, 301}, "lasts 301 s"},
+        // Its bytes would last over 300 s in mono or in 8 bits.
+        {"stereo_in_16_bits", {8000, 2, 16, 160}, nullptr},
+    };
+    // In the build tree, under a name the death tests' fresh runs find again.
+    const std::string dir = "sonidos_imposibles";
+    mkdir(dir.c_str(), 0755);
+    for (const Caso& caso : casos) {
+        const std::string ruta = dir + "/" + caso.nombre + ".wav";
+        ASSERT_TRUE(escribirWav(ruta, caso.wav)) << ruta;
+        for (const bool conMezclador : {true, false}) {
+            SCOPED_TRACE(std::string(caso.nombre) + (conMezclador ? "" : ", no audio device"));
+            if (caso.motivo == nullptr) {
+                EXPECT_EXIT(cargarUno(ruta, conMezclador), ::testing::ExitedWithCode(0), "");
+            } else {
+                EXPECT_EXIT(cargarUno(ruta, conMezclador), ::testing::ExitedWithCode(1),
+                            "^moflos: cannot load sound " + ruta + ": [^\n]*" + caso.motivo + "[^\n]*\n$");
+            }
+        }
+    }
+    for (const Caso& caso : casos) {
+        std::remove((dir + "/" + caso.nombre + ".wav").c_str());
+    }
+    rmdir(dir.c_str());
 }
 
 }  // namespace

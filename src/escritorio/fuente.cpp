@@ -1,7 +1,10 @@
-// The font check on the desktop: SDL_ttf renders from the file itself, so a
-// file cut short still opens with its glyphs lost; every letter the game
-// writes must leave ink.
+// The font check on the desktop: each letter the game writes must be one
+// the font provides (a missing letter would be drawn as the font's ink-filled
+// .notdef box), and must leave ink, since SDL_ttf renders from the file
+// itself and a file cut short still opens with its glyphs lost.
 #include "plataforma.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -22,19 +25,27 @@ bool tieneTinta(SDL_Surface* glifo)
     return tinta;
 }
 
+char motivo[64];
+
 }  // namespace
 
-bool fuenteCompleta(TTF_Font* fuente, const char* archivo, const char* letras)
+const char* faltaEnFuente(TTF_Font* fuente, const char* archivo, const char* letras)
 {
     (void)archivo;  // the glyphs come from the opened file
     const SDL_Color blanco = {255, 255, 255, 0};
     for (const char* letra = letras; *letra != '\0'; letra++) {
-        SDL_Surface* glifo = TTF_RenderGlyph_Blended(fuente, static_cast<Uint16>(*letra), blanco);
+        const Uint16 codigo = static_cast<Uint16>(static_cast<unsigned char>(*letra));
+        if (TTF_GlyphIsProvided(fuente, codigo) == 0) {
+            std::snprintf(motivo, sizeof motivo, "the font has no letter \"%c\"", *letra);
+            return motivo;
+        }
+        SDL_Surface* glifo = TTF_RenderGlyph_Blended(fuente, codigo, blanco);
         const bool bien = glifo != nullptr && tieneTinta(glifo);
         SDL_FreeSurface(glifo);
         if (!bien) {
-            return false;
+            std::snprintf(motivo, sizeof motivo, "the file is damaged: the letter \"%c\" is blank", *letra);
+            return motivo;
         }
     }
-    return true;
+    return nullptr;
 }

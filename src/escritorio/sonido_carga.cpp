@@ -5,6 +5,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,10 +33,46 @@ Mix_Chunk* ajustado(Mix_Chunk* chunk)
     return copia;  // its sound stays for the whole run, as every chunk does
 }
 
+// What the game's own sounds could be, and no more: a header claiming a
+// rate of 1 Hz would have the mixer stretch 100 kB into half a gigabyte
+// and a click into hours; a file of 9 channels is one no mixer here opens.
+// The longest tune, the ending's, lasts 135 s.
+constexpr int FRECUENCIA_MINIMA = 8000;
+constexpr int FRECUENCIA_MAXIMA = 48000;
+constexpr int CANALES_MAXIMOS = 2;
+constexpr double SEGUNDOS_MAXIMOS = 300;
+constexpr int BITS_POR_BYTE = 8;
+constexpr Uint16 MASCARA_BITS_MUESTRA = 0xFF;  // SDL keeps the sample size in the format's low byte
+
+// Why a decoded WAV cannot be one of the game's sounds, or null.
+const char* sonidoImposible(const SDL_AudioSpec& cabecera, Uint32 largo)
+{
+    static char motivo[96];
+    if (cabecera.freq < FRECUENCIA_MINIMA || cabecera.freq > FRECUENCIA_MAXIMA) {
+        std::snprintf(motivo, sizeof motivo, "its rate of %d Hz is outside %d to %d Hz", cabecera.freq,
+                      FRECUENCIA_MINIMA, FRECUENCIA_MAXIMA);
+        return motivo;
+    }
+    if (cabecera.channels > CANALES_MAXIMOS) {
+        std::snprintf(motivo, sizeof motivo, "it has %d channels, at most %d expected", cabecera.channels,
+                      CANALES_MAXIMOS);
+        return motivo;
+    }
+    const int bytesMuestra = std::max(1, (cabecera.format & MASCARA_BITS_MUESTRA) / BITS_POR_BYTE);
+    const double segundos = double(largo) / (double(cabecera.freq) * cabecera.channels * bytesMuestra);
+    if (segundos > SEGUNDOS_MAXIMOS) {
+        std::snprintf(motivo, sizeof motivo, "it lasts %.0f s, at most %.0f s expected", segundos,
+                      SEGUNDOS_MAXIMOS);
+        return motivo;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-// Without an open mixer (no audio device) the file is still checked as a
-// WAV, and the slot stays empty: the game then plays silently.
+// The file is read and checked as a WAV first, with or without a mixer;
+// without one (no audio device) the slot then stays empty and the game
+// plays silently.
 Mix_Chunk* cargarSonido(const char* ruta)
 {
     // A WAV file cut short is as broken as a missing one: SDL's loader must
@@ -45,17 +83,25 @@ Mix_Chunk* cargarSonido(const char* ruta)
     if (flujo == nullptr) {
         abortarCarga("cannot load sound", ruta, SDL_GetError());
     }
-    int frecuencia = 0, canales = 0;
-    Uint16 formato = 0;
-    if (Mix_QuerySpec(&frecuencia, &formato, &canales) == 0) {
-        SDL_AudioSpec cabecera;
-        Uint8* datos = nullptr;
-        Uint32 largo = 0;
-        if (SDL_LoadWAV_RW(flujo, 1, &cabecera, &datos, &largo) == nullptr) {
-            abortarCarga("cannot load sound", ruta, SDL_GetError());
-        }
-        SDL_FreeWAV(datos);
+    SDL_AudioSpec cabecera;
+    Uint8* datos = nullptr;
+    Uint32 largo = 0;
+    if (SDL_LoadWAV_RW(flujo, 0, &cabecera, &datos, &largo) == nullptr) {
+        SDL_RWclose(flujo);
+        abortarCarga("cannot load sound", ruta, SDL_GetError());
+    }
+    SDL_FreeWAV(datos);
+    if (const char* motivo = sonidoImposible(cabecera, largo)) {
+        SDL_RWclose(flujo);
+        abortarCarga("cannot load sound", ruta, motivo);
+    }
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+        SDL_RWclose(flujo);
         return nullptr;
+    }
+    if (SDL_RWseek(flujo, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(flujo);
+        abortarCarga("cannot load sound", ruta, SDL_GetError());
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(flujo, 1);  // closes the stream itself
     if (chunk == nullptr) {

@@ -26,8 +26,11 @@ EM_JS(int, caraCargada, (const char* familia), {
 
 }  // namespace
 
-bool fuenteCompleta(TTF_Font* fuente, const char* archivo, const char* letras)
+const char* faltaEnFuente(TTF_Font* fuente, const char* archivo, const char* letras)
 {
     (void)letras;
-    return fuente != nullptr && caraCargada(archivo) != 0;
+    if (fuente == nullptr || caraCargada(archivo) == 0) {
+        return "the page has not loaded it";
+    }
+    return nullptr;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Broken stand-ins for the start-up checks, written into DESTINO: pictures
-of the wrong size (400x400 and 1x1) and a copy of the game's font whose
-hhea table claims no horizontal metrics, so that no letter advances.
+of the wrong size (400x400 and 1x1) and copies of the game's font that
+break it: its hhea table claiming no horizontal metrics, so that no letter
+advances (ARCADE_N.ttf); without "?" (sin_interrogacion/ARCADE_N.ttf); and
+with every code point left to .notdef (sin_letras/ARCADE_N.ttf).
 
 Usage: piezas_rotas.py FUENTE DESTINO
 """
@@ -26,12 +28,28 @@ def fuente_sin_avance(origen, destino):
         f.write(datos)
 
 
+def fuente_sin(origen, destino, quitar):
+    """The font with the code points `quitar` (all, if None) taken out of
+    every character map, so that they fall to .notdef."""
+    fuente = TTFont(origen)
+    for tabla in fuente["cmap"].tables:
+        if quitar is None:
+            tabla.cmap = {}
+        else:
+            for codigo in quitar:
+                tabla.cmap.pop(codigo, None)
+    os.makedirs(os.path.dirname(destino), exist_ok=True)
+    fuente.save(destino)
+
+
 def main():
     fuente, destino = sys.argv[1], sys.argv[2]
     os.makedirs(destino, exist_ok=True)
     Image.new("RGB", (400, 400), (200, 40, 160)).save(os.path.join(destino, "grande.bmp"))
     Image.new("RGB", (1, 1), (200, 40, 160)).save(os.path.join(destino, "diminuta.bmp"))
     fuente_sin_avance(fuente, os.path.join(destino, "ARCADE_N.ttf"))
+    fuente_sin(fuente, os.path.join(destino, "sin_interrogacion", "ARCADE_N.ttf"), [ord("?")])
+    fuente_sin(fuente, os.path.join(destino, "sin_letras", "ARCADE_N.ttf"), None)
 
 
 if __name__ == "__main__":
