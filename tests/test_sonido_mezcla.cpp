@@ -147,7 +147,7 @@ double sonoridadDe(const Pista& p, int frecuencia)
     return sonoridad::integrada(p.mono, frecuencia);
 }
 
-TEST(Sonoridad, the_measure_reads_a_full_scale_tone_at_minus_three_lufs_and_gates_out_silence)
+TEST(Sonoridad, the_measure_reads_a_full_scale_tone_at_minus_three_lufs_held_or_short_and_gates_out_silence)
 {
     // The calibration of ITU-R BS.1770: a 997 Hz sine at full scale, mono.
     const int frecuencia = 22050;
@@ -165,6 +165,10 @@ TEST(Sonoridad, the_measure_reads_a_full_scale_tone_at_minus_three_lufs_and_gate
     }
     conSilencio.resize(tono.size() * 4, 0.0);
     EXPECT_NEAR(sonoridad::integrada(conSilencio, frecuencia), -23.01, 0.3);
+    // A click shorter than one block reads over its own length, as loud as
+    // the same tone held.
+    std::vector<double> corto(tono.begin(), tono.begin() + frecuencia / 5);
+    EXPECT_NEAR(sonoridad::integrada(corto, frecuencia), -3.01, 0.1);
 }
 
 TEST_F(Mezcla, tunes_share_one_loudness)

@@ -2,10 +2,12 @@
 // samples in -1..1 at any rate: the K-weighting's two filters run sample by
 // sample, 400 ms blocks every 100 ms, the absolute gate at -70 LUFS and the
 // relative one 10 LU under the ungated level. A sound shorter than one block
-// is measured as it plays, with the silence after it up to a whole block.
+// (a click of 0.2 s) is measured as one block of its own length, as the
+// common meters read a short file.
 #ifndef MOFLOS_TEST_SONORIDAD_APOYO_H
 #define MOFLOS_TEST_SONORIDAD_APOYO_H
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -63,11 +65,8 @@ inline double energiaDe(double lufs_)
 // In LUFS, full scale = 1.0; minus infinity for silence.
 inline double integrada(std::vector<double> x, int frecuencia)
 {
-    const size_t bloque = size_t(std::lround(0.4 * frecuencia));
+    const size_t bloque = std::min(size_t(std::lround(0.4 * frecuencia)), x.size());
     const size_t paso = size_t(std::lround(0.1 * frecuencia));
-    if (x.size() < bloque) {
-        x.resize(bloque, 0.0);
-    }
     Biquad estante{}, pasaAltos{};
     kPonderacion(frecuencia, estante, pasaAltos);
     filtrar(estante, x);

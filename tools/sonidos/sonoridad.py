@@ -2,8 +2,8 @@
 samples at any rate: K-weighting, 400 ms blocks every 100 ms, the absolute
 gate at -70 LUFS and the relative one 10 LU under the ungated level.
 
-A sound shorter than one block is measured as it plays, followed by the
-silence after it up to a whole block.  The K-weighting's two filters are
+A sound shorter than one block (a click of 0.2 s) is measured as one
+block of its own length, as the common meters read a short file.  The K-weighting's two filters are
 applied as their impulse response (long enough for both to have died
 out), convolved through the FFT, so that numpy alone does it fast."""
 
@@ -76,8 +76,7 @@ def integrada(datos, frecuencia):
     bloque = int(round(BLOQUE * frecuencia))
     paso = int(round(PASO * frecuencia))
     datos = np.asarray(datos, dtype=float)
-    if len(datos) < bloque:
-        datos = np.concatenate([datos, np.zeros(bloque - len(datos))])
+    bloque = min(bloque, len(datos))
     cuadrados = ponderar(datos, frecuencia) ** 2
     acumulado = np.concatenate([[0.0], np.cumsum(cuadrados)])
     inicios = np.arange(0, len(datos) - bloque + 1, paso)
