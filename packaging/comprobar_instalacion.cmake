@@ -116,7 +116,7 @@ execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --no-color "${R
 if(NOT r EQUAL 0 OR o MATCHES "(^|\n)[EW]: ")
   fallo("installed tree does not validate with appstreamcli validate-tree: ${o}")
 endif()
-foreach(lado 32 64 128 256)
+foreach(lado 16 32 48 64 128 256)
   set(icono "${raiz}/share/icons/hicolor/${lado}x${lado}/apps/moflos.png")
   if(NOT EXISTS "${icono}")
     fallo("icon missing: ${lado}x${lado}")

@@ -51,3 +51,18 @@ gtest_discover_tests(test_paleta_puntero_suelo
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
+
+# The small desktop icons, as iconos.py writes them.
+get_property(moflos_iconos GLOBAL PROPERTY MOFLOS_ICONOS)
+list(GET moflos_iconos 0 moflos_icono)
+get_filename_component(moflos_iconos_dir "${moflos_icono}" DIRECTORY)   # <n>x<n>/apps
+get_filename_component(moflos_iconos_dir "${moflos_iconos_dir}" DIRECTORY)
+get_filename_component(moflos_iconos_dir "${moflos_iconos_dir}" DIRECTORY)
+add_executable(test_iconos test_iconos.cpp)
+target_link_libraries(test_iconos PRIVATE moflos_core GTest::gtest_main)
+target_compile_definitions(test_iconos PRIVATE MOFLOS_ICONOS_DIR="${moflos_iconos_dir}")
+add_dependencies(test_iconos recursos)
+gtest_discover_tests(test_iconos
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})

@@ -143,11 +143,15 @@ TEST_F(Sonidos, lengths_fall_in_their_ranges)
     }
 }
 
+// The levels are loudness, so a steady tone (the gold's chime) stands as
+// loud as a sharp click at a lower peak.
+constexpr double PICO_MINIMO = 0.1;
+
 TEST_F(Sonidos, nothing_is_silent_and_nothing_clips)
 {
     for (size_t i = 0; i < ondas->size(); ++i) {
         const std::vector<double>& m = (*ondas)[i].mono;
-        EXPECT_GT(pico(m), 0.2) << ARCHIVOS[i].ruta;
+        EXPECT_GT(pico(m), PICO_MINIMO) << ARCHIVOS[i].ruta;
         EXPECT_LT(pico(m), 0.999) << ARCHIVOS[i].ruta;
         EXPECT_GT(rms(m, 0, m.size()), 0.03) << ARCHIVOS[i].ruta;
     }

@@ -1,10 +1,13 @@
 // The levels as the player hears them: the bank loaded into the mixer the
-// game opens, each chunk at the volume of the channel it plays on. Every
-// tune shares one loudness, every effect sits a little above every tune, and
-// no effect over any tune reaches the mixer's full scale.
+// game opens, each chunk at the volume of the channel it plays on, measured
+// as integrated loudness (EBU R128). Every tune shares one loudness; the
+// effects that answer the player and tell a moflo's fate stand 2-4 LU above
+// every tune, the others a little above; and a tune with two effects at
+// once never reaches the mixer's full scale.
 #include "main.h"
 #include "sonido.h"
 #include "test_sonido_apoyo.h"
+#include "test_sonoridad_apoyo.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,12 +20,19 @@
 
 namespace {
 
-using sonido_prueba::rms;
+constexpr double TEMAS_DISPERSION_LU = 1.0;  // each tune against the median tune
+constexpr int A_LA_VEZ = 2;                  // effects sounding together over a tune
 
-// Effects are heard over the music without shouting it down.
-constexpr double EFECTO_MINIMO_DB = 0.0;
-constexpr double EFECTO_MAXIMO_DB = 2.0;
-constexpr double TEMAS_DISPERSION_DB = 2.0;  // each tune against the median tune
+// How far above every tune an effect stands, in LU: the answers to the
+// player (build, dig) and a moflo's fate (apple or clock, goal, death) stand
+// out of any tune; the others are heard over it without shouting it down.
+struct Margen {
+    double minimo, maximo;
+};
+constexpr Margen RESPUESTA = {2.0, 4.0};
+constexpr Margen OTRO = {0.0, 2.0};
+constexpr int EFECTO_META = 9, EFECTO_MUERTE = 10;
+const int RESPUESTAS[] = {EFECTO_CONSTRUIR, EFECTO_DESTRUIR, EFECTO_MANZANA, EFECTO_META, EFECTO_MUERTE};
 
 const int CANALES_EFECTOS[] = {CANAL_INTERFAZ, CANAL_CONSTRUCCION, CANAL_MOFLOS};
 
@@ -42,30 +52,6 @@ struct Formato {
     long techo = 0, suelo = 0;
     double escala = 1;  // full scale
 };
-
-double decibelios(double a, double b)
-{
-    return 20.0 * std::log10(a / b);
-}
-
-// Loudness while something plays: RMS over the louder half of 50 ms
-// windows, so that rests and fading tails do not count.
-double sonoridad(const std::vector<double>& m, int frecuencia)
-{
-    const size_t ventana = size_t(frecuencia) / 20;
-    std::vector<double> energias;
-    for (size_t i = 0; i + ventana <= m.size(); i += ventana) {
-        const double r = rms(m, i, i + ventana);
-        energias.push_back(r * r);
-    }
-    std::sort(energias.begin(), energias.end());
-    double suma = 0;
-    size_t n = 0;
-    for (size_t i = energias.size() / 2; i < energias.size(); ++i, ++n) {
-        suma += energias[i];
-    }
-    return n ? std::sqrt(suma / double(n)) : 0.0;
-}
 
 // The chunk's samples, each scaled the way SDL_MixAudio scales it
 // (s * volume / SDL_MIX_MAXVOLUME, in integers) before adding it.
@@ -156,41 +142,91 @@ Formato Mezcla::formato;
 Sonido* Mezcla::banco = nullptr;
 std::vector<Pista> Mezcla::temas, Mezcla::efectos;
 
+double sonoridadDe(const Pista& p, int frecuencia)
+{
+    return sonoridad::integrada(p.mono, frecuencia);
+}
+
+TEST(Sonoridad, the_measure_reads_a_full_scale_tone_at_minus_three_lufs_held_or_short_and_gates_out_silence)
+{
+    // The calibration of ITU-R BS.1770: a 997 Hz sine at full scale, mono.
+    const int frecuencia = 22050;
+    std::vector<double> tono(size_t(frecuencia) * 3);
+    for (size_t i = 0; i < tono.size(); i++) {
+        tono[i] = std::sin(2 * std::acos(-1.0) * 997.0 * double(i) / frecuencia);
+    }
+    EXPECT_NEAR(sonoridad::integrada(tono, frecuencia), -3.01, 0.1);
+    // 20 dB down and followed by three times as long in silence: the gates
+    // leave the silence out (ungated it would read 6 LU lower still), bar
+    // the few blocks that straddle the tone's end.
+    std::vector<double> conSilencio = tono;
+    for (double& v : conSilencio) {
+        v *= 0.1;
+    }
+    conSilencio.resize(tono.size() * 4, 0.0);
+    EXPECT_NEAR(sonoridad::integrada(conSilencio, frecuencia), -23.01, 0.3);
+    // A click shorter than one block reads over its own length, as loud as
+    // the same tone held.
+    std::vector<double> corto(tono.begin(), tono.begin() + frecuencia / 5);
+    EXPECT_NEAR(sonoridad::integrada(corto, frecuencia), -3.01, 0.1);
+}
+
 TEST_F(Mezcla, tunes_share_one_loudness)
 {
     std::vector<double> orden;
     for (const Pista& t : temas) {
-        orden.push_back(sonoridad(t.mono, formato.frecuencia));
+        orden.push_back(sonoridadDe(t, formato.frecuencia));
     }
     std::sort(orden.begin(), orden.end());
     const double mediana = orden[orden.size() / 2];
     for (const Pista& t : temas) {
-        EXPECT_LT(std::fabs(decibelios(sonoridad(t.mono, formato.frecuencia), mediana)), TEMAS_DISPERSION_DB)
-            << t.nombre << " differs from the other tunes";
+        const double l = sonoridadDe(t, formato.frecuencia);
+        EXPECT_LT(std::fabs(l - mediana), TEMAS_DISPERSION_LU)
+            << t.nombre << " (" << l << " LUFS) differs from the other tunes (" << mediana << " LUFS)";
     }
 }
 
-TEST_F(Mezcla, every_effect_sits_a_little_above_every_tune)
+TEST_F(Mezcla, answers_and_fates_stand_out_of_every_tune_and_the_other_effects_sit_a_little_above)
 {
-    for (const Pista& e : efectos) {
-        const double efecto = sonoridad(e.mono, formato.frecuencia);
-        for (const Pista& t : temas) {
-            const double dB = decibelios(efecto, sonoridad(t.mono, formato.frecuencia));
-            EXPECT_GE(dB, EFECTO_MINIMO_DB) << e.nombre << " over " << t.nombre << " (" << dB << " dB) is not heard";
-            EXPECT_LE(dB, EFECTO_MAXIMO_DB) << e.nombre << " over " << t.nombre << " (" << dB << " dB) shouts";
+    std::vector<double> tema;
+    for (const Pista& t : temas) {
+        tema.push_back(sonoridadDe(t, formato.frecuencia));
+    }
+    for (size_t i = 0; i < efectos.size(); ++i) {
+        const bool respuesta = std::find(std::begin(RESPUESTAS), std::end(RESPUESTAS), int(i)) != std::end(RESPUESTAS);
+        const Margen m = respuesta ? RESPUESTA : OTRO;
+        const Pista& e = efectos[i];
+        const double efecto = sonoridadDe(e, formato.frecuencia);
+        for (size_t k = 0; k < temas.size(); ++k) {
+            const Pista& t = temas[k];
+            const double lu = efecto - tema[k];
+            EXPECT_GE(lu, m.minimo) << e.nombre << " over " << t.nombre << " (" << lu << " LU) is lost in it";
+            EXPECT_LE(lu, m.maximo) << e.nombre << " over " << t.nombre << " (" << lu << " LU) shouts";
         }
     }
 }
 
-// An effect can start at any moment of a tune, so its crest can land on the
-// tune's crest of the same sign: their sum is the worst the mixer meets.
-TEST_F(Mezcla, no_effect_over_any_tune_reaches_full_scale)
+// Effects can start at any moment of a tune, so their crests can land on the
+// tune's crest of the same sign: their sum is the worst the mixer meets. The
+// same effect may sound on two channels at once (an apple picked up while a
+// diamond is taken out).
+TEST_F(Mezcla, a_tune_with_two_effects_at_once_never_reaches_full_scale)
 {
+    long arriba = 0, abajo = 0;
+    std::string alto, bajo;
     for (const Pista& e : efectos) {
-        for (const Pista& t : temas) {
-            EXPECT_LT(t.maximo + e.maximo, formato.techo) << e.nombre << " over " << t.nombre << " clips";
-            EXPECT_GT(t.minimo + e.minimo, formato.suelo) << e.nombre << " over " << t.nombre << " clips";
+        if (e.maximo > arriba) {
+            arriba = e.maximo;
+            alto = e.nombre;
         }
+        if (e.minimo < abajo) {
+            abajo = e.minimo;
+            bajo = e.nombre;
+        }
+    }
+    for (const Pista& t : temas) {
+        EXPECT_LT(t.maximo + A_LA_VEZ * arriba, formato.techo) << "twice " << alto << " over " << t.nombre << " clips";
+        EXPECT_GT(t.minimo + A_LA_VEZ * abajo, formato.suelo) << "twice " << bajo << " over " << t.nombre << " clips";
     }
 }
 

@@ -6,7 +6,7 @@ set(MOFLOS_ICONOS_DIR ${CMAKE_CURRENT_BINARY_DIR}/iconos)
 set(MOFLOS_ICONOS_STAMP ${MOFLOS_ICONOS_DIR}/iconos.stamp)
 set(MOFLOS_ICONO_VENTANA ${CMAKE_BINARY_DIR}/recursos/imagenes/icono/moflos.bmp)
 set(MOFLOS_ICONOS "")
-foreach(tamano 32 64 128 256)
+foreach(tamano 16 32 48 64 128 256)
   list(APPEND MOFLOS_ICONOS ${MOFLOS_ICONOS_DIR}/${tamano}x${tamano}/apps/moflos.png)
 endforeach()
 add_custom_command(

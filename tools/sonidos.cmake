@@ -5,7 +5,8 @@ set(MOFLOS_SONIDOS_GUIONES
   ${CMAKE_CURRENT_SOURCE_DIR}/sonidos/sintetizador.py
   ${CMAKE_CURRENT_SOURCE_DIR}/sonidos/partitura.py
   ${CMAKE_CURRENT_SOURCE_DIR}/sonidos/partituras.py
-  ${CMAKE_CURRENT_SOURCE_DIR}/sonidos/efectos.py)
+  ${CMAKE_CURRENT_SOURCE_DIR}/sonidos/efectos.py
+  ${CMAKE_CURRENT_SOURCE_DIR}/sonidos/sonoridad.py)
 set(MOFLOS_SONIDOS_SELLO ${CMAKE_BINARY_DIR}/recursos/sonido/.generado)
 add_custom_command(
   OUTPUT ${MOFLOS_SONIDOS_SELLO}

@@ -129,7 +129,7 @@ arrancar
 xprop -id "$ventana" WM_NAME | grep -qx 'WM_NAME(STRING) = "Moflos"' || fallar "window name: $(xprop -id "$ventana" WM_NAME)"
 echo "ok   the window is named Moflos"
 xprop -id "$ventana" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
-    "$python" "$e2e/icono_ventana.py" "$construccion/tools/iconos/64x64/apps/moflos.png" ||
+    "$python" "$e2e/icono_ventana.py" "$construccion/tools/iconos/32x32/apps/moflos.png" ||
     fallar "the window does not carry the desktop icon"
 sleep 0.5
 captura titulo

@@ -173,9 +173,27 @@ def panel_fin():
     letras.escribir(img, 20, 107, "SCORE", (150, 170, 240), 2)
     hueco(img, 14, 124, 326, 150)
     letras.escribir_centrado(img, 170, 170, "CLICK TO PLAY AGAIN", (255, 255, 255), 2, contorno=CONTORNO)
+    # The same panel follows a lost game and the ending's scroll, so it
+    # shows neither defeat nor victory: the moflos, their day done, asleep.
     for i in range(3):
-        lienzo.pegar_con_clave(img, moflo.moflo("DERABJ", 0, moflo.GRIS, "cruz"), 140 + 22 * i, 192)
+        lienzo.pegar_con_clave(img, moflo.moflo("DERABJ", 0, moflo.ROSA, "dormidos"), 140 + 22 * i, 192)
+    suenos(img, 207, 201)
     return img
+
+
+# a small z, three pixels wide, as a pixel pattern
+ZETA = ("###", "..#", ".#.", "#..", "###")
+
+
+def suenos(img, x, y):
+    """Two small z's rising to the upper right of (x, y): sleep."""
+    px = img.load()
+    for i, (dx, dy) in enumerate(((0, 0), (5, -6))):
+        tinta = (230, 236, 255) if i == 0 else (170, 180, 240)
+        for fila, linea in enumerate(ZETA):
+            for col, c in enumerate(linea):
+                if c == "#":
+                    px[x + dx + col, y + dy + fila] = tinta
 
 
 # top-left pixel of the stage marker image, by stage (the intro's table)

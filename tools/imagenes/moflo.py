@@ -98,6 +98,9 @@ def ojos(img, cx, cy, direccion, estilo="abiertos"):
             d.point([(x0, y0 + 2), (x0 + 1, y0 + 1), (x0 + 2, y0 + 2)], fill=PUPILA)
         elif estilo == "cerrados":
             d.line([(x0, y0 + 2), (x0 + 2, y0 + 2)], fill=(120, 120, 190))
+        elif estilo == "dormidos":
+            # lids shut: a dark arc hanging under where the eye would open
+            d.point([(x0, y0 + 1), (x0 + 1, y0 + 2), (x0 + 2, y0 + 1)], fill=PUPILA)
 
 
 def pies(img, ox, oy, direccion, paso, colores):

@@ -1,11 +1,11 @@
-"""The block pointer: the outline of the cube a click would place, red with
-a cross on its top where the player may not build, bright where the player
-may.
+"""The block pointer: the outline of the cube a click would place, pink-red
+with a cross on its top where the player may not build, bright where the
+player may.
 
 On the floor the blocks in front of the pointer are drawn after it and
-cover its side faces and the lower edges of its top, so the top carries a
-ring of its own, wholly inside the diamond: what a player sees of the
-pointer on a flat field of level 0.  Each stroke is a bright core between
+cover its side faces and the outermost pixels of its top's lower edges, so
+the top carries a band of its own that runs just inside all four edges of
+the diamond: what a player sees of the pointer on a flat field of level 0.  Each stroke is a bright core between
 lines of a second ink, and the two inks are colours the surfaces do not
 show: lava, earth and the goal are warm and lit, the sea is dark blue, so
 the allowed pointer is an ice-white core edged in vivid blue (one of the
@@ -14,7 +14,7 @@ two stands out on each), and the other a hot pink-red edged in near-black."""
 import math
 
 from . import lienzo
-from .cubos import Forma
+from .cubos import DER, TOP, Forma
 
 # (core, edge) of each pointer
 PROHIBIDO = ((255, 50, 150), (20, 12, 28))
@@ -46,7 +46,7 @@ def trazos(s):
     f = Forma(s)
     borde, nucleo = set(), set()
     for (x, y), cara in f.cara.items():
-        if cara == "T":
+        if cara == TOP:
             desde, hasta = BANDA_CIMA["arriba" if y + 0.5 < s else "abajo"]
             if desde < dentro_cima(s, x, y) <= hasta:
                 nucleo.add((x, y))
@@ -56,7 +56,7 @@ def trazos(s):
         d = distancia_fuera(f, x, y)
         if d <= 1.0:
             borde.add((x, y))
-        elif d <= GROSOR + 1.0 or (cara == "R" and x in (s - 1, s)):
+        elif d <= GROSOR + 1.0 or (cara == DER and x in (s - 1, s)):
             nucleo.add((x, y))
     return f, borde, nucleo
 

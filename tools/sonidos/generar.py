@@ -7,10 +7,13 @@ Usage: generar.py <root>   (writes <root>/recursos/sonido/musica/*.wav and
 
 Mono, because the game's mixer gives every sound to both speakers alike;
 16 bits, so that the mixer's own 8-bit rounding is the only one a sound
-goes through. Every tune is levelled to one loudness and every effect to
-one a little louder, so that no tune stands out and effects are heard over
-the music without shouting; then all of them together are scaled so that
-the loudest effect over the loudest tune stays below full scale. The
+goes through. Levels are integrated loudness (EBU R128): every tune is
+levelled to one loudness; the effects that answer the player and tell a
+moflo's fate (build, dig, apple or clock, goal, death) to 3 LU above it, so
+that they stand out from any tune they play over, and the others (gold,
+jewels, click, multiplier) to 1 LU above it, each with its sharpest
+crests softly limited; then all of them together are scaled so that a tune
+with two effects at once stays below full scale. The
 output is the same, byte for byte, on every run.
 """
 import os
@@ -24,45 +27,59 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from efectos import EFECTOS          # noqa: E402
 from partituras import TEMAS         # noqa: E402
 from sintetizador import FRECUENCIA  # noqa: E402
+from sonoridad import integrada      # noqa: E402
 
-EFECTO_SOBRE_MUSICA_DB = 1.0   # how much louder an effect is than a tune
-# The worst peak of one effect over one tune, both on unit volume in the
-# mixer: 1 dB of room for the mixer's 8-bit rounding and for the overshoot
-# of a compressed copy (the browser's).
+# How many LU each effect sits above the tunes: the middle of the 2-4 LU
+# that lifts an answer or a fate out of the music without shouting.
+SOBRE_MUSICA_LU = {
+    "Construir.wav": 3.0, "Destruir.wav": 3.0, "manzana_2.wav": 3.0, "meta.wav": 3.0, "muerte.wav": 3.0,
+}
+OTROS_SOBRE_MUSICA_LU = 1.0
+A_LA_VEZ = 2              # effects that may sound together over a tune
+# The most an effect's peak may stand above its loudness (dBFS over LUFS):
+# a sharper click would decide the level of the whole mix, so it is
+# rounded off by a soft limiter (the music's own crests stay under 15 dB).
+CRESTA_MAXIMA_DB = 12.0
+# The worst peak of a tune and two effects at once, all on unit volume in
+# the mixer: 1 dB of room for the mixer's 8-bit rounding and for the
+# overshoot of a compressed copy (the browser's).
 TECHO_MEZCLA_DB = -1.0
-VENTANA = 0.05            # seconds per loudness window
 
 
 def decibelios(db):
     return 10.0 ** (db / 20.0)
 
 
-def sonoridad(datos):
-    """RMS over the louder half of 50 ms windows: rests and tails don't count."""
-    ventana = int(VENTANA * FRECUENCIA)
-    piezas = max(1, len(datos) // ventana)
-    energia = (datos[:piezas * ventana].reshape(piezas, -1) ** 2).mean(axis=1)
-    energia.sort()
-    return float(np.sqrt(energia[piezas // 2:].mean()))
+def a_sonoridad(datos, lu):
+    """The samples scaled to `lu` LU above a full-scale reference of 0 LUFS."""
+    return datos * decibelios(lu - integrada(datos, FRECUENCIA))
 
 
-def a_sonoridad(datos, volumen):
-    return datos * (volumen / max(sonoridad(datos), 1e-9))
+def limitar(datos):
+    """The effect with its peaks softly held to CRESTA_MAXIMA_DB above its
+    loudness; the limiter takes a little loudness off, so it is measured again."""
+    for _ in range(3):
+        techo = decibelios(integrada(datos, FRECUENCIA) + CRESTA_MAXIMA_DB)
+        if np.abs(datos).max() <= techo:
+            break
+        datos = techo * np.tanh(datos / techo)
+    return datos
 
 
 def peor_suma(temas, efectos):
-    """The largest magnitude one effect can add up to over one tune, when the
-    effect's crest meets the tune's crest of the same sign."""
-    arriba = max(t.max() for t in temas) + max(e.max() for e in efectos)
-    abajo = min(t.min() for t in temas) + min(e.min() for e in efectos)
+    """The largest magnitude a tune and A_LA_VEZ effects can add up to, when
+    their crests of the same sign meet (the same effect may sound on two
+    channels at once)."""
+    arriba = max(t.max() for t in temas) + A_LA_VEZ * max(e.max() for e in efectos)
+    abajo = min(t.min() for t in temas) + A_LA_VEZ * min(e.min() for e in efectos)
     return max(arriba, -abajo)
 
 
 def nivelar(temas, efectos):
     """{name: samples} of tunes and effects, at their loudness and scaled
     together under the mix ceiling."""
-    temas = {n: a_sonoridad(d, 1.0) for n, d in temas.items()}
-    efectos = {n: a_sonoridad(d, decibelios(EFECTO_SOBRE_MUSICA_DB)) for n, d in efectos.items()}
+    temas = {n: a_sonoridad(d, 0.0) for n, d in temas.items()}
+    efectos = {n: a_sonoridad(limitar(d), SOBRE_MUSICA_LU.get(n, OTROS_SOBRE_MUSICA_LU)) for n, d in efectos.items()}
     escala = decibelios(TECHO_MEZCLA_DB) / peor_suma(temas.values(), efectos.values())
     return ({n: d * escala for n, d in temas.items()},
             {n: d * escala for n, d in efectos.items()})
