@@ -99,6 +99,21 @@ class Etapa:
             out.append('%2d  ' % y + ''.join(fila))
         return '\n'.join(out)
 
+    def desplazar(self, df, dc, mover=()):
+        """Moves the whole stage df rows down and dc columns right (df + dc
+        even keeps the lattice), then moves the cells of `mover`, pairs of
+        cells (n, f, c) after the shift, from the first to the second."""
+        assert (df + dc) % 2 == 0, ('lattice', df, dc)
+        for tabla in (self.b, self.o):
+            movidas = {(n, f + df, c + dc): k for (n, f, c), k in tabla.items()}
+            tabla.clear()
+            tabla.update(movidas)
+        for desde, hasta in mover:
+            assert hasta not in self.b, ('ocupado', hasta)
+            self.b[hasta] = self.b.pop(desde)
+        fuera = [k for k in list(self.b) + list(self.o) if not (0 <= k[1] < 22 and 0 <= k[2] < 32)]
+        assert not fuera, ('fuera', fuera)
+
     def escribir(self, ruta, cabecera, niveles_objetos):
         n_niv = self.niveles()
         lineas = ['# ' + l if l else '#' for l in cabecera.strip('\n').split('\n')]

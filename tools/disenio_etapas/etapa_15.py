@@ -33,6 +33,8 @@ for i, (x, y) in enumerate(cerro):
 col(X + 10, 13, 'VTTG')                   # the goal
 col(X + 9, 16, 'TTTT')
 col(X + 13, 12, 'TTT')
+# two rows down: the tower's moflo clear of the top edge and the countdown
+e.desplazar(2, 0)
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 37, 'D': 1, 'T': 87}, {'M': 2}):
     e.escribir('stages/etapa_15.txt', '''

@@ -56,6 +56,9 @@ for x, y in sorted(libres, key=cerca_de(27, 15))[:7]:
 libres = [p for p in libres if not e.hay(p[0], p[1], 0)]
 for x, y in sorted(libres, key=cerca_de(1, 3))[:3]:
     e.pon(x, y, 0, V)
+# the summit's green cube down onto the island: a moflo that climbs to the
+# top stays clear of the screen's top edge
+e.desplazar(0, 0, mover=[((8, 0, 7), (1, 2, 2))])
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 93, 'O': 5, 'D': 1, 'P': 8, 'T': 51, 'L': 13}, {'M': 1}):
     e.escribir('stages/etapa_16.txt', '''

@@ -57,6 +57,9 @@ for x, y in libres[:20]:
     e.pon(x, y, 0, V)
 for x, y in libres[20:22]:
     e.pon(x, y, 0, P)
+# two columns right: the first moflo clear of the screen's left edge; the
+# three border cubes pushed off the right edge close the borders on the left
+e.desplazar(0, 2, mover=[((0, 0, 33), (0, 20, 1)), ((0, 20, 33), (0, 20, 9)), ((0, 21, 32), (0, 21, 0))])
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 52, 'R': 1, 'D': 1, 'P': 4, 'T': 249, 'L': 27}, {'M': 3}):
     e.escribir('stages/etapa_26.txt', '''

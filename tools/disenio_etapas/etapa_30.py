@@ -17,28 +17,32 @@ def carretera(x, y, dx, dy, n, pilar='LVV'):
 # left again at the end of that first leg: the long way round gives the
 # player time to look before the first job.
 # row A on the left
-carretera(10, 3, -1, 1, 4, 'LTT')         # first leg, left-down, on earth pillars
+carretera(9, 4, -1, 1, 3, 'LTT')          # first leg, left-down, on earth pillars
 carretera(6, 7, -1, 1, 4)                 # to (3, 10), where it turns
-for i in range(3):
-    e.obj(10 - 2 * i, 3 + 2 * i, 3, 'M')
+# the row a cube further along than the road's first cube, which stands
+# clear of the screen's top edge
+for x, y in ((9, 4), (7, 6), (5, 8)):
+    e.obj(x, y, 3, 'M')
 carretera(4, 11, 1, 1, 3, 'LTT')          # right-down to (6, 13), on earth pillars,
 carretera(7, 12, 1, -1, 1)                # a step up to the right,
 carretera(8, 13, 1, 1, 4)                 # right-down again to (11, 16); the gap is (12, 17)
 col(12, 17, 'LT')                         # the gap: a stump of earth on the lava; build it up
 col(10, 17, 'L L')                        # lava up there, on its right-hand side
 col(13, 18, 'L V'); col(14, 19, 'LV')     # the stairs down
-col(15, 20, 'L'); col(16, 21, 'G')        # lava on the shore, then the goal
+# lava on the shore, then the goal, both raised on green so that they stand
+# above the status bar
+col(15, 20, 'VL'); col(16, 21, 'VVG')
 # row B on the right
-carretera(28, 3, -1, 1, 4, 'LTT')         # first leg, left-down, on earth pillars
+carretera(27, 4, -1, 1, 3, 'LTT')         # first leg, left-down, on earth pillars
 carretera(24, 7, -1, 1, 4)                # to (21, 10), where it turns
-for i in range(3):
-    e.obj(28 - 2 * i, 3 + 2 * i, 3, 'M')
+for x, y in ((27, 4), (25, 6), (23, 8)):
+    e.obj(x, y, 3, 'M')
 carretera(22, 11, 1, 1, 3)                # right-down to (24, 13)
 col(25, 14, 'L  T')                       # an earth gate, over nothing but lava
 col(24, 15, 'L L')                        # lava up there, beyond it
 carretera(23, 14, -1, 1, 3)               # left-down to (21, 16)
 col(20, 17, 'L V'); col(19, 18, 'LV')
-col(18, 19, 'L'); col(17, 20, 'G')
+col(18, 19, 'L'); col(17, 20, 'VG')
 camino += [(12, 17), (10, 17), (13, 18), (14, 19), (15, 20), (16, 21), (25, 14), (24, 15),
            (20, 17), (19, 18), (18, 19), (17, 20), (26, 15), (2, 11), (2, 9), (20, 11),
            (20, 9), (7, 14), (5, 14), (8, 11)]
@@ -48,13 +52,13 @@ def libre(x, y, d=2):
 # the last island, green, around the two goals
 isla = sorted([(x, y) for y in range(15, 22) for x in range(9, 23) if libre(x, y, 1)],
               key=lambda p: abs(p[0] - 16.5) + abs(p[1] - 20))
-for x, y in isla[:21]:
+for x, y in isla[:19]:
     e.pon(x, y, 0, V)
 # earth pillars standing in the sea: the earth for the bridge
 pilares = [(x, y) for y in range(3, 22) for x in range(32) if libre(x, y, 2)]
 pilares = pilares[::5][:7]
 for i, (x, y) in enumerate(pilares):
-    col(x, y, 'TTTT' if i == 3 else 'TTT')
+    col(x, y, 'TTTT' if i in (2, 3, 4, 5, 6) else 'TTT')
 lava_puesta = e.cuenta()[L]
 mar = [(x, y) for y in range(22) for x in range(32) if (x + y) % 2 == 1 and not e.hay(x, y, 0)]
 mar.sort(key=lambda p: (abs(p[0] - 15.5) / 16) ** 2 + (abs(p[1] - 11) / 11) ** 2)
