@@ -16,9 +16,10 @@
 const path = require("path");
 const { vigilar, probar } = require("./navegador.cjs");
 
-const INICIO = 1;
 const CERCANIA = 0.9;  // of the largest 4:3 picture the viewport holds
-const MS_ASENTAR = 1500;  // past the video mode, when Emscripten resets the canvas's style
+// The title comes once the game has set its video mode, when Emscripten
+// resets the canvas's style: a little past it the fit must still hold.
+const MS_ASENTAR = 300;
 
 const ESCRITORIO = { deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 const TELEFONO = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
