@@ -61,8 +61,12 @@
     raiz.classList.add("encajada");
   }
 
+  // In full screen the control stays only beside the touch controls (a
+  // keyboard has Escape), and leaves it.
   function alCambiarCompleta() {
-    cuerpo.classList.toggle("completa", pantallaCompleta() !== null);
+    var completa = pantallaCompleta() !== null;
+    cuerpo.classList.toggle("completa", completa);
+    botonCompleta.textContent = completa ? "Leave full screen" : "Full screen";
     encajar();
   }
 
