@@ -3,7 +3,8 @@
 // not scroll, zoom, select or open a menu; a finger slid off the canvas
 // before lifting does nothing; taps alone start the game, pass the stage map and win
 // stage 0 at the desktop's pace (Dig and a tap at the loose earth, Build
-// and a tap at the gap, at the recorded solution's moments), with the
+// and a tap at the gap, at the recorded solution's moments; the next
+// stage's map selects Dig again), with the
 // magnifier beside a finger held on the playfield; the Pause control opens
 // the pause menu and closes it; a hidden tab opens it too, with the page's
 // sound suspended until the tab is shown again. Any page error, failed
@@ -151,6 +152,8 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
     await dormir(MS_REINTENTO);
   }
   await esperar(FASE, 5000);
+  const elegida = await pagina_.$$eval("#tactil [aria-pressed=true]", (b) => b.map((e) => e.textContent).join());
+  if (elegida !== "Dig") throw new Error(`stage 1's map selects ${elegida}, not Dig, though every stage begins by digging`);
   await tocar(...TOQUE_MAPA);
   await esperar(JUEGO, 5000);
   await dormir(300);
