@@ -6,7 +6,7 @@
 // and a tap at the gap, at the recorded solution's moments; the next
 // stage's map selects Dig again), with the
 // magnifier beside a finger held on the playfield; the Pause control opens
-// the pause menu and closes it; a hidden tab opens it too, with the page's
+// the pause menu (whose EXIT and NO answer taps) and closes it; a hidden tab opens it too, with the page's
 // sound suspended until the tab is shown again. Any page error, failed
 // request or console error fails. Screenshots go into the work directory.
 //
@@ -19,13 +19,15 @@ const {
   leerSolucion, probar,
 } = require("./navegador.cjs");
 
-const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7;
+const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7, CONFIRMAR_SALIR = 11;
 const TELEFONO = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SEGUNDOS_JUEGO_ESCRITORIO = 16.2;
 const MS_POR_FRAME = 35 / 2;
 const TOLERANCIA_RITMO = 0.05;
 const TOQUE_TITULO = [320, 240];
 const TOQUE_MAPA = [330, 250];
+const TOQUE_EXIT = [250, 300];
+const TOQUE_NO = [380, 320];
 // The tool each button of the recorded solution stands for.
 const HERRAMIENTA = { 1: "#construir", 3: "#cavar" };
 // A finger held on the playfield before the first move, well before the
@@ -160,6 +162,11 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
   await pagina_.tap("#pausar");
   await esperar(PAUSA, 5000);
   await capturar("3_pausa.png");
+  // The menu's items and answers by taps, as by clicks.
+  await tocar(...TOQUE_EXIT);
+  await esperar(CONFIRMAR_SALIR, 5000);
+  await tocar(...TOQUE_NO);
+  await esperar(PAUSA, 5000);
   await pagina_.tap("#pausar");
   await esperar(JUEGO, 5000);
 
