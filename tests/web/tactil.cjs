@@ -1,14 +1,15 @@
 // Playing by touch, in Debian's Chromium, headless, as a phone held
 // sideways (touch emulation): touches on the canvas and the controls do
 // not scroll, zoom, select or open a menu; a finger slid off the canvas
-// before lifting does nothing; taps alone start the game, pass the stage map and win
-// stage 0 at the desktop's pace (Dig and a tap at the loose earth, Build
-// and a tap at the gap, at the recorded solution's moments; the next
-// stage's map selects Dig again), with the
-// magnifier beside a finger held on the playfield; the Pause control opens
-// the pause menu (whose EXIT and NO answer taps) and closes it; a hidden tab opens it too, with the page's
-// sound suspended until the tab is shown again. Any page error, failed
-// request or console error fails. Screenshots go into the work directory.
+// before lifting does nothing; taps alone start the game, pass the stage
+// map and win stage 0 at the desktop's pace (Dig and a tap at the loose
+// earth, Build and a tap at the gap, at the recorded solution's moments),
+// with the magnifier beside a finger held on the playfield; the next
+// stage's map selects Dig again; the Pause control opens the pause menu
+// (whose EXIT and NO answer taps) and closes it; a hidden tab opens it
+// too, with the page's sound suspended until the tab is shown again. Any
+// page error, failed request or console error fails. Screenshots go into
+// the work directory.
 //
 //   node tactil.cjs <page dir> <stage 0 solution> <work dir>
 "use strict";
