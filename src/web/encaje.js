@@ -18,8 +18,11 @@
   var barra = document.getElementById("barra");
   var botonCompleta = document.getElementById("pantalla-completa");
 
+  // The standard names first: a browser that has them is not asked for
+  // the prefixed ones (Safari before 16.4 has only those).
+  var estandar = "fullscreenEnabled" in document;
   function pantallaCompleta() {
-    return document.fullscreenElement || document.webkitFullscreenElement || null;
+    return (estandar ? document.fullscreenElement : document.webkitFullscreenElement) || null;
   }
 
   // The scale (CSS pixels per game pixel) that fits `ancho` x `alto`.
@@ -58,28 +61,29 @@
     raiz.classList.add("encajada");
   }
 
+  // In full screen the control stays only beside the touch controls (a
+  // keyboard has Escape), and leaves it.
   function alCambiarCompleta() {
-    cuerpo.classList.toggle("completa", pantallaCompleta() !== null);
+    var completa = pantallaCompleta() !== null;
+    cuerpo.classList.toggle("completa", completa);
+    botonCompleta.textContent = completa ? "Leave full screen" : "Full screen";
     encajar();
   }
 
-  botonCompleta.hidden = !(document.fullscreenEnabled || document.webkitFullscreenEnabled);
+  botonCompleta.hidden = !(estandar ? document.fullscreenEnabled : document.webkitFullscreenEnabled);
   botonCompleta.addEventListener("click", function () {
     if (pantallaCompleta()) {
-      (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+      (estandar ? document.exitFullscreen : document.webkitExitFullscreen).call(document);
       return;
     }
-    var pedir = raiz.requestFullscreen || raiz.webkitRequestFullscreen;
-    var pedido = pedir.call(raiz);
+    var pedido = (estandar ? raiz.requestFullscreen : raiz.webkitRequestFullscreen).call(raiz);
     if (pedido && pedido.then) {
       pedido.then(function () { document.getElementById("juego").focus(); }, function () {});
     }
   });
 
   window.addEventListener("resize", encajar);
-  window.addEventListener("orientationchange", encajar);
-  document.addEventListener("fullscreenchange", alCambiarCompleta);
-  document.addEventListener("webkitfullscreenchange", alCambiarCompleta);
+  document.addEventListener(estandar ? "fullscreenchange" : "webkitfullscreenchange", alCambiarCompleta);
   // The bar changes size as its texts and controls come and go.
   if (window.ResizeObserver) {
     new ResizeObserver(encajar).observe(barra);

@@ -12,7 +12,7 @@
 
   function preguntar(e) {
     e.preventDefault();
-    e.returnValue = "";
+    e.returnValue = true;  // what older browsers ask for instead
   }
 
   var preguntando = false;

@@ -6,8 +6,9 @@
 //   what it hides; lifting it acts with the selected tool, Dig (the right
 //   button) or Build (the left one), unless it was slid off the canvas;
 // - in every other scene a tap is a left click where the finger lifts.
-// The Pause control does what Escape does. The controls show on touch
-// screens, and the page asks a phone held upright to be turned.
+// Dig is selected first, and again on each stage's map. The Pause control
+// does what Escape does. The controls show on touch screens, and the page
+// asks a phone held upright to be turned.
 "use strict";
 
 (function () {
@@ -19,7 +20,9 @@
   var botonConstruir = document.getElementById("construir");
 
   var ANCHO = 640, ALTO = 480;
-  var ESCENA_JUEGO = "2";  // as the game announces it in data-escena
+  // Scenes as the game announces them in data-escena.
+  var ESCENA_JUEGO = "2";
+  var ESCENA_MAPA = "3";
   var BOTON_IZQUIERDO = 0, BOTON_DERECHO = 2;  // DOM button numbers
   var TECLA_ESCAPE = 27;
   // The magnifier: its diameter in CSS pixels, how much larger than on the
@@ -195,6 +198,11 @@
   ["touchstart", "touchmove", "touchend", "touchcancel"].forEach(function (tipo) {
     window.addEventListener(tipo, alTocar, { capture: true, passive: false });
   });
+
+  // Every stage begins by digging: each stage's map selects Dig again.
+  new MutationObserver(function () {
+    if (lienzo.dataset.escena === ESCENA_MAPA) elegir(BOTON_DERECHO);
+  }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
 
   if (window.matchMedia("(any-pointer: coarse)").matches || navigator.maxTouchPoints > 0) {
     mostrarMandos();

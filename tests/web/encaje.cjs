@@ -5,9 +5,10 @@
 // set its video mode, wholly on the screen, with every control visible and
 // beside or under it, never over it, and the page exactly the screen wide
 // (no zoom-out). Touch screens show the touch controls, upright phones the
-// line that suggests turning them. Turning a phone refits the canvas; the
-// Full screen control is offered only where full screen is allowed (not in
-// an iframe without allow="fullscreen"). Screenshots go into the work
+// line that suggests turning them. Turning a phone refits the canvas; full
+// screen gives the canvas the screen, keeping only the touch controls and
+// the way out; the Full screen control is offered only where full screen
+// is allowed (not in an iframe without allow="fullscreen"). Screenshots go into the work
 // directory.
 //
 //   node encaje.cjs <page dir> <work dir>
@@ -16,9 +17,10 @@
 const path = require("path");
 const { vigilar, probar } = require("./navegador.cjs");
 
-const INICIO = 1;
 const CERCANIA = 0.9;  // of the largest 4:3 picture the viewport holds
-const MS_ASENTAR = 1500;  // past the video mode, when Emscripten resets the canvas's style
+// The title comes once the game has set its video mode, when Emscripten
+// resets the canvas's style: a little past it the fit must still hold.
+const MS_ASENTAR = 300;
 
 const ESCRITORIO = { deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 const TELEFONO = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -135,6 +137,16 @@ probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
     errores.push(...propios.map((e) => `${nombre}: ${e}`));
 
     if (nombre === "phone-landscape") {
+      // In full screen the touch controls stay, with the way out.
+      await pagina_.tap("#pantalla-completa");
+      await pagina_.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+      await dormir(300);
+      const completa = await medir(pagina_);
+      errores.push(...juzgar(completa, completa.ancho, completa.alto).map((e) => `${nombre} in full screen: ${e}`));
+      const quedan = completa.controles.map((c) => c.texto).join(", ");
+      if (quedan !== "Dig, Build, Pause, Leave full screen") errores.push(`${nombre} in full screen: the controls are ${quedan}`);
+      await pagina_.tap("#pantalla-completa");
+      await pagina_.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
       // Turned upright and back: the canvas follows.
       for (const [ancho, alto] of [[height, width], [width, height]]) {
         await pagina_.setViewport({ ...pantalla, width: ancho, height: alto });

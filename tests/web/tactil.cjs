@@ -1,13 +1,15 @@
 // Playing by touch, in Debian's Chromium, headless, as a phone held
 // sideways (touch emulation): touches on the canvas and the controls do
 // not scroll, zoom, select or open a menu; a finger slid off the canvas
-// before lifting does nothing; taps alone start the game, pass the stage map and win
-// stage 0 at the desktop's pace (Dig and a tap at the loose earth, Build
-// and a tap at the gap, at the recorded solution's moments), with the
-// magnifier beside a finger held on the playfield; the Pause control opens
-// the pause menu and closes it; a hidden tab opens it too, with the page's
-// sound suspended until the tab is shown again. Any page error, failed
-// request or console error fails. Screenshots go into the work directory.
+// before lifting does nothing; taps alone start the game, pass the stage
+// map and win stage 0 at the desktop's pace (Dig and a tap at the loose
+// earth, Build and a tap at the gap, at the recorded solution's moments),
+// with the magnifier beside a finger held on the playfield; the next
+// stage's map selects Dig again; the Pause control opens the pause menu
+// (whose EXIT and NO answer taps) and closes it; a hidden tab opens it
+// too, with the page's sound suspended until the tab is shown again. Any
+// page error, failed request or console error fails. Screenshots go into
+// the work directory.
 //
 //   node tactil.cjs <page dir> <stage 0 solution> <work dir>
 "use strict";
@@ -18,13 +20,15 @@ const {
   leerSolucion, probar,
 } = require("./navegador.cjs");
 
-const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7;
+const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7, CONFIRMAR_SALIR = 11;
 const TELEFONO = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SEGUNDOS_JUEGO_ESCRITORIO = 16.2;
 const MS_POR_FRAME = 35 / 2;
 const TOLERANCIA_RITMO = 0.05;
 const TOQUE_TITULO = [320, 240];
 const TOQUE_MAPA = [330, 250];
+const TOQUE_EXIT = [250, 300];
+const TOQUE_NO = [380, 320];
 // The tool each button of the recorded solution stands for.
 const HERRAMIENTA = { 1: "#construir", 3: "#cavar" };
 // A finger held on the playfield before the first move, well before the
@@ -151,12 +155,19 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
     await dormir(MS_REINTENTO);
   }
   await esperar(FASE, 5000);
+  const elegida = await pagina_.$$eval("#tactil [aria-pressed=true]", (b) => b.map((e) => e.textContent).join());
+  if (elegida !== "Dig") throw new Error(`stage 1's map selects ${elegida}, not Dig, though every stage begins by digging`);
   await tocar(...TOQUE_MAPA);
   await esperar(JUEGO, 5000);
   await dormir(300);
   await pagina_.tap("#pausar");
   await esperar(PAUSA, 5000);
   await capturar("3_pausa.png");
+  // The menu's items and answers by taps, as by clicks.
+  await tocar(...TOQUE_EXIT);
+  await esperar(CONFIRMAR_SALIR, 5000);
+  await tocar(...TOQUE_NO);
+  await esperar(PAUSA, 5000);
   await pagina_.tap("#pausar");
   await esperar(JUEGO, 5000);
 
