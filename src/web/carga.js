@@ -163,20 +163,43 @@ var moflosCarga = (function () {
     }
   }
 
+  // Work handed out in slices of at most RODAJA_MS, each its own task, so
+  // that the page stays responsive while a batch of pictures is decoded.
+  var RODAJA_MS = 8;
+  var pendientes = [];
+  var canal = new MessageChannel();
+  canal.port1.onmessage = function () {
+    var hasta = performance.now() + RODAJA_MS;
+    while (pendientes.length && performance.now() < hasta) {
+      pendientes.shift()();
+    }
+    if (pendientes.length) {
+      canal.port2.postMessage(0);
+    }
+  };
+  function enRodajas(trabajo) {
+    pendientes.push(trabajo);
+    if (pendientes.length === 1) {
+      canal.port2.postMessage(0);
+    }
+  }
+
   // Pictures decoded from their bytes, without the blob: URLs that
   // Emscripten's own decoder loads and a content policy of 'self' refuses.
+  // IMG_Load only draws the preloaded picture into its surface: the decoded
+  // bitmap serves as well as a canvas, without copying it.
   var pluginImagenes = {
     canHandle: function (nombre) { return /\.png$/i.test(nombre); },
     handle: function (bytes, nombre, listo, error) {
-      // IMG_Load only draws the preloaded picture into its surface: the
-      // decoded bitmap serves as well as a canvas, without copying it.
-      createImageBitmap(new Blob([bytes], { type: "image/png" })).then(function (mapa) {
-        Module.preloadedImages = Module.preloadedImages || {};
-        Module.preloadedImages[nombre] = mapa;
-        listo(bytes);
-      }, function () {
-        fallar(FRASES.archivo(nombre.split("/").pop(), "in the game's data could not be decoded"));
-        if (error) error();
+      enRodajas(function () {
+        createImageBitmap(new Blob([bytes], { type: "image/png" })).then(function (mapa) {
+          Module.preloadedImages = Module.preloadedImages || {};
+          Module.preloadedImages[nombre] = mapa;
+          listo(bytes);
+        }, function () {
+          fallar(FRASES.archivo(nombre.split("/").pop(), "in the game's data could not be decoded"));
+          if (error) error();
+        });
       });
     },
   };
