@@ -185,17 +185,30 @@ var moflosCarga = (function () {
   }
 
   // Pictures decoded from their bytes, without the blob: URLs that
-  // Emscripten's own decoder loads and a content policy of 'self' refuses.
-  // IMG_Load only draws the preloaded picture into its surface: the decoded
-  // bitmap serves as well as a canvas, without copying it.
+  // Emscripten's own decoder loads and a content policy of 'self' refuses,
+  // and kept as their pixels, which the game's IMG_Load takes as they are
+  // (imagen_precargada.js).
+  var lectura = null;  // a canvas to read decoded pictures back from
+  function pixeles(mapa) {
+    if (!lectura) {
+      lectura = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
+    }
+    lectura.canvas.width = mapa.width;
+    lectura.canvas.height = mapa.height;
+    lectura.drawImage(mapa, 0, 0);
+    mapa.close();
+    return lectura.getImageData(0, 0, lectura.canvas.width, lectura.canvas.height);
+  }
   var pluginImagenes = {
     canHandle: function (nombre) { return /\.png$/i.test(nombre); },
     handle: function (bytes, nombre, listo, error) {
       enRodajas(function () {
         createImageBitmap(new Blob([bytes], { type: "image/png" })).then(function (mapa) {
-          Module.preloadedImages = Module.preloadedImages || {};
-          Module.preloadedImages[nombre] = mapa;
-          listo(bytes);
+          enRodajas(function () {
+            Module.preloadedImages = Module.preloadedImages || {};
+            Module.preloadedImages[nombre] = pixeles(mapa);
+            listo(bytes);
+          });
         }, function () {
           fallar(FRASES.archivo(nombre.split("/").pop(), "in the game's data could not be decoded"));
           if (error) error();
@@ -277,9 +290,12 @@ var moflosCarga = (function () {
     document.head.appendChild(guion);
   }
   cuandoHayPagina(function () {
-    document.fonts.ready.then(function () {
-      requestAnimationFrame(function () { setTimeout(cargarPrograma, 0); });
-    });
+    // The font is fetched only once something asks for it; the frame after
+    // the next has the screen painted with it.
+    var pintado = function () {
+      requestAnimationFrame(function () { requestAnimationFrame(cargarPrograma); });
+    };
+    document.fonts.load('40px "' + FUENTE + '"').then(pintado, pintado);
   });
 
   return { conectar: conectar, fallar: fallar, fallido: function () { return fallido; } };
