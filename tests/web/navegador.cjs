@@ -1,7 +1,7 @@
 // What the browser tests share: a static server for a page on a free
 // loopback port, Debian's Chromium started headless with a fresh profile
 // inside the test's work directory, and the watch for page errors, failed
-// requests and console errors.
+// requests and console errors, and the mark of the first title frame.
 "use strict";
 
 const fs = require("fs");
@@ -96,10 +96,31 @@ function vigilar(pagina, fallos) {
   });
 }
 
+// Run in the page before its scripts (evaluateOnNewDocument): sets
+// window.primerTitulo to the page's time of the first animation frame with
+// the title scene drawn on the canvas.
+function marcarPrimerTitulo() {
+  window.primerTitulo = null;
+  document.addEventListener("DOMContentLoaded", () => {
+    const lienzo = document.getElementById("juego");
+    const mirar = () => {
+      if (lienzo.dataset.escena === "1") {
+        const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
+        if (p[3] !== 0 && (p[0] || p[1] || p[2])) {
+          window.primerTitulo = performance.now();
+          return;
+        }
+      }
+      requestAnimationFrame(mirar);
+    };
+    requestAnimationFrame(mirar);
+  });
+}
+
 async function cerrar(navegador, servidor, perfil) {
   await navegador.close();
   servidor.close();
   fs.rmSync(perfil, { recursive: true, force: true });
 }
 
-module.exports = { servir, abrirNavegador, vigilar, cerrar };
+module.exports = { servir, abrirNavegador, vigilar, cerrar, marcarPrimerTitulo };

@@ -13,7 +13,7 @@
 
 const fs = require("fs");
 const path = require("path");
-const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
+const { servir, abrirNavegador, vigilar, cerrar, marcarPrimerTitulo } = require("./navegador.cjs");
 
 // Scenes, as the page announces them in the canvas's data-escena.
 const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7, CONFIRMAR_SALIR = 11;
@@ -89,25 +89,14 @@ async function main() {
         return empezar.apply(this, argumentos);
       };
       window.escenas = [];
-      window.primerTitulo = null;
       document.addEventListener("DOMContentLoaded", () => {
         const lienzo = document.getElementById("juego");
         new MutationObserver(() => {
           window.escenas.push({ escena: Number(lienzo.dataset.escena), ms: performance.now() });
         }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
-        const mirar = () => {
-          if (lienzo.dataset.escena === "1") {
-            const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
-            if (p[3] !== 0 && (p[0] || p[1] || p[2])) {
-              window.primerTitulo = performance.now();
-              return;
-            }
-          }
-          requestAnimationFrame(mirar);
-        };
-        requestAnimationFrame(mirar);
       });
     });
+    await pagina_.evaluateOnNewDocument(marcarPrimerTitulo);
 
     const escenaActual = () => pagina_.evaluate(() =>
       (window.escenas.length ? window.escenas[window.escenas.length - 1].escena : 0));
