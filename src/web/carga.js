@@ -280,20 +280,25 @@ var moflosCarga = (function () {
   // The program (its script, then its WebAssembly and data) is asked for
   // once the loading screen has been drawn with its font, so that the
   // screen never waits behind the game's download.
+  var ESPERA_PINTADO_MS = 500;  // at most, should frames be slow to come
+  var programaPedido = false;
   function cargarPrograma() {
     var programa = document.documentElement.dataset.programa;
-    if (fallido || !programa) {
+    if (fallido || !programa || programaPedido) {
       return;
     }
+    programaPedido = true;
     var guion = document.createElement("script");
     guion.src = programa;
     document.head.appendChild(guion);
   }
   cuandoHayPagina(function () {
     // The font is fetched only once something asks for it; the frame after
-    // the next has the screen painted with it.
+    // the next has the screen painted with it. A tab in the background
+    // paints no frames: there the program is asked for at once.
     var pintado = function () {
       requestAnimationFrame(function () { requestAnimationFrame(cargarPrograma); });
+      setTimeout(cargarPrograma, document.hidden ? 0 : ESPERA_PINTADO_MS);
     };
     document.fonts.load('40px "' + FUENTE + '"').then(pintado, pintado);
   });
