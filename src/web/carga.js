@@ -163,20 +163,56 @@ var moflosCarga = (function () {
     }
   }
 
+  // Work handed out in slices of at most RODAJA_MS, each its own task, so
+  // that the page stays responsive while a batch of pictures is decoded.
+  var RODAJA_MS = 8;
+  var pendientes = [];
+  var canal = new MessageChannel();
+  canal.port1.onmessage = function () {
+    var hasta = performance.now() + RODAJA_MS;
+    while (pendientes.length && performance.now() < hasta) {
+      pendientes.shift()();
+    }
+    if (pendientes.length) {
+      canal.port2.postMessage(0);
+    }
+  };
+  function enRodajas(trabajo) {
+    pendientes.push(trabajo);
+    if (pendientes.length === 1) {
+      canal.port2.postMessage(0);
+    }
+  }
+
   // Pictures decoded from their bytes, without the blob: URLs that
-  // Emscripten's own decoder loads and a content policy of 'self' refuses.
+  // Emscripten's own decoder loads and a content policy of 'self' refuses,
+  // and kept as their pixels, which the game's IMG_Load takes as they are
+  // (imagen_precargada.js).
+  var lectura = null;  // a canvas to read decoded pictures back from
+  function pixeles(mapa) {
+    if (!lectura) {
+      lectura = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
+    }
+    lectura.canvas.width = mapa.width;
+    lectura.canvas.height = mapa.height;
+    lectura.drawImage(mapa, 0, 0);
+    mapa.close();
+    return lectura.getImageData(0, 0, lectura.canvas.width, lectura.canvas.height);
+  }
   var pluginImagenes = {
     canHandle: function (nombre) { return /\.png$/i.test(nombre); },
     handle: function (bytes, nombre, listo, error) {
-      // IMG_Load only draws the preloaded picture into its surface: the
-      // decoded bitmap serves as well as a canvas, without copying it.
-      createImageBitmap(new Blob([bytes], { type: "image/png" })).then(function (mapa) {
-        Module.preloadedImages = Module.preloadedImages || {};
-        Module.preloadedImages[nombre] = mapa;
-        listo(bytes);
-      }, function () {
-        fallar(FRASES.archivo(nombre.split("/").pop(), "in the game's data could not be decoded"));
-        if (error) error();
+      enRodajas(function () {
+        createImageBitmap(new Blob([bytes], { type: "image/png" })).then(function (mapa) {
+          enRodajas(function () {
+            Module.preloadedImages = Module.preloadedImages || {};
+            Module.preloadedImages[nombre] = pixeles(mapa);
+            listo(bytes);
+          });
+        }, function () {
+          fallar(FRASES.archivo(nombre.split("/").pop(), "in the game's data could not be decoded"));
+          if (error) error();
+        });
       });
     },
   };
@@ -244,19 +280,27 @@ var moflosCarga = (function () {
   // The program (its script, then its WebAssembly and data) is asked for
   // once the loading screen has been drawn with its font, so that the
   // screen never waits behind the game's download.
+  var ESPERA_PINTADO_MS = 500;  // at most, should frames be slow to come
+  var programaPedido = false;
   function cargarPrograma() {
     var programa = document.documentElement.dataset.programa;
-    if (fallido || !programa) {
+    if (fallido || !programa || programaPedido) {
       return;
     }
+    programaPedido = true;
     var guion = document.createElement("script");
     guion.src = programa;
     document.head.appendChild(guion);
   }
   cuandoHayPagina(function () {
-    document.fonts.ready.then(function () {
-      requestAnimationFrame(function () { setTimeout(cargarPrograma, 0); });
-    });
+    // The font is fetched only once something asks for it; the frame after
+    // the next has the screen painted with it. A tab in the background
+    // paints no frames: there the program is asked for at once.
+    var pintado = function () {
+      requestAnimationFrame(function () { requestAnimationFrame(cargarPrograma); });
+      setTimeout(cargarPrograma, document.hidden ? 0 : ESPERA_PINTADO_MS);
+    };
+    document.fonts.load('40px "' + FUENTE + '"').then(pintado, pintado);
   });
 
   return { conectar: conectar, fallar: fallar, fallido: function () { return fallido; } };

@@ -5,7 +5,8 @@
 // - under the content policy the README gives a host, with no other
 //   header, the loading screen shows a progress bar over a dark screen
 //   while the data is held back, and the title comes while the tunes are
-//   still held back; each tune then plays once it arrives;
+//   still held back; once they arrive at the stage map, its tune plays and
+//   the title's, its scene over, does not;
 // - the page is installable, and after one visit starts and plays with the
 //   server gone; a new build's service worker replaces the old cache.
 // Screenshots of the loading screen and of each sentence go into the work
@@ -23,6 +24,7 @@ const MS_FRASE = 5000;
 const INICIO = 1, JUEGO = 2, FASE = 3;
 const CLIC_TITULO = [320, 240];
 const CLIC_MAPA = [330, 250];
+const SEGUNDOS_EFECTO = 1;  // the effects are shorter, the tunes longer
 
 // Each way to fail: what the server does differently, and what the page's
 // sentence must name.
@@ -72,9 +74,11 @@ function compuerta() {
 async function contarSonidos(pagina) {
   await pagina.evaluateOnNewDocument(() => {
     window.sonidosEmpezados = 0;
+    window.sonidos = [];
     const empezar = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...argumentos) {
       window.sonidosEmpezados++;
+      window.sonidos.push({ bucle: this.loop, segundos: this.buffer ? this.buffer.duration : 0 });
       return empezar.apply(this, argumentos);
     };
     window.violaciones = [];
@@ -194,13 +198,25 @@ async function probarCarga(navegador, errores) {
     await esperarEscena(pagina, INICIO, 10000, fallos);
     const tapa = await pagina.evaluate(() => getComputedStyle(document.getElementById("carga")).display);
     if (tapa !== "none") errores.push("the loading screen stays over the title");
+    // On to the stage map with the tunes still held back: once they arrive,
+    // the map's tune (played once) starts, and the title's (a loop) does
+    // not, its scene being over.
     const sinTemas = await pagina.evaluate(() => window.sonidosEmpezados);
+    await clic(pagina, ...CLIC_TITULO);
+    await esperarEscena(pagina, FASE, 5000, fallos);
+    const antesTemas = await pagina.evaluate(() => window.sonidos.length);
     temas.abrir();
+    const tema = () => pagina.evaluate((n, corto) => window.sonidos.slice(n).filter((s) => s.segundos > corto),
+      antesTemas, SEGUNDOS_EFECTO);
     const hasta = Date.now() + 5000;
-    while (await pagina.evaluate(() => window.sonidosEmpezados) === sinTemas && Date.now() < hasta) await dormir(50);
-    const conTemas = await pagina.evaluate(() => window.sonidosEmpezados);
-    console.log(`tunes held back: the title came with ${sinTemas} sounds started; ${conTemas} once they arrived`);
-    if (sinTemas !== 0 || conTemas === 0) errores.push("the title's tune did not start once it arrived");
+    while ((await tema()).length === 0 && Date.now() < hasta) await dormir(50);
+    await dormir(1000);
+    const llegados = await tema();
+    console.log(`tunes held back: the title came with ${sinTemas} sounds started; at the stage map, once they ` +
+      `arrived: ${llegados.map((s) => `${s.segundos.toFixed(1)} s${s.bucle ? " looped" : ""}`).join(", ") || "none"}`);
+    if (sinTemas !== 0) errores.push("a tune played before the tunes arrived");
+    if (!llegados.some((s) => !s.bucle)) errores.push("the stage map's tune did not start once it arrived");
+    if (llegados.some((s) => s.bucle)) errores.push("the title's tune started at the stage map when it arrived");
     const violaciones = await pagina.evaluate(() => window.violaciones);
     if (violaciones.length) errores.push(`the content policy refused: ${violaciones.join(", ")}`);
     if (fallos.length) errores.push(...fallos);

@@ -14,7 +14,7 @@
 const fs = require("fs");
 const path = require("path");
 const url_ = require("url");
-const { servir, abrirNavegador, cerrar } = require("./navegador.cjs");
+const { servir, abrirNavegador, cerrar, marcarPrimerTitulo } = require("./navegador.cjs");
 
 const ENLACE_LENTO = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const VECES = 3;
@@ -38,28 +38,14 @@ async function cargaLenta(navegador, url) {
   const pagina = await contexto.newPage();
   try {
     await pagina.evaluateOnNewDocument(() => {
-      window.primerTitulo = null;
       window.primerSonido = null;
       const empezar = AudioBufferSourceNode.prototype.start;
       AudioBufferSourceNode.prototype.start = function (...argumentos) {
         if (window.primerSonido === null) window.primerSonido = performance.now();
         return empezar.apply(this, argumentos);
       };
-      document.addEventListener("DOMContentLoaded", () => {
-        const lienzo = document.getElementById("juego");
-        const mirar = () => {
-          if (lienzo.dataset.escena === "1") {
-            const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
-            if (p[3] !== 0 && (p[0] || p[1] || p[2])) {
-              window.primerTitulo = performance.now();
-              return;
-            }
-          }
-          requestAnimationFrame(mirar);
-        };
-        requestAnimationFrame(mirar);
-      });
     });
+    await pagina.evaluateOnNewDocument(marcarPrimerTitulo);
     const sesion = await pagina.createCDPSession();
     await sesion.send("Network.enable");
     await sesion.send("Network.setCacheDisabled", { cacheDisabled: true });

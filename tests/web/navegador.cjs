@@ -1,8 +1,8 @@
 // What the browser tests share: a static server for a page on a free
 // loopback port, Debian's Chromium started headless with a fresh profile
 // inside the test's work directory, the watch for page errors, failed
-// requests and console errors, and the game's scenes as the page
-// announces them.
+// requests and console errors, the game's scenes as the page announces
+// them, and the mark of the first title frame.
 "use strict";
 
 const fs = require("fs");
@@ -158,6 +158,27 @@ async function esperarHasta(momento) {
   while (Date.now() < momento) await dormir(Math.min(5, momento - Date.now()));
 }
 
+// Run in the page before its scripts (evaluateOnNewDocument): sets
+// window.primerTitulo to the page's time of the first animation frame with
+// the title scene drawn on the canvas.
+function marcarPrimerTitulo() {
+  window.primerTitulo = null;
+  document.addEventListener("DOMContentLoaded", () => {
+    const lienzo = document.getElementById("juego");
+    const mirar = () => {
+      if (lienzo.dataset.escena === "1") {
+        const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
+        if (p[3] !== 0 && (p[0] || p[1] || p[2])) {
+          window.primerTitulo = performance.now();
+          return;
+        }
+      }
+      requestAnimationFrame(mirar);
+    };
+    requestAnimationFrame(mirar);
+  });
+}
+
 async function cerrar(navegador, servidor, perfil) {
   await navegador.close();
   servidor.close();
@@ -201,5 +222,5 @@ function probar(carpeta, trabajo, prueba) {
 
 module.exports = {
   servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena,
-  puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion, probar,
+  puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion, probar, marcarPrimerTitulo,
 };

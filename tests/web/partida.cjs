@@ -15,7 +15,7 @@ const fs = require("fs");
 const path = require("path");
 const {
   servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena: esperar,
-  puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion,
+  puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion, marcarPrimerTitulo,
 } = require("./navegador.cjs");
 
 // Scenes, as the page announces them in the canvas's data-escena.
@@ -63,22 +63,8 @@ async function main() {
         window.sonidosEmpezados++;
         return empezar.apply(this, argumentos);
       };
-      window.primerTitulo = null;
-      document.addEventListener("DOMContentLoaded", () => {
-        const lienzo = document.getElementById("juego");
-        const mirar = () => {
-          if (lienzo.dataset.escena === "1") {
-            const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
-            if (p[3] !== 0 && (p[0] || p[1] || p[2])) {
-              window.primerTitulo = performance.now();
-              return;
-            }
-          }
-          requestAnimationFrame(mirar);
-        };
-        requestAnimationFrame(mirar);
-      });
     });
+    await pagina_.evaluateOnNewDocument(marcarPrimerTitulo);
 
     const esperarEscena = (escena, ms) => esperar(pagina_, escena, ms, fallos);
     // A click at a pixel of the game, wherever the page has put the canvas.
