@@ -39,6 +39,10 @@ int claveFondo(int celda);
 SDL_Surface* actualizarCapa(int pantallaActual);
 // The layer composed whole again from the grids, as on a stage load.
 void componerCapa(int pantallaActual);
+// What drawing play reads of the pictures (the covering pass's stencils,
+// the blocks with their shade composed), read ahead; the first layer
+// composed does it too.
+void prepararSiluetas();
 // The layer as last composed, or null.
 SDL_Surface* capaActual();
 

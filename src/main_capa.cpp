@@ -490,8 +490,11 @@ SDL_Surface* crearCapa()
     return capa;
 }
 
+}  // namespace
+
 // The stencils of every object picture, read once before play rather than
-// when each picture first shows.
+// when each picture first shows (in the browser each read is a canvas read
+// back).
 void prepararSiluetas()
 {
     static bool hechas = false;
@@ -499,6 +502,14 @@ void prepararSiluetas()
         return;
     }
     hechas = true;
+    // ... and the blocks with their level shade composed.
+    for (int tipo : {CUBO_ROJO, CUBO_VERDE, CUBO_GRIS, CUBO_TIERRA}) {
+        for (int frame = 0; frame <= MASCARA_FRAME_BLOQUE; frame += 1 << 8) {
+            for (int nivel = 0; nivel < NUMERO_NIVELES; nivel++) {
+                bloqueSombreado(paleta->getBloque(tipo | frame, nivel), paleta->getSombra(nivel));
+            }
+        }
+    }
     const int tipos[] = {OBJETO_MOFLO, OBJETO_MOFLO_2, OBJETO_MANZANA, OBJETO_RELOJ_VERDE, OBJETO_RELOJ_ROJO};
     const int direcciones[] = {0, DERARR, DERABJ, IZQABJ, IZQARR};
     const int acciones[] = {ACCION_NINGUNA, ACCION_CAMINANDO, ACCION_SALTANDO_MISMO_NIVEL,
@@ -514,6 +525,8 @@ void prepararSiluetas()
         }
     }
 }
+
+namespace {
 
 bool hayCapas()
 {
@@ -629,7 +642,9 @@ SDL_Surface* actualizarCapa(int etapa)
     // The layers composed ahead: one for each of the next steps of the sea
     // and, on a stage with many animated blocks, of the block frames.
     int hastaFondo = -1, hastaBloques = -1;
-    pantalla->proximosPasos(hastaFondo, hastaBloques);
+    if (!blitPorLlamada()) {
+        pantalla->proximosPasos(hastaFondo, hastaBloques);
+    }
     struct Adelanto {
         int cuadros, pasosBloques, pasosFondo;
     };
@@ -639,7 +654,7 @@ SDL_Surface* actualizarCapa(int etapa)
     if (conBloques && hastaBloques < hastaFondo) {
         adelantos[total++] = {hastaBloques, 1, 0};
         adelantos[total++] = {hastaFondo, 1, 1};
-    } else if (hastaFondo >= 0) {
+    } else if (hastaFondo >= 0 && !blitPorLlamada()) {
         adelantos[total++] = {hastaFondo, conBloques && hastaBloques == hastaFondo, 1};
     }
     for (Capa& capa : capas) {

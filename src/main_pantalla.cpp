@@ -281,6 +281,10 @@ void pintarMarDe(int pantallaActual, int frameFijo)
         marUniforme = tile;
         return;  // the tiles off the screen would draw nothing
     }
+    if (uniforme && tile != nullptr && tile->w == TAMANO_FONDO && tile->h == TAMANO_FONDO &&
+        pintarRepetida(tile)) {
+        return;
+    }
     for (int f = 0; f < numero_filas; f++) {
         for (int c = 0; c < numero_columnas; c++) {
             pintarImagen(paleta->getFondo(clave(f, c)), TAMANO_FONDO * c, TAMANO_FONDO * f);
@@ -537,6 +541,14 @@ void pintarMascaraFilas(int desde, int hasta)
         return;
     }
     if (SDL_Surface* tejida = mascaraTejida(tile)) {
+        if (blitPorLlamada()) {
+            SDL_Rect origen = {0, static_cast<Sint16>(TAMANO_CELDA * desde), static_cast<Uint16>(ANCHO_PANTALLA),
+                               static_cast<Uint16>(TAMANO_CELDA * (hasta - desde))};
+            rect.x = 0;
+            rect.y = static_cast<Sint16>(TAMANO_CELDA * desde);
+            SDL_BlitSurface(tejida, &origen, screen, &rect);
+            return;
+        }
         // Only the lines that hold something: a wholly clear line of the
         // overlay changes no pixel.
         for (int f = desde; f < hasta; f++) {

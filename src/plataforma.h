@@ -43,6 +43,17 @@ void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y);
 // A surface that only ever receives blits and is blitted (the layers): in
 // the browser its canvas is never read back into memory.
 void soloLienzo(SDL_Surface* superficie);
+// Whether every blit is a call of its own, costing about the same however
+// little it draws (the browser's canvas), rather than costing what it
+// draws (the desktop). Where it is, the layers of coming steps are not
+// composed ahead in bands (the bands redraw every block they cut: more
+// calls than composing the layer whole when the step comes), and the
+// overlay goes on in one blit rather than line by line.
+bool blitPorLlamada();
+// Where that is so, lays a picture over the whole of the current target,
+// repeated from its top left corner, in one call: the pixels of blitting it
+// at every step of its size. False, having done nothing, elsewhere.
+bool pintarRepetida(SDL_Surface* imagen);
 // Blits an opaque picture (no key, no alpha) of the destination's 32-bit
 // format by copying its rows, within the destination's clip rectangle:
 // the pixels of the blit, without SDL's opaque copy, whose non-temporal

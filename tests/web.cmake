@@ -115,3 +115,16 @@ add_custom_target(medir_pagina
   USES_TERMINAL
   VERBATIM)
 add_dependencies(medir_pagina pagina)
+
+# The browser's cost of play, a measure rather than a test: stage 0 won by
+# its recorded clicks at a CPU throttling rate (MOFLOS_RITMO_CPU, 6 for a
+# slow phone), the pace against the desktop's, main-thread time per turn,
+# drawing calls per shown frame and pixels read back during play.
+set(MOFLOS_RITMO_CPU 6 CACHE STRING "Chromium's CPU throttling rate for the ritmo_navegador measure")
+add_custom_target(ritmo_navegador
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules
+          ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/ritmo.cjs ${CMAKE_BINARY_DIR}/pagina
+          ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt ${MOFLOS_NAVEGADOR}/ritmo ${MOFLOS_RITMO_CPU}
+  DEPENDS pagina conductor_navegador
+  USES_TERMINAL
+  VERBATIM)

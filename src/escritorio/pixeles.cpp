@@ -103,3 +103,13 @@ void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y)
 void soloLienzo(SDL_Surface*)
 {
 }
+
+bool blitPorLlamada()
+{
+    return false;
+}
+
+bool pintarRepetida(SDL_Surface*)
+{
+    return false;  // the layer of one sea tile is laid once and copied (main_pantalla.cpp)
+}

@@ -115,6 +115,7 @@ int main()
     setRitmoBucle(relojTurno, esperaTurno);
     arrancarJuego();
     traducirActividadPagina();
+    prepararSiluetas();  // no canvas read back during play
     // The browser calls cuadro() on every animation frame from here on.
     emscripten_set_main_loop(cuadro, 0, 1);
     return 0;

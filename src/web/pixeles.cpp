@@ -62,6 +62,14 @@ EM_JS(void, restaurarCajaLienzo, (SDL_Surface* imagen, const Uint8* visible, int
     SDL.surfaces[SDL.screen].ctx.drawImage(Module.cajaGuardada, 0, 0, caja[2], caja[3], caja[0], caja[1], caja[2], caja[3]);
 });
 
+EM_JS(void, pintarRepetidaJs, (SDL_Surface* imagen, SDL_Surface* destino), {
+    var contexto = SDL.surfaces[destino].ctx;
+    var antes = contexto.fillStyle;
+    contexto.fillStyle = contexto.createPattern(SDL.surfaces[imagen].canvas, "repeat");
+    contexto.fillRect(0, 0, SDL.surfaces[destino].width, SDL.surfaces[destino].height);
+    contexto.fillStyle = antes;
+});
+
 EM_JS(void, soloLienzoJs, (SDL_Surface* superficie), {
     Module.soloLienzo = Module.soloLienzo || {};
     Module.soloLienzo[superficie] = true;
@@ -103,4 +111,15 @@ void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles)
 bool copiarOpaca(SDL_Surface*, SDL_Surface*, int, int)
 {
     return false;
+}
+
+bool blitPorLlamada()
+{
+    return true;
+}
+
+bool pintarRepetida(SDL_Surface* imagen)
+{
+    pintarRepetidaJs(imagen, screen);
+    return true;
 }
