@@ -298,6 +298,9 @@ TEST_F(Pantallazos, game_over_shows_each_of_its_frames_at_the_frame_pace)
 TEST_F(Pantallazos, a_click_that_starts_shows_its_answer_for_half_a_second)
 {
     turno();
+    ASSERT_FALSE(mostradas().empty());
+    EXPECT_GT(muestra(mostradas().back(), paleta->getPrincipal(0), 0, 0, paleta->getPrincipal(1)), 0.8)
+        << "the title shows its own picture";
     pulsar(320, 240);
     std::vector<Turno> hechos = turnos(1);
     ASSERT_EQ(escenario, ESCENARIO_FASE);
@@ -370,6 +373,37 @@ TEST_F(Pantallazos, no_to_the_exit_question_over_game_over_carries_on_from_game_
     ponerPantalla(antes);
     pintarGameOver();
     EXPECT_TRUE(copiaPantalla() == mostradas().back());
+}
+
+// The title's sea runs through its thirteen frames, over and over.
+TEST_F(Pantallazos, the_titles_sea_runs_through_its_frames_in_turn)
+{
+    std::vector<int> vistos;
+    for (int i = 0; i < 200; i++) {
+        turno();
+        if (vistos.empty() || vistos.back() != frame_inicio_temp) {
+            vistos.push_back(frame_inicio_temp);
+        }
+    }
+    ASSERT_GE(vistos.size(), 27u) << "two rounds at least";
+    for (size_t i = 1; i < vistos.size(); i++) {
+        EXPECT_EQ(vistos[i], (vistos[i - 1] + 1) % 13) << "step " << i;
+    }
+}
+
+// The continue screen shows one apple more than the credits, in a row from
+// (190, 200) 20 px apart.
+TEST_F(Pantallazos, the_continue_screen_lines_up_its_apples)
+{
+    inventario->incrementarCreditos();
+    llegarAJuego();
+    perderPantalla();
+    turno();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+    for (int m = 1; m <= inventario->getCreditos() + 1; m++) {
+        EXPECT_GT(muestra(mostradas().back(), paleta->getObjetoInferior(3), 170 + 20 * m, 200), 0.8) << "apple " << m;
+    }
 }
 
 // The stage map sends the title's clouds back to the left edge: the next
