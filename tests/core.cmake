@@ -28,3 +28,10 @@ gtest_discover_tests(test_reinicios
   DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
+add_executable(test_animacion test_animacion.cpp)
+target_link_libraries(test_animacion PRIVATE moflos_core GTest::gtest_main)
+gtest_discover_tests(test_animacion
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})

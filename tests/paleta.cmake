@@ -66,3 +66,11 @@ gtest_discover_tests(test_iconos
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
+
+add_executable(test_paleta_saltos test_paleta_saltos.cpp)
+target_link_libraries(test_paleta_saltos PRIVATE moflos_core GTest::gtest_main)
+add_dependencies(test_paleta_saltos recursos)
+gtest_discover_tests(test_paleta_saltos
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})

@@ -22,8 +22,9 @@ gtest_discover_tests(test_shell_pantallazos
   DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
-# The shell's sounds, its fonts and the covering pass's stencil.
-foreach(prueba test_shell_sonidos test_shell_arranque test_silueta)
+# The shell's sounds, its start-up, the covering pass's stencil and the menus
+# under the mouse.
+foreach(prueba test_shell_sonidos test_shell_arranque test_silueta test_shell_menus)
   add_executable(${prueba} ${prueba}.cpp)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   add_dependencies(${prueba} recursos)

@@ -1,6 +1,7 @@
 // Starting over: a new stage or a new game leaves nothing of the last one in
 // the inventory, and a stage load writes every cell of the stage's grids,
-// the first and the last row and column included.
+// the first and the last row and column included, and no cell of another
+// stage.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -113,6 +114,21 @@ TEST(Carga, a_load_writes_every_cell_of_the_stage_edges_included)
         }
         m->loadPantalla(etapa);
         EXPECT_EQ(std::memcmp(m.get(), limpio.get(), sizeof(Pantalla)), 0);
+    }
+}
+
+// With every stage loaded, loading any one again leaves all of them as they
+// were: a load writes its own stage's cells and no other's.
+TEST(Carga, a_load_writes_no_cell_of_another_stage)
+{
+    std::unique_ptr<Pantalla> m(new Pantalla);
+    for (int etapa = 0; etapa < NUMERO_PANTALLAS; etapa++) {
+        m->loadPantalla(etapa);
+    }
+    std::unique_ptr<Pantalla> cargadas(new Pantalla(*m));
+    for (int etapa = 0; etapa < NUMERO_PANTALLAS; etapa++) {
+        m->loadPantalla(etapa);
+        ASSERT_EQ(std::memcmp(m.get(), cargadas.get(), sizeof(Pantalla)), 0) << "loading stage " << etapa;
     }
 }
 

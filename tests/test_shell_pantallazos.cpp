@@ -5,6 +5,8 @@
 // after frame instead of laying its dimming sheet over the last one.
 #include "test_shell_apoyo.h"
 
+#include "paleta.h"
+
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -27,6 +29,41 @@ void ponerPantalla(const Imagen& imagen)
     SDL_LockSurface(screen);
     std::memcpy(screen->pixels, imagen.data(), imagen.size());
     SDL_UnlockSurface(screen);
+}
+
+Uint32 pixel(const SDL_Surface* s, const Uint8* pixeles, int x, int y)
+{
+    Uint32 valor = 0;
+    std::memcpy(&valor, pixeles + y * s->pitch + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+    return valor;
+}
+
+// The share of the visible pixels of `dibujo` at (x, y) that `imagen` shows
+// as they are; with `otro`, only of those where the two pictures differ.
+double muestra(const Imagen& imagen, SDL_Surface* dibujo, int x, int y, SDL_Surface* otro = nullptr)
+{
+    int cuenta = 0, iguales = 0;
+    SDL_LockSurface(dibujo);
+    if (otro != nullptr) {
+        SDL_LockSurface(otro);
+    }
+    const Uint32 rgb = ~screen->format->Amask;
+    for (int j = 0; j < dibujo->h; j++) {
+        for (int i = 0; i < dibujo->w; i++) {
+            const Uint32 valor = pixel(dibujo, static_cast<const Uint8*>(dibujo->pixels), i, j);
+            if (!pixelVisible(dibujo, valor) || x + i >= screen->w || y + j >= screen->h ||
+                (otro != nullptr && pixel(otro, static_cast<const Uint8*>(otro->pixels), i, j) == valor)) {
+                continue;
+            }
+            cuenta++;
+            iguales += (pixel(screen, imagen.data(), x + i, y + j) & rgb) == (valor & rgb);
+        }
+    }
+    if (otro != nullptr) {
+        SDL_UnlockSurface(otro);
+    }
+    SDL_UnlockSurface(dibujo);
+    return cuenta > 0 ? static_cast<double>(iguales) / cuenta : 0.0;
 }
 
 // The pictures that reached the display, in order.
@@ -175,13 +212,13 @@ INSTANTIATE_TEST_SUITE_P(Escenas, Quieta, ::testing::ValuesIn(QUIETAS),
                          [](const ::testing::TestParamInfo<CasoQuieta>& caso) { return caso.param.que; });
 
 // Every other scene: each turn hands one frame to the display, and the
-// turns wait at least their scene's pace (the frame pace every other turn
+// turns wait their scene's pace (the frame pace every other turn
 // here, or a fixed wait every turn).
 struct CasoEscena {
     const char* que;
     int escena;
     void (*llegar)(Pantallazos&);
-    Uint32 espera;  // ms, at least, over the turns
+    Uint32 espera;  // ms over the turns
 };
 
 class UnaPorTurno : public Pantallazos, public ::testing::WithParamInterface<CasoEscena> {
@@ -208,7 +245,7 @@ TEST_P(UnaPorTurno, every_turn_of_the_scene_reaches_the_display)
         EXPECT_EQ(hecho.mostradas, 1);
         espera += hecho.espera;
     }
-    EXPECT_GE(espera, caso.espera);
+    EXPECT_EQ(espera, caso.espera);
 }
 
 const CasoEscena ESCENAS[] = {
@@ -252,6 +289,36 @@ TEST_F(Pantallazos, game_over_shows_each_of_its_frames_at_the_frame_pace)
     const Uint32 paso = static_cast<Uint32>(inventario->getVelocidad());
     mostradas().clear();
     esperaMarcada(turnos(TURNOS), paso);
+    // The board at (150, 70), under the score and a grain of the overlay.
+    EXPECT_GT(muestra(mostradas().back(), paleta->getGameOver(), 150, 70), 0.8);
+}
+
+// A click on the title, or a continue, shows its answer (the pressed title,
+// the apple spent) for half a second before moving on.
+TEST_F(Pantallazos, a_click_that_starts_shows_its_answer_for_half_a_second)
+{
+    turno();
+    ASSERT_FALSE(mostradas().empty());
+    EXPECT_GT(muestra(mostradas().back(), paleta->getPrincipal(0), 0, 0, paleta->getPrincipal(1)), 0.8)
+        << "the title shows its own picture";
+    pulsar(320, 240);
+    std::vector<Turno> hechos = turnos(1);
+    ASSERT_EQ(escenario, ESCENARIO_FASE);
+    EXPECT_EQ(hechos[0].mostradas, 1);
+    EXPECT_GE(hechos[0].espera, 500u);
+    EXPECT_GT(muestra(mostradas().back(), paleta->getPrincipal(1), 0, 0, paleta->getPrincipal(0)), 0.8)
+        << "the title shows its pressed picture";
+
+    turno();
+    llegarAJuego();
+    perderPantalla();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+    turno();
+    pulsar(320, 240);
+    hechos = turnos(1);
+    EXPECT_EQ(hechos[0].mostradas, 1);
+    EXPECT_GE(hechos[0].espera, 500u);
 }
 
 // The exit question asked from the pause menu or one of its questions
@@ -306,6 +373,37 @@ TEST_F(Pantallazos, no_to_the_exit_question_over_game_over_carries_on_from_game_
     ponerPantalla(antes);
     pintarGameOver();
     EXPECT_TRUE(copiaPantalla() == mostradas().back());
+}
+
+// The title's sea runs through its thirteen frames, over and over.
+TEST_F(Pantallazos, the_titles_sea_runs_through_its_frames_in_turn)
+{
+    std::vector<int> vistos;
+    for (int i = 0; i < 200; i++) {
+        turno();
+        if (vistos.empty() || vistos.back() != frame_inicio_temp) {
+            vistos.push_back(frame_inicio_temp);
+        }
+    }
+    ASSERT_GE(vistos.size(), 27u) << "two rounds at least";
+    for (size_t i = 1; i < vistos.size(); i++) {
+        EXPECT_EQ(vistos[i], (vistos[i - 1] + 1) % 13) << "step " << i;
+    }
+}
+
+// The continue screen shows one apple more than the credits, in a row from
+// (190, 200) 20 px apart.
+TEST_F(Pantallazos, the_continue_screen_lines_up_its_apples)
+{
+    inventario->incrementarCreditos();
+    llegarAJuego();
+    perderPantalla();
+    turno();
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+    for (int m = 1; m <= inventario->getCreditos() + 1; m++) {
+        EXPECT_GT(muestra(mostradas().back(), paleta->getObjetoInferior(3), 170 + 20 * m, 200), 0.8) << "apple " << m;
+    }
 }
 
 // The stage map sends the title's clouds back to the left edge: the next

@@ -1,0 +1,86 @@
+// The pause menu and the questions under the mouse: which row of the menu
+// belongs to which item, one cursor at a time, and keys that never move the
+// pointer.
+#include "test_shell_apoyo.h"
+
+#include <vector>
+
+namespace {
+
+using Menus = JuegoPrueba;
+
+// The cells of the pointer grid that hold something.
+std::vector<int> cursores()
+{
+    std::vector<int> ocupadas;
+    for (int f = 0; f < numero_filas; f++) {
+        for (int c = 0; c < numero_columnas; c++) {
+            if (pantalla->getTipoPuntero(f, c) != PUNTERO_NINGUNO) {
+                ocupadas.push_back(f * 100 + c);
+            }
+        }
+    }
+    return ocupadas;
+}
+
+// The item whose cursor a row of the menu shows: rows 200 to 239 the first,
+// 240 to 280 the second, 281 to 320 the third, none above or below.
+TEST_F(Menus, every_row_of_the_pause_menu_belongs_to_its_item_and_nothing_between)
+{
+    llegarAJuego();
+    escape();
+    for (int y = 190; y <= 330; y++) {
+        SCOPED_TRACE(y);
+        moverRaton(100, y);
+        gestionarEventos();
+        const int fila = y < 200 ? -1 : y <= 239 ? 10 : y <= 280 ? 12 : y <= 320 ? 14 : -1;
+        EXPECT_EQ(cursores(), fila < 0 ? std::vector<int>{} : std::vector<int>{fila * 100 + 7});
+    }
+}
+
+// From one answer to the other and away: only the answer under the mouse
+// shows the cursor.
+TEST_F(Menus, a_question_shows_one_cursor_at_most)
+{
+    llegarAJuego();
+    escape();
+    pulsar(100, 260);  // RESTART GAME
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_FIN);
+    const struct {
+        int x, y;
+        std::vector<int> cursor;
+    } pasos[] = {{240, 320, {1609}}, {380, 320, {1617}}, {240, 320, {1609}}, {320, 100, {}}};
+    for (const auto& paso : pasos) {
+        moverRaton(paso.x, paso.y);
+        gestionarEventos();
+        EXPECT_EQ(cursores(), paso.cursor) << "at (" << paso.x << ", " << paso.y << ")";
+    }
+}
+
+// A key other than Escape, in play or in the pause menu, leaves the pointer
+// and the cursor where the mouse put them.
+TEST_F(Menus, keys_never_move_the_pointer)
+{
+    llegarAJuego();
+    moverRaton(300, 200);
+    gestionarEventos();
+    const std::vector<int> enJuego = cursores();
+    ASSERT_FALSE(enJuego.empty());
+    for (SDLKey tecla : {SDLK_a, SDLK_SPACE, SDLK_RETURN, SDLK_UP}) {
+        teclaPulsada(tecla);
+        gestionarEventos();
+        EXPECT_EQ(cursores(), enJuego) << tecla;
+    }
+    escape();
+    moverRaton(100, 260);
+    gestionarEventos();
+    const std::vector<int> enPausa = cursores();
+    for (SDLKey tecla : {SDLK_a, SDLK_SPACE}) {
+        teclaPulsada(tecla);
+        gestionarEventos();
+        EXPECT_EQ(cursores(), enPausa) << tecla;
+    }
+}
+
+}  // namespace
