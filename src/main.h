@@ -119,8 +119,8 @@ Uint32 ahoraBucle();             // the loop's clock now
 // continue, game over): the frame pacing's, except that the frame which
 // re-arms it, and so would not wait at all, waits a floor. With no interval
 // left (four red clocks) a menu then does not redraw as fast as the machine
-// goes; play alone runs unthrottled. An interval of at least the floor keeps
-// its pace of two frames to an interval.
+// goes; play alone runs unthrottled. An interval longer than the floor and
+// a frame's work keeps its pace of two frames to an interval.
 constexpr Uint32 ESPERA_MINIMA_ESCENA = 10;
 void esperarEscena();
 // The countdown's clock, game time in ms (main_reloj.cpp): start-up gives

@@ -169,15 +169,16 @@ const Imagen FRAME_FASE[] = {
 constexpr int FRAMES_MAR = 13;
 
 // The shade ramp: levels 0-1 take the shadow, 2-22 the shine, slot 23 the
-// shadow a block casts on the sea. The shine grows gently and stops well
-// short of white: a stronger one would wash every high cube towards the
-// same pale grey, and the kinds would no longer tell apart.
+// shadow a block casts on the sea. The shine grows to 150 from level 7; its
+// picture lights only the back rims of the top and every other pixel of the
+// left face, since a whole white cube at that alpha would wash every high
+// cube towards the same pale tint and the kinds would no longer tell apart.
 constexpr int NIVELES_SOMBRA = 23;
 constexpr int SLOT_SOMBRA_SUELO = 23;
 constexpr int ALFA_SOMBRA_INICIAL = 50;
 constexpr int PASO_SOMBRA = 30;
-constexpr int ALFA_BRILLO_MAXIMO = 70;
-constexpr int PASO_BRILLO = 10;
+constexpr int ALFA_BRILLO_MAXIMO = 150;
+constexpr int PASO_BRILLO = 30;
 const char* const SOMBRA = "sombra/sombra.bmp";
 const char* const BRILLO = "sombra/brillo.bmp";
 const Imagen SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};

@@ -237,9 +237,9 @@ TEST_F(Catalogo, small_getters_map_their_indexes)
 
 TEST_F(Catalogo, level_shades_follow_the_ramp_and_each_level_has_its_own_surface)
 {
-    // shadow fading out, then a gentle shine up to a ceiling, then the ground shadow
-    const int alfas[24] = {50, 20, 0, 12, 25, 39, 54, 70, 70, 70, 70, 70,
-                           70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 200};
+    // shadow fading out, then the shine growing to 150 from level 7, then the ground shadow
+    const int alfas[24] = {50, 20, 0, 32, 65, 99, 134, 150, 150, 150, 150, 150,
+                           150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 200};
     for (int i = 0; i < 24; ++i) {
         SDL_Surface* s = paleta->getSombra(i);
         ASSERT_NE(s, nullptr) << i;

@@ -236,7 +236,7 @@ TEST_F(Imagenes, every_cube_and_level_shade_has_one_silhouette_that_tiles)
         "bloques/cubo_diamante.bmp", "bloques/cubo_objetivo.bmp", "bloques/cubo_pinchos.bmp",
         "bloques/Tierra/cubo_tierra.bmp", "bloques/Tierra/cubo_tierra_1.bmp", "bloques/Tierra/cubo_tierra_4.bmp",
         "bloques/Laba/cubo_laba.bmp", "bloques/Laba/cubo_laba_3.bmp", "bloques/Laba/cubo_laba_4.bmp",
-        "sombra/sombra.bmp", "sombra/brillo.bmp",
+        "sombra/sombra.bmp",
     };
     SDL_Surface* s = cargar(cubos[0]);
     ASSERT_NE(s, nullptr);
@@ -264,6 +264,19 @@ TEST_F(Imagenes, every_cube_and_level_shade_has_one_silhouette_that_tiles)
         total += columna;
     }
     EXPECT_EQ(total, 1600);
+    // The shine lights part of the cube and nothing outside it; the middle
+    // of its top is keyed, so that each kind keeps its own colour there.
+    SDL_Surface* brillo = cargar("sombra/brillo.bmp");
+    ASSERT_NE(brillo, nullptr);
+    const std::vector<bool> luz = silueta(Pixeles(brillo));
+    SDL_FreeSurface(brillo);
+    int encendidos = 0;
+    for (size_t i = 0; i < forma.size(); ++i) {
+        EXPECT_FALSE(luz[i] && !forma[i]) << "shine outside the cube at " << i % 40 << ", " << i / 40;
+        encendidos += luz[i] ? 1 : 0;
+    }
+    EXPECT_GT(encendidos, 0);
+    EXPECT_FALSE(luz[20 * 40 + 20]) << "the middle of the top";
 }
 
 TEST_F(Imagenes, pure_green_is_only_the_key_and_never_inside_the_opaque_pictures)

@@ -57,7 +57,7 @@ def muestra(raiz):
     bloques[(1, 10, 13)] = "Tierra/cubo_tierra"
     bloques[(2, 9, 13)] = "cubo_gris"
     bloques[(1, 14, 15)] = "cubo_objetivo"
-    alfas_sombra = [50, 20, 0, 12, 25, 39, 54] + [70] * 16  # the catalogue's shade ramp
+    alfas_sombra = [50, 20, 0, 32, 65, 99, 134] + [150] * 16  # the catalogue's shade ramp
     pantalla = Image.new("RGB", (640, 480), (0, 0, 0))
     mar = cargar(raiz, "fondos/mar/fondo_4.bmp")
     for y in range(0, 480, 40):

@@ -463,9 +463,32 @@ def bloques(s=20):
     return r
 
 
+# The shine of high cubes, laid at alphas up to 150: the light from the
+# upper left catches the back rims of the top, and every other pixel of the
+# left face; the rest stays keyed, so that the middle of the top keeps the
+# kind's own colour and no two kinds wash out to the same pale tint however
+# high they stand.
+BANDA_BRILLO_IZQ = 0.30   # of the top's depth, along its back-left rim
+BANDA_BRILLO_DER = 0.16   # ... and along its back-right rim, further from the light
+
+
+def brillo(forma, color=(255, 255, 255)):
+    img = lienzo.nuevo(forma.ancho, forma.alto)
+    px = img.load()
+    for (x, y), cara in forma.cara.items():
+        if cara == TOP:
+            u, v = forma.uv(x, y)
+            luz = u < BANDA_BRILLO_IZQ or v < BANDA_BRILLO_DER
+        else:
+            luz = cara == IZQ and (x + y) % 2 == 0
+        if luz:
+            px[x, y] = color
+    return img
+
+
 def sombras(s=20):
     f = Forma(s)
-    return {"sombra": silueta(f, (0, 0, 0)), "brillo": silueta(f, (255, 255, 255))}
+    return {"sombra": silueta(f, (0, 0, 0)), "brillo": brillo(f)}
 
 
 def sombra_suelo(s=20):
