@@ -8,6 +8,14 @@ gtest_discover_tests(test_etapas_catalogo
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
 
+add_executable(test_etapas_visibles test_etapas_visibles.cpp)
+target_link_libraries(test_etapas_visibles PRIVATE moflos_core GTest::gtest_main)
+gtest_discover_tests(test_etapas_visibles
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})
+
 add_executable(test_etapas_replay test_etapas_replay.cpp)
 target_link_libraries(test_etapas_replay PRIVATE moflos_repeticion GTest::gtest_main)
 target_compile_definitions(test_etapas_replay PRIVATE

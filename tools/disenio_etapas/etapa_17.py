@@ -28,17 +28,17 @@ tramo(21, 12, 1, -1, 6)                  # S6 right-up to (26, 7)
 e.pon(23, 10, 0, O, pisa=True)           # paving
 e.pon(23, 12, 0, L)
 e.pon(27, 6, 0, O); e.pon(28, 5, 0, L)   # gate 4, lava behind
-tramo(27, 8, 1, 1, 5)                    # S7 right-down to (31, 12)
-e.pon(29, 10, 0, O, pisa=True)
+tramo(27, 8, 1, 1, 3)                    # S7 right-down to (29, 10), clear of the right edge
+e.pon(29, 10, 0, O, pisa=True)           # paving, the end of S7
 e.pon(27, 10, 0, L)
-e.pon(30, 13, 0, G)                      # the goal, right of the S7 end
+e.pon(28, 11, 0, G)                      # the goal, right of the S7 end
 todo = list(e.b)
 cerca = [(c, n + f) for n, f, c in todo]
 # the treasure: gold for the bonus, well away from the road
 rellenar(e, O, 9, [(x, y) for y in range(15, 22) for x in range(0, 8)], cerca)
 cerca = [(c, n + f) for n, f, c in e.b]
 celdas = [(x, y) for y in range(21, -1, -1) for x in range(31, -1, -1) if (x - y) % 6 == 1 or (x + y) % 6 == 3]
-rellenar(e, V, 94 - 33, celdas, cerca)
+rellenar(e, V, 94 - e.cuenta()[V], celdas, cerca)
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 94, 'O': 19, 'P': 4, 'L': 5}, {'M': 1}):
     e.escribir('stages/etapa_17.txt', '''

@@ -44,6 +44,14 @@ zona = [(x, y) for y in range(22) for x in range(32)]
 tesoro = [(x, y) for x, y in zona if y > x + 6] + [(x, y) for x, y in zona if x > y + 14]
 for k, cuantos in ((Z, 9), (E, 10), (R, 10), (D, 6), (O, 1)):
     rellenar(e, k, cuantos, tesoro, ruta)
+# clear of the screen's edges: the goal one cube sooner on the road, above
+# the status bar (its gold laid in the field), and the two spikes left of
+# the start moved off the left edge to the top of the field
+for celda in ((0, 1, 0), (0, 3, 0), (0, 20, 23)):
+    e.b.pop(celda)
+e.b[(0, 0, 3)] = e.b[(0, 0, 5)] = P
+e.b[(0, 19, 22)] = G
+e.b[(0, 18, 1)] = O
 print(e.vista())
 if e.comprobar({'G': 1, 'O': 35, 'Z': 9, 'E': 10, 'R': 10, 'D': 10, 'P': 48}, {'M': 1, 'A': 1}):
     e.escribir('stages/etapa_24.txt', '''

@@ -5,13 +5,13 @@ from autor import Etapa, linea, seguir, rellenar
 
 e = Etapa()
 O, Z, E, R, D, P, G = 'O', 'Z', 'E', 'R', 'D', 'P', 'G'
-S = 29                                   # the collector: x + y = S, down-left to the goal
+S = 27                                   # the collector: x + y = S, down-left to the goal
 camino = []
 def tramo(x, y, dx, dy, n, k):
     return seguir(e, camino, x, y, dx, dy, n, k)
 
-tramo(21, 8, -1, 1, 13, D)               # the collector, (21, 8) .. (9, 20)
-e.pon(8, 21, 0, G)
+tramo(20, 7, -1, 1, 10, D)               # the collector, (20, 7) .. (11, 16)
+e.pon(10, 17, 0, G)
 # lane x - y, start row, gem; every lane starts two cubes back from where
 # the lanes would cross, so the player has time to look before the first job
 carriles = [(13, 0, Z), (7, 4, E), (1, 4, R), (-5, 7, O)]
@@ -23,16 +23,22 @@ for c, y0, k in carriles:
     e.pon(yj + c + 2, yj + 2, 0, P)
 # a way round on the third lane: without (11, 10) the moflo takes two steps more
 e.pon(9, 10, 0, R); e.pon(10, 11, 0, R); e.pon(11, 12, 0, R)
-e.obj(11, 18, 0, 'g')
-e.obj(10, 19, 0, 'g')
-e.pon(17, 12, 0, E, pisa=True)           # a few stones of other kinds in the roads
-e.pon(14, 15, 0, O, pisa=True)
+e.obj(12, 15, 0, 'g')
+e.obj(11, 16, 0, 'g')
+e.pon(16, 11, 0, E, pisa=True)           # a few stones of other kinds in the roads
+e.pon(13, 14, 0, O, pisa=True)
 e.pon(14, 13, 0, Z, pisa=True)
 e.pon(5, 4, 0, E, pisa=True)             # the ruby lane starts on other stones
 e.pon(6, 5, 0, Z, pisa=True)
 e.pon(2, 7, 0, E, pisa=True)             # and the gold lane on an emerald
 ruta = [(c, n + f) for n, f, c in e.b]
 zona = [(x, y) for y in range(21, -1, -1) for x in range(32)]
+# the gems the shorter lanes and collector leave over, in the field
+for k in (D, O, Z, E, R):
+    rellenar(e, k, 11 - e.cuenta()[k], [(x, y) for x, y in zona if y < 19 and x > 1], ruta, distancia=3)
+# a row down and a column left: the first moflo clear of the screen's top
+# edge and of the countdown, the goal above the status bar
+e.desplazar(1, -1)
 print(e.vista())
 if e.comprobar({'G': 1, 'O': 11, 'Z': 11, 'E': 11, 'R': 11, 'D': 11, 'P': 4}, {'M': 4, 'g': 2}):
     e.escribir('stages/etapa_25.txt', '''

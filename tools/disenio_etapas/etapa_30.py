@@ -56,9 +56,9 @@ for x, y in isla[:19]:
     e.pon(x, y, 0, V)
 # earth pillars standing in the sea: the earth for the bridge
 pilares = [(x, y) for y in range(3, 22) for x in range(32) if libre(x, y, 2)]
-pilares = pilares[::5][:7]
+pilares = pilares[::5][:8]
 for i, (x, y) in enumerate(pilares):
-    col(x, y, 'TTTT' if i in (2, 3, 4, 5, 6) else 'TTT')
+    col(x, y, 'TTTT' if i in (3, 5) else 'TTT')
 lava_puesta = e.cuenta()[L]
 mar = [(x, y) for y in range(22) for x in range(32) if (x + y) % 2 == 1 and not e.hay(x, y, 0)]
 mar.sort(key=lambda p: (abs(p[0] - 15.5) / 16) ** 2 + (abs(p[1] - 11) / 11) ** 2)
