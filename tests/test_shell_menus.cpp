@@ -25,6 +25,9 @@ std::vector<int> cursores()
 
 // The item whose cursor a row of the menu shows: rows 200 to 239 the first,
 // 240 to 280 the second, 281 to 320 the third, none above or below.
+// The column of the pause menu's cursor, inside the panel's frame.
+constexpr int COLUMNA_CURSOR = 8;
+
 TEST_F(Menus, every_row_of_the_pause_menu_belongs_to_its_item_and_nothing_between)
 {
     llegarAJuego();
@@ -34,7 +37,7 @@ TEST_F(Menus, every_row_of_the_pause_menu_belongs_to_its_item_and_nothing_betwee
         moverRaton(100, y);
         gestionarEventos();
         const int fila = y < 200 ? -1 : y <= 239 ? 10 : y <= 280 ? 12 : y <= 320 ? 14 : -1;
-        EXPECT_EQ(cursores(), fila < 0 ? std::vector<int>{} : std::vector<int>{fila * 100 + 7});
+        EXPECT_EQ(cursores(), fila < 0 ? std::vector<int>{} : std::vector<int>{fila * 100 + COLUMNA_CURSOR});
     }
 }
 
