@@ -4,7 +4,7 @@
 // policy that forbids what the game needs, a browser without WebAssembly).
 // It runs first, in the head, so that it sees every later file fail; the
 // loading screen's own sentence for scripts that never ran is shown by
-// pagina.css unless this script marks the page as scripted.
+// carga.css unless this script marks the page as scripted.
 "use strict";
 
 var moflosCarga = (function () {
@@ -16,7 +16,7 @@ var moflosCarga = (function () {
   var escuchar = window.addEventListener;
   window.addEventListener = function (tipo) {
     if (tipo !== "unload") {
-      escuchar.apply(this, arguments);
+      escuchar.apply(window, arguments);
     }
   };
 
@@ -303,5 +303,5 @@ var moflosCarga = (function () {
     document.fonts.load('40px "' + FUENTE + '"').then(pintado, pintado);
   });
 
-  return { conectar: conectar, fallar: fallar, fallido: function () { return fallido; } };
+  return { conectar: conectar };
 })();
