@@ -90,4 +90,44 @@ async function cerrar(navegador, servidor, perfil) {
   fs.rmSync(perfil, { recursive: true, force: true });
 }
 
-module.exports = { servir, abrirNavegador, vigilar, cerrar };
+// A recorded solution (stages/soluciones): one click per line, "frame
+// button x y"; '#' starts a comment.
+function leerSolucion(archivo) {
+  return fs.readFileSync(archivo, "utf8").split("\n")
+    .map((linea) => linea.replace(/#.*/, "").trim())
+    .filter((linea) => linea !== "")
+    .map((linea) => {
+      const [frame, boton, x, y] = linea.split(/\s+/).map(Number);
+      return { frame, boton, x, y };
+    });
+}
+
+const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
+
+// A player's hands on a page that keeps the scenes it showed in
+// window.escenas: the scene now, a wait for a scene (failing on any fault
+// of `fallos`), and a click at a pixel of the game, wherever the page has
+// put the canvas.
+function mandos(pagina, fallos) {
+  const escenaActual = () => pagina.evaluate(() =>
+    (window.escenas.length ? window.escenas[window.escenas.length - 1].escena : 0));
+  async function esperarEscena(escena, ms) {
+    const hasta = Date.now() + ms;
+    while (Date.now() < hasta) {
+      if (fallos.length) throw new Error(fallos.join("\n"));
+      if (await escenaActual() === escena) return;
+      await dormir(5);
+    }
+    throw new Error(`scene ${escena} did not appear within ${ms} ms (scene ${await escenaActual()})`);
+  }
+  async function clic(x, y, boton = "left") {
+    const caja = await (await pagina.$("#juego")).boundingBox();
+    const px = caja.x + (x + 0.5) * caja.width / 640, py = caja.y + (y + 0.5) * caja.height / 480;
+    await pagina.mouse.move(px, py);
+    await pagina.mouse.down({ button: boton });
+    await pagina.mouse.up({ button: boton });
+  }
+  return { escenaActual, esperarEscena, clic };
+}
+
+module.exports = { servir, abrirNavegador, vigilar, cerrar, leerSolucion, dormir, mandos };

@@ -13,7 +13,7 @@
 
 const fs = require("fs");
 const path = require("path");
-const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
+const { servir, abrirNavegador, vigilar, cerrar, leerSolucion, dormir, mandos } = require("./navegador.cjs");
 
 // Scenes, as the page announces them in the canvas's data-escena.
 const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7, CONFIRMAR_SALIR = 11;
@@ -47,18 +47,6 @@ if (!trabajo) {
   console.error("usage: node partida.cjs <page dir> <stage 0 solution> <work dir>");
   process.exit(2);
 }
-
-function leerSolucion(archivo) {
-  return fs.readFileSync(archivo, "utf8").split("\n")
-    .map((linea) => linea.replace(/#.*/, "").trim())
-    .filter((linea) => linea !== "")
-    .map((linea) => {
-      const [frame, boton, x, y] = linea.split(/\s+/).map(Number);
-      return { frame, boton, x, y };
-    });
-}
-
-const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
 
 async function main() {
   const pagAbs = path.resolve(pagina);
@@ -109,25 +97,7 @@ async function main() {
       });
     });
 
-    const escenaActual = () => pagina_.evaluate(() =>
-      (window.escenas.length ? window.escenas[window.escenas.length - 1].escena : 0));
-    async function esperarEscena(escena, ms) {
-      const hasta = Date.now() + ms;
-      while (Date.now() < hasta) {
-        if (fallos.length) throw new Error(fallos.join("\n"));
-        if (await escenaActual() === escena) return;
-        await dormir(5);
-      }
-      throw new Error(`scene ${escena} did not appear within ${ms} ms (scene ${await escenaActual()})`);
-    }
-    // A click at a pixel of the game, wherever the page has put the canvas.
-    async function clic(x, y, boton = "left") {
-      const caja = await (await pagina_.$("#juego")).boundingBox();
-      const px = caja.x + (x + 0.5) * caja.width / 640, py = caja.y + (y + 0.5) * caja.height / 480;
-      await pagina_.mouse.move(px, py);
-      await pagina_.mouse.down({ button: boton });
-      await pagina_.mouse.up({ button: boton });
-    }
+    const { escenaActual, esperarEscena, clic } = mandos(pagina_, fallos);
     const capturar = (nombre) => pagina_.screenshot({ path: path.join(trabajo, nombre) });
 
     await pagina_.goto(url, { waitUntil: "load" });
