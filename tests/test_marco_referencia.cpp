@@ -304,16 +304,17 @@ protected:
         }
     }
 
-    // The number of pixels where the renderer and the plain drawing of the
-    // same world differ; the world goes on from the renderer's frame.
-    static long diferencias(int etapa, int& xPrimera, int& yPrimera)
+    // The number of pixels where the renderer and a reference drawing (the
+    // plain drawing order, or the whole redraw kept in the game) of the same
+    // world differ; the world goes on from the renderer's frame.
+    static long diferencias(int etapa, int& xPrimera, int& yPrimera, void (*referencia)(int) = dibujoPlano)
     {
         auto antes = std::make_unique<Pantalla>(*pantalla);
         pintarPantalla(etapa);
         const std::vector<Uint32> rapido = pixeles();
         auto despues = std::make_unique<Pantalla>(*pantalla);
         *pantalla = *antes;
-        dibujoPlano(etapa);
+        referencia(etapa);
         const std::vector<Uint32> plano = pixeles();
         *pantalla = *despues;
         long distintos = 0;
@@ -403,24 +404,11 @@ TEST_F(MarcoReferencia, every_frame_of_play_shows_what_the_whole_redraw_shows)
             if (cuadro % 3 == 1) {
                 gestionarBoton(cuadro % 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT, x, y);
             }
-            auto mundo = std::make_unique<Pantalla>(*pantalla);
-            pintarPantalla(etapa);
-            const std::vector<Uint32> conCapa = pixeles();
-            auto despues = std::make_unique<Pantalla>(*pantalla);
-            *pantalla = *mundo;
-            pintarPantallaEntera(etapa);
-            const std::vector<Uint32> entera = pixeles();
-            *pantalla = *despues;
+            int x0 = -1, y0 = -1;
+            const long distintos = diferencias(etapa, x0, y0, pintarPantallaEntera);
             contarCambios(antes, pantalla->celdasBloques(etapa), cambios);
-            long distintos = 0;
-            size_t primero = 0;
-            for (size_t i = 0; i < entera.size(); i++) {
-                if (conCapa[i] != entera[i] && distintos++ == 0) {
-                    primero = i;
-                }
-            }
-            ASSERT_EQ(distintos, 0) << "stage " << etapa << ", frame " << cuadro << ": first at ("
-                                    << primero % screen->w << ", " << primero / screen->w << ")";
+            ASSERT_EQ(distintos, 0) << "stage " << etapa << ", frame " << cuadro << ": first at (" << x0 << ", "
+                                    << y0 << ")";
             gestionarMovimiento(etapa, sonido);
         }
     }

@@ -5,20 +5,12 @@
 // only every other turn drawn; both must go through the same worlds turn
 // by turn and end in the same world, inventory and scene after the same
 // number of turns.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
 #include "capa.h"
-#include "escena_prueba.h"
 #include "etapas.h"
 #include "etapas_repeticion.h"
-#include "inventario.h"
-#include "main.h"
-#include "pantalla.h"
+#include "test_shell_apoyo.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,15 +19,14 @@ namespace {
 // Past the countdown: every stage ends by then, won or lost.
 constexpr int TURNOS_MAXIMOS = 6000;
 
-// The loop's clock moves only by the loop's own waits: no turn depends on
-// how fast the machine runs.
-Uint32 relojFalso = 1;
-Uint32 leerReloj() { return relojFalso; }
-void esperarReloj(Uint32 ms) { relojFalso += ms; }
-// The countdown's clock: the loop's, from the start of each play, so that
-// both plays cross the seconds at the same turns.
+// The countdown's clock: the loop's (moved only by the loop's own waits),
+// from the start of each play, so that both plays cross the seconds at the
+// same turns.
 Uint32 inicioJuego = 0;
-long long relojCuenta() { return static_cast<long long>(relojFalso - inicioJuego) + 1000; }
+long long relojCuenta()
+{
+    return static_cast<long long>(relojBuclePrueba() - inicioJuego) + 1000;
+}
 
 struct Final {
     std::vector<int> bloques, fondos, objetos, punteros;
@@ -71,10 +62,23 @@ Uint32 huella(int etapa)
     return h;
 }
 
-Final jugar(int etapa, const std::vector<Clic>& clics, int dibujarCada, int fase)
+class TurnosSinDibujo : public JuegoPrueba, public ::testing::WithParamInterface<int> {
+protected:
+    static void SetUpTestSuite()
+    {
+        JuegoPrueba::SetUpTestSuite();
+        setRelojInventario(relojCuenta);
+    }
+
+    // Stage `etapa` played by `clics` through the loop, drawing only the
+    // turns whose number is `fase` modulo `dibujarCada`.
+    static Final jugar(int etapa, const std::vector<Clic>& clics, int dibujarCada, int fase);
+};
+
+Final TurnosSinDibujo::jugar(int etapa, const std::vector<Clic>& clics, int dibujarCada, int fase)
 {
     p = etapa;
-    inicioJuego = relojFalso;
+    inicioJuego = relojBuclePrueba();
     nuevaPartidaActual();
     escenario = ESCENARIO_JUEGO;
     escenario_anterior = ESCENARIO_JUEGO;
@@ -86,17 +90,8 @@ Final jugar(int etapa, const std::vector<Clic>& clics, int dibujarCada, int fase
     for (; turno < TURNOS_MAXIMOS && escenario == ESCENARIO_JUEGO; turno++) {
         for (; siguiente < clics.size() && clics[siguiente].frame <= turno; siguiente++) {
             const Clic& c = clics[siguiente];
-            SDL_Event ev{};
-            ev.type = SDL_MOUSEMOTION;
-            ev.motion.x = static_cast<Uint16>(c.x);
-            ev.motion.y = static_cast<Uint16>(c.y);
-            SDL_PushEvent(&ev);
-            ev = SDL_Event{};
-            ev.type = SDL_MOUSEBUTTONDOWN;
-            ev.button.button = static_cast<Uint8>(c.boton);
-            ev.button.x = static_cast<Uint16>(c.x);
-            ev.button.y = static_cast<Uint16>(c.y);
-            SDL_PushEvent(&ev);
+            JuegoPrueba::moverRaton(c.x, c.y);
+            JuegoPrueba::pulsar(c.x, c.y, c.boton);
         }
         dibujarTurnos = turno % dibujarCada == fase;
         pasoBucle();
@@ -130,22 +125,6 @@ Final jugar(int etapa, const std::vector<Clic>& clics, int dibujarCada, int fase
     fin.velocidad = inventario->getVelocidad();
     return fin;
 }
-
-class TurnosSinDibujo : public ::testing::TestWithParam<int> {
-protected:
-    static void SetUpTestSuite()
-    {
-        static bool arrancado = false;
-        if (!arrancado) {
-            setenv("SDL_VIDEODRIVER", "dummy", 0);
-            setenv("SDL_AUDIODRIVER", "dummy", 0);
-            arrancarJuego();
-            setRitmoBucle(leerReloj, esperarReloj);
-            setRelojInventario(relojCuenta);
-            arrancado = true;
-        }
-    }
-};
 
 TEST_P(TurnosSinDibujo, every_other_turn_drawn_ends_as_every_turn_drawn)
 {

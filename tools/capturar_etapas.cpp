@@ -31,8 +31,10 @@
 namespace {
 
 // Frames after a stage load: the walk, every phase of the first jump, the
-// landing, the second jump, and later play with deaths, saves and pickups.
-const int CUADROS[] = {0, 1, 22, 26, 30, 34, 38, 43, 45, 60, 70, 88, 110, 150, 200, 260, 330};
+// landing, the second jump, and later play with deaths, saves and pickups;
+// and those of the first steps of the sea (frames 10, 21, 32, 43) and of
+// the block frames (10, 32), with the frames after them.
+const int CUADROS[] = {0, 1, 10, 11, 21, 22, 26, 30, 32, 33, 34, 38, 43, 44, 45, 60, 70, 88, 110, 150, 200, 260, 330};
 constexpr int ULTIMO_CUADRO = 330;
 constexpr int X_RATON = 320, Y_RATON = 220;
 

@@ -220,7 +220,25 @@ function probar(carpeta, trabajo, prueba) {
   });
 }
 
+// A player's hands on a page that records its scenes (registrarEscenas):
+// the scene now, a wait for a scene (failing on any fault of `fallos`), and
+// a click at a pixel of the game, wherever the page has put the canvas.
+function mandos(pagina, fallos) {
+  async function clic(x, y, boton = "left") {
+    const punto = await puntoDelJuego(pagina, x, y);
+    await pagina.mouse.move(punto.x, punto.y);
+    await pagina.mouse.down({ button: boton });
+    await pagina.mouse.up({ button: boton });
+  }
+  return {
+    escenaActual: () => escenaActual(pagina),
+    esperarEscena: (escena, ms) => esperarEscena(pagina, escena, ms, fallos),
+    clic,
+  };
+}
+
 module.exports = {
   servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena,
   puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion, probar, marcarPrimerTitulo,
+  mandos,
 };

@@ -10,9 +10,10 @@
 //   node ritmo.cjs <page dir> <stage 0 solution> <work dir> [throttling rate, 6]
 "use strict";
 
-const fs = require("fs");
 const path = require("path");
-const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
+const {
+  servir, abrirNavegador, vigilar, cerrar, leerSolucion, dormir, mandos, registrarEscenas,
+} = require("./navegador.cjs");
 
 const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4;
 const SEGUNDOS_JUEGO_ESCRITORIO = 16.2;  // stage 0's solution on the desktop: 924 turns
@@ -29,18 +30,6 @@ if (!trabajo) {
 }
 const tasa = Number(tasaTexto || 6);
 
-function leerSolucion(archivo) {
-  return fs.readFileSync(archivo, "utf8").split("\n")
-    .map((linea) => linea.replace(/#.*/, "").trim())
-    .filter((linea) => linea !== "")
-    .map((linea) => {
-      const [frame, boton, x, y] = linea.split(/\s+/).map(Number);
-      return { frame, boton, x, y };
-    });
-}
-
-const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
-
 async function main() {
   const solucion = leerSolucion(archivoSolucion);
   const fallos = [];
@@ -49,8 +38,8 @@ async function main() {
   try {
     const pagina_ = await navegador.newPage();
     vigilar(pagina_, fallos);
+    await registrarEscenas(pagina_);
     await pagina_.evaluateOnNewDocument(() => {
-      window.escenas = [];
       // Calls on any canvas while the game shows play, and per animation
       // frame of play.
       const m = window.medidas = { dibujos: 0, lecturas: 0, porCuadro: [] };
@@ -78,31 +67,8 @@ async function main() {
         llamada(t);
         if (jugando && enJuego() && m.dibujos > antes) m.porCuadro.push(m.dibujos - antes);
       });
-      document.addEventListener("DOMContentLoaded", () => {
-        const lienzo = document.getElementById("juego");
-        new MutationObserver(() => {
-          window.escenas.push({ escena: Number(lienzo.dataset.escena), ms: performance.now() });
-        }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
-      });
     });
-    const escenaActual = () => pagina_.evaluate(() =>
-      (window.escenas.length ? window.escenas[window.escenas.length - 1].escena : 0));
-    async function esperarEscena(escena, ms) {
-      const hasta = Date.now() + ms;
-      while (Date.now() < hasta) {
-        if (fallos.length) throw new Error(fallos.join("\n"));
-        if (await escenaActual() === escena) return;
-        await dormir(5);
-      }
-      throw new Error(`scene ${escena} did not appear within ${ms} ms`);
-    }
-    async function clic(x, y, boton = "left") {
-      const caja = await (await pagina_.$("#juego")).boundingBox();
-      const px = caja.x + (x + 0.5) * caja.width / 640, py = caja.y + (y + 0.5) * caja.height / 480;
-      await pagina_.mouse.move(px, py);
-      await pagina_.mouse.down({ button: boton });
-      await pagina_.mouse.up({ button: boton });
-    }
+    const { escenaActual, esperarEscena, clic } = mandos(pagina_, fallos);
 
     await pagina_.goto(url, { waitUntil: "load" });
     await esperarEscena(INICIO, 15000);
