@@ -189,6 +189,15 @@ TEST_P(Quieta, a_waiting_scene_shows_one_steady_picture_a_frame_at_the_frame_pac
 
     if (caso.sobreJuego) {
         pintarPantalla(p);
+        // The dimming sheet covers the playfield to its very edges.
+        const Imagen juego = copiaPantalla();
+        for (int y : {0, ALTO_PANTALLA - 1}) {
+            int distintos = 0;
+            for (int x = 0; x < ANCHO_PANTALLA; x++) {
+                distintos += pixel(screen, juego.data(), x, y) != pixel(screen, mostradas()[0].data(), x, y);
+            }
+            EXPECT_GT(distintos, ANCHO_PANTALLA * 9 / 10) << "row " << y << " is dimmed";
+        }
     } else {
         ponerPantalla(fondo);
     }
@@ -403,6 +412,46 @@ TEST_F(Pantallazos, the_continue_screen_lines_up_its_apples)
     ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
     for (int m = 1; m <= inventario->getCreditos() + 1; m++) {
         EXPECT_GT(muestra(mostradas().back(), paleta->getObjetoInferior(3), 170 + 20 * m, 200), 0.8) << "apple " << m;
+    }
+}
+
+// Each of the five clouds drifts over the title: the frame shows it laid
+// over the sea and the title picture, as SDL blends them.
+TEST_F(Pantallazos, the_title_shows_each_of_its_clouds)
+{
+    for (int i = 0; i < 5; i++) {
+        pos_x[i] = 100 + 60 * i;  // apart, in the sky
+    }
+    turno();
+    ASSERT_FALSE(mostradas().empty());
+    const Imagen titulo = mostradas().back();
+    SDL_Surface* nube = paleta->getPrincipal(2);
+    for (int i = 0; i < 5; i++) {
+        SCOPED_TRACE(i);
+        pintarMar();
+        pintarImagen(paleta->getPrincipal(0), 0, 0);
+        pintarImagen(nube, pos_x[i], pos_y[i]);
+        const Imagen esperado = copiaPantalla();
+        int cuenta = 0, iguales = 0;
+        SDL_LockSurface(nube);
+        for (int j = 0; j < nube->h; j++) {
+            for (int k = 0; k < nube->w; k++) {
+                const int x = pos_x[i] + k, y = pos_y[i] + j;
+                bool otra = false;  // under another cloud's box
+                for (int o = 0; o < 5; o++) {
+                    otra |= o != i && x >= pos_x[o] && x < pos_x[o] + nube->w && y >= pos_y[o] && y < pos_y[o] + nube->h;
+                }
+                if (otra || x >= screen->w || y >= screen->h ||
+                    !pixelVisible(nube, pixel(nube, static_cast<const Uint8*>(nube->pixels), k, j))) {
+                    continue;
+                }
+                cuenta++;
+                iguales += pixel(screen, titulo.data(), x, y) == pixel(screen, esperado.data(), x, y);
+            }
+        }
+        SDL_UnlockSurface(nube);
+        ASSERT_GT(cuenta, 100) << "the cloud shows in the sky";
+        EXPECT_GT(static_cast<double>(iguales) / cuenta, 0.8) << iguales << " of " << cuenta;
     }
 }
 
