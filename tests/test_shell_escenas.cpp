@@ -362,6 +362,29 @@ TEST_F(Escenas, every_scene_that_stands_still_waits_at_least_a_floor)
     }
 }
 
+// A month on the title, which arms no deadline of the frame pacer: the
+// first frames of play still wait one frame interval at most (the old
+// deadline once read as 19.7 days ahead, deaf to input).
+TEST_F(Escenas, a_month_on_the_title_leaves_play_paced_as_ever)
+{
+    constexpr Uint32 MES = 30u * 24 * 60 * 60 * 1000;
+    llegarAJuego();  // the pacer armed by a frame of play
+    escenario = ESCENARIO_INICIO;
+    nuevaPartidaActual();
+    turno();
+    relojBuclePrueba() += MES;
+    pulsar(320, 240);
+    turno();  // to the intro
+    pulsar(320, 240);
+    turno();  // to play
+    ASSERT_EQ(escenario, ESCENARIO_JUEGO);
+    for (int i = 0; i < 6; i++) {
+        const Uint32 antes = relojBuclePrueba();
+        turno();
+        EXPECT_LE(relojBuclePrueba() - antes, Uint32(TICK_INTERVAL_INICIAL)) << "frame " << i;
+    }
+}
+
 // A summary run to its end: the frames are counted by the real loop.
 class Resumen : public JuegoPrueba {
 protected:
@@ -479,6 +502,24 @@ TEST_F(Resumen, an_ending_left_early_does_not_shorten_the_next_one)
         turno();
         ASSERT_EQ(escenario, ESCENARIO_INICIO);
     }
+}
+
+// The ending's scroll after a month standing still (the machine asleep):
+// it goes on rising at once.
+TEST_F(Resumen, the_ending_scrolls_on_after_a_month_standing_still)
+{
+    llegarAJuego();
+    ganarYContar();
+    terminarResumen();
+    p = ULTIMA_PANTALLA;
+    pulsar(320, 240);
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_THE_END);
+    for (int i = 0; i < 10; i++) turno();
+    relojBuclePrueba() += 30u * 24 * 60 * 60 * 1000;
+    const int antes = pos_letras;
+    for (int i = 0; i < 10; i++) turno();
+    EXPECT_GE(pos_letras, antes + 3) << "ten frames of 20 ms move the scroll by a step every 49 ms";
 }
 
 TEST_F(Resumen, a_click_in_the_ending_starts_a_new_game_at_the_title)
