@@ -365,9 +365,44 @@ TEST_F(Escenas, every_scene_that_stands_still_waits_at_least_a_floor)
     }
 }
 
+constexpr Uint32 UN_MES_MS = 30u * 24 * 60 * 60 * 1000;
+
+// A month on the title, which arms no deadline of the frame pacer: the
+// first frames of play still wait one frame interval at most (the old
+// deadline once read as 19.7 days ahead, deaf to input).
+TEST_F(Escenas, a_month_on_the_title_leaves_play_paced_as_ever)
+{
+    llegarAJuego();  // the pacer armed by a frame of play
+    escenario = ESCENARIO_INICIO;
+    nuevaPartidaActual();
+    turno();
+    relojBuclePrueba() += UN_MES_MS;
+    pulsar(320, 240);
+    turno();  // to the intro
+    pulsar(320, 240);
+    turno();  // to play
+    ASSERT_EQ(escenario, ESCENARIO_JUEGO);
+    for (int i = 0; i < 6; i++) {
+        const Uint32 antes = relojBuclePrueba();
+        turno();
+        EXPECT_LE(relojBuclePrueba() - antes, Uint32(TICK_INTERVAL_INICIAL)) << "frame " << i;
+    }
+}
+
 // A summary run to its end: the frames are counted by the real loop.
 class Resumen : public JuegoPrueba {
 protected:
+    // From play through the last stage's summary into the ending.
+    void llegarAlFinal()
+    {
+        llegarAJuego();
+        ganarYContar();
+        terminarResumen();
+        p = ULTIMA_PANTALLA;  // the summary of the last stage
+        pulsar(320, 240);
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_THE_END);
+    }
     void ganarYContar()
     {
         ganarPantalla();
@@ -443,13 +478,7 @@ TEST_F(Resumen, several_saved_and_none_lost_multiply_the_bonus)
 
 TEST_F(Resumen, after_the_last_stage_the_ending_hands_over_to_game_over)
 {
-    llegarAJuego();
-    ganarYContar();
-    terminarResumen();
-    p = ULTIMA_PANTALLA;  // the summary of the last stage
-    pulsar(320, 240);
-    turno();
-    EXPECT_EQ(escenario, ESCENARIO_THE_END);
+    llegarAlFinal();
     EXPECT_EQ(p, 0);
     turno();
     EXPECT_EQ(escenario_anterior, ESCENARIO_THE_END);
@@ -465,13 +494,7 @@ TEST_F(Resumen, after_the_last_stage_the_ending_hands_over_to_game_over)
 TEST_F(Resumen, an_ending_left_early_does_not_shorten_the_next_one)
 {
     for (int vez = 0; vez < 2; vez++) {
-        llegarAJuego();
-        ganarYContar();
-        terminarResumen();
-        p = ULTIMA_PANTALLA;
-        pulsar(320, 240);
-        turno();
-        ASSERT_EQ(escenario, ESCENARIO_THE_END);
+        llegarAlFinal();
         turno();
         EXPECT_LE(pos_letras, 1) << "ending " << vez + 1 << " starts from its beginning";
         for (int i = 0; i < 60; i++) {
@@ -482,6 +505,18 @@ TEST_F(Resumen, an_ending_left_early_does_not_shorten_the_next_one)
         turno();
         ASSERT_EQ(escenario, ESCENARIO_INICIO);
     }
+}
+
+// The ending's scroll after a month standing still (the machine asleep):
+// it goes on rising at once.
+TEST_F(Resumen, the_ending_scrolls_on_after_a_month_standing_still)
+{
+    llegarAlFinal();
+    for (int i = 0; i < 10; i++) turno();
+    relojBuclePrueba() += UN_MES_MS;
+    const int antes = pos_letras;
+    for (int i = 0; i < 10; i++) turno();
+    EXPECT_GE(pos_letras, antes + 3) << "ten frames of 20 ms move the scroll by a step every 49 ms";
 }
 
 TEST_F(Resumen, a_click_in_the_ending_starts_a_new_game_at_the_title)
