@@ -251,7 +251,12 @@ var moflosCarga = (function () {
     }
     modulo.setStatus = estado;
     modulo.preloadPlugins = [pluginImagenes].concat(modulo.preloadPlugins || []);
-    modulo.preRun = [function () { esperarFuente(modulo); }].concat(modulo.preRun || []);
+    modulo.preRun = [function () {
+      esperarFuente(modulo);
+      enRodajas(function () {
+        if (modulo.abrirAudio) modulo.abrirAudio();
+      });
+    }].concat(modulo.preRun || []);
     modulo.onAbort = function (que) {
       if (!terminado) {
         var texto = String(que || "");

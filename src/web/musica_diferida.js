@@ -7,6 +7,9 @@
 // game never waits for it. A tune that cannot be fetched stays silent.
 mergeInto(LibraryManager.library, {
   $musicaDiferida__deps: ['$SDL'],
+  // The page opens the audio context while it loads (carga.js): a costly
+  // step that would otherwise lengthen the game's one start-up task.
+  $musicaDiferida__postset: 'Module["abrirAudio"] = function() { SDL.openAudioContext(); };',
   $musicaDiferida: {
     cola: [],
     bajando: false,
