@@ -2,7 +2,8 @@
 # rules and their sounds, the inventory and the stage compiler. None needs
 # SDL video.
 foreach(prueba test_celdas test_carga test_movimiento test_inventario test_compilador_etapas
-               test_sonido_reglas)
+               test_sonido_reglas
+               test_reinicios test_animacion)
   add_executable(${prueba} ${prueba}.cpp)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   gtest_discover_tests(${prueba}
@@ -20,18 +21,3 @@ target_compile_definitions(test_compilador_etapas PRIVATE
   MOFLOS_COMPILAR_ETAPAS="${CMAKE_SOURCE_DIR}/tools/compilar_etapas.py"
   MOFLOS_FIXTURES_ETAPAS="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/etapas"
   MOFLOS_PRUEBA_SALIDA="${CMAKE_CURRENT_BINARY_DIR}")
-# Starting over: the inventory's resets and every cell of a stage load.
-add_executable(test_reinicios test_reinicios.cpp)
-target_link_libraries(test_reinicios PRIVATE moflos_core GTest::gtest_main)
-gtest_discover_tests(test_reinicios
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DISCOVERY_MODE PRE_TEST
-  PROPERTIES LABELS sanitizable
-             ${MOFLOS_ENTORNO_SIN_PANTALLA})
-add_executable(test_animacion test_animacion.cpp)
-target_link_libraries(test_animacion PRIVATE moflos_core GTest::gtest_main)
-gtest_discover_tests(test_animacion
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DISCOVERY_MODE PRE_TEST
-  PROPERTIES LABELS sanitizable
-             ${MOFLOS_ENTORNO_SIN_PANTALLA})

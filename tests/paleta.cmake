@@ -3,7 +3,9 @@
 add_executable(test_paleta test_paleta.cpp)
 add_executable(test_paleta_archivos test_paleta_archivos.cpp)
 add_executable(test_paleta_mar test_paleta_mar.cpp)
-foreach(prueba test_paleta test_paleta_archivos test_paleta_mar)
+add_executable(test_paleta_arranque test_paleta_arranque.cpp)
+add_executable(test_paleta_saltos test_paleta_saltos.cpp)
+foreach(prueba test_paleta test_paleta_archivos test_paleta_mar test_paleta_arranque test_paleta_saltos)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   add_dependencies(${prueba} recursos)
   gtest_discover_tests(${prueba}
@@ -31,16 +33,8 @@ gtest_discover_tests(test_paleta_contraste
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
-# The catalogue's start-up checks at their edges; the conversion of a
-# picture to the screen's format fails on request.
-add_executable(test_paleta_arranque test_paleta_arranque.cpp)
-target_link_libraries(test_paleta_arranque PRIVATE moflos_core GTest::gtest_main)
+# A picture's conversion to the screen's format fails on request.
 target_link_options(test_paleta_arranque PRIVATE -Wl,--wrap=SDL_DisplayFormat,--wrap=SDL_DisplayFormatAlpha)
-add_dependencies(test_paleta_arranque recursos)
-gtest_discover_tests(test_paleta_arranque
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  PROPERTIES LABELS sanitizable
-             ${MOFLOS_ENTORNO_SIN_PANTALLA})
 
 # The block pointer as the renderer draws it on the floor, over the animated
 # surfaces: the real start-up and renderer, the same colour measure.
@@ -63,14 +57,6 @@ target_link_libraries(test_iconos PRIVATE moflos_core GTest::gtest_main)
 target_compile_definitions(test_iconos PRIVATE MOFLOS_ICONOS_DIR="${moflos_iconos_dir}")
 add_dependencies(test_iconos recursos)
 gtest_discover_tests(test_iconos
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  PROPERTIES LABELS sanitizable
-             ${MOFLOS_ENTORNO_SIN_PANTALLA})
-
-add_executable(test_paleta_saltos test_paleta_saltos.cpp)
-target_link_libraries(test_paleta_saltos PRIVATE moflos_core GTest::gtest_main)
-add_dependencies(test_paleta_saltos recursos)
-gtest_discover_tests(test_paleta_saltos
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})

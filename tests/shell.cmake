@@ -2,7 +2,8 @@
 # through real SDL events, and pixel checks on frames drawn with the real
 # pictures.
 foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shell_cuenta_atras
-               test_shell_ventana)
+               test_shell_ventana
+               test_shell_pantallazos test_shell_sonidos test_shell_arranque test_silueta test_shell_menus)
   add_executable(${prueba} ${prueba}.cpp)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   add_dependencies(${prueba} recursos)
@@ -12,26 +13,7 @@ foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shel
     PROPERTIES LABELS sanitizable
                ${MOFLOS_ENTORNO_SIN_PANTALLA})
 endforeach()
-# What reaches the display: every SDL_Flip of the game caught on its way.
-add_executable(test_shell_pantallazos test_shell_pantallazos.cpp)
-target_link_libraries(test_shell_pantallazos PRIVATE moflos_core GTest::gtest_main)
+# What reaches the display, and the window's icon: SDL_Flip and
+# SDL_WM_SetIcon caught on their way.
 target_link_options(test_shell_pantallazos PRIVATE -Wl,--wrap=SDL_Flip)
-add_dependencies(test_shell_pantallazos recursos)
-gtest_discover_tests(test_shell_pantallazos
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DISCOVERY_MODE PRE_TEST
-  PROPERTIES LABELS sanitizable
-             ${MOFLOS_ENTORNO_SIN_PANTALLA})
-# The shell's sounds, its start-up, the covering pass's stencil and the menus
-# under the mouse.
-foreach(prueba test_shell_sonidos test_shell_arranque test_silueta test_shell_menus)
-  add_executable(${prueba} ${prueba}.cpp)
-  target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
-  add_dependencies(${prueba} recursos)
-  gtest_discover_tests(${prueba}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS sanitizable
-               ${MOFLOS_ENTORNO_SIN_PANTALLA})
-endforeach()
 target_link_options(test_shell_arranque PRIVATE -Wl,--wrap=SDL_WM_SetIcon)

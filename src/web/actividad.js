@@ -3,14 +3,11 @@
 // events (type 0x200), which SDL 1.2 code never recognises: here they
 // become the SDL_ACTIVEEVENT the desktop sends when its window loses the
 // focus or is iconified, so the shell pauses play as it does there. While
-// the tab is hidden its sound is suspended. Emscripten's listener on the
-// page's `unload` goes: it would bar the browser's back-forward cache, and
-// the game keeps nothing that a last turn would save.
+// the tab is hidden its sound is suspended. (Emscripten's listener on the
+// page's `unload` is never added: carga.js keeps it out.)
 mergeInto(LibraryManager.library, {
   moflosTraducirActividad__deps: ['$SDL'],
   moflosTraducirActividad: function(tipo, desplGanancia, desplEstado, foco, visible) {
-    window.removeEventListener('unload', SDL.receiveEvent);
-
     var crearEvento = SDL.makeCEvent;
     SDL.makeCEvent = function(evento, ptr) {
       var estado = 0, ganancia = 0;
