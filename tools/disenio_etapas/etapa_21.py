@@ -5,11 +5,15 @@ from autor import Etapa, linea, rellenar
 
 e = Etapa()
 D, O, T, G = 'D', 'O', 'T', 'G'
-col = e.pila
+def col(x, y, kinds, h0=0):
+    """A column of cubes, less the feet that would stand behind the status
+    bar: every cube here can be dug, and a moflo could step down onto what
+    digging uncovers."""
+    e.pila(x, y, ''.join(' ' if y - h0 - i > 19 else k for i, k in enumerate(kinds)), h0)
 
-X0, Y0 = 0, 5
+X0, Y0 = 1, 6                            # the wall's first cube clear of the screen's edges
 N = 18                                   # cubes of the wall: the row walks five before its end
-DX, DY = 1, 3                            # everything beyond the wall, moved with its end
+DX, DY = 2, 4                            # everything beyond the wall, moved with its end
 # the wall: a ridge on level 5, right-down, on a diamond pillar every other cube
 for i in range(N):
     col(X0 + i, Y0 + i, 'D' * 6 if i % 2 == 0 else '     D')
@@ -18,8 +22,9 @@ for i in range(7):
 col(17 + DX, 20 + DY, '  DD T')          # an earth gate at the wall's end, over nothing
 for i in range(5):                       # stairs down, right-up, on columns
     col(17 + DX + i, 18 + DY - i, 'D' * (5 - i))
-col(22 + DX, 13 + DY, 'D')
-col(23 + DX, 12 + DY, 'D')
+# the road on from the stairs, straight to the earth wall, so that the goals
+# stay clear of the screen's right edge
+DX, DY = DX - 2, DY + 2
 col(24 + DX, 11 + DY, 'DTT')             # an earth wall: dig it down to the road
 col(25 + DX, 10 + DY, 'T')               # earth paving: leave it
 col(26 + DX, 9 + DY, 'O')
@@ -27,9 +32,11 @@ col(28 + DX, 7 + DY, 'D')                # beyond the gap (27, 8)
 col(29 + DX, 6 + DY, 'G')
 col(27 + DX, 6 + DY, 'G')
 # a field of diamonds below the wall, to mine while the row walks
-campo = [(x, y) for y in range(21, 9, -1) for x in range(0, 14)
+campo = [(x, y) for y in range(19, 5, -1) for x in range(1, 15)
          if (x + y) % 2 == 1 and x - y <= -6 and not e.hay(x, y, 0)]
-for x, y in campo[:29]:
+# and, for what the short feet leave over, a patch in the sea at the top
+campo += [(x, y) for y in range(2, 7) for x in range(20, 29) if (x + y) % 2 == 1 and not e.hay(x, y, 0)]
+for x, y in campo[:113 - e.cuenta()[D]]:
     e.pon(x, y, 0, D)
 print(e.vista())
 if e.comprobar({'G': 2, 'O': 1, 'D': 113, 'T': 4}, {'M': 7}):
