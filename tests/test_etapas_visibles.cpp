@@ -256,7 +256,7 @@ int EtapaVisible::altoReloj = 0;
 
 // Stages whose layout still reaches an edge of the screen; each must be
 // laid out again, with its solution, and taken off this list.
-constexpr int POR_REHACER[] = {28, 29};
+constexpr int POR_REHACER[] = {29};
 
 TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
 {

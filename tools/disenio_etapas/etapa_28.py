@@ -12,7 +12,7 @@ def tramo(x, y, dx, dy, n, k=V):
 
 # R1: right-down to (9, 10), the row on it; a bend left-down and right-down
 # again gives the player time before the first gate
-tramo(0, 1, 1, 1, 10)
+tramo(1, 2, 1, 1, 9)                      # the last moflo on the road's first cube, off the left edge
 for i in range(5):
     e.obj(1 + 2 * i, 2 + 2 * i, 0, 'M')
 tramo(8, 11, -1, 1, 3)                    # left-down to (6, 13)
@@ -26,14 +26,14 @@ tramo(20, 5, 1, -1, 2)                    # down again, to (21, 4)
 e.obj(20, 5, 0, 'r')                      # the second red clock
 e.pon(22, 5, 0, P)                        # spikes beside the gap (22, 3)
 tramo(23, 2, 1, -1, 2)                    # beyond the gap, to (24, 1)
-tramo(25, 2, 1, 1, 7)                     # R3 right-down to (31, 8)
+tramo(25, 2, 1, 1, 5)                     # R3 right-down to (29, 6), clear of the right edge
 e.obj(27, 4, 0, 'r')                      # the third red clock
 e.obj(29, 6, 0, 'A')                      # the apple
-tramo(30, 9, -1, 1, 5)                    # R4 left-down to (26, 13)
-e.pon(25, 14, 0, O); e.pon(24, 15, 0, P)  # gate 2
-tramo(25, 12, -1, -1, 4)                  # R5 left-up to (22, 9)
-e.pon(21, 8, 0, G)
-vitales = camino + [(10, 17), (11, 18), (22, 3), (22, 5), (25, 14), (24, 15), (21, 8), (8, 17), (25, 0),
+tramo(28, 7, -1, 1, 5)                    # R4 left-down to (24, 11)
+e.pon(23, 12, 0, O); e.pon(22, 13, 0, P)  # gate 2
+tramo(23, 10, -1, -1, 3)                  # R5 left-up to (21, 8)
+e.pon(20, 7, 0, G)
+vitales = camino + [(10, 17), (11, 18), (22, 3), (22, 5), (23, 12), (22, 13), (20, 7), (8, 17), (25, 0),
                     (10, 11), (5, 14), (5, 12)]
 def libre(x, y, d=2):
     return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(4)) and not any(
@@ -44,6 +44,9 @@ def piramide(cx, cy):
             x, y = cx + dx, cy + dy
             if 0 <= x < 32 and 3 <= y < 22 and libre(x, y):
                 col(x, y, 'V' * (4 - max(abs(dx), abs(dy))))
+# the field's earth, where the player finds it near the road
+for x, y in ((1, 8), (3, 8), (11, 8), (0, 9), (2, 9), (4, 9), (12, 9), (13, 10), (1, 10), (3, 10), (5, 10)):
+    e.pon(x, y, 0, T)
 piramide(4, 15)
 piramide(10, 19)
 verdes = sum(1 for k in e.b.values() if k == V)
@@ -58,8 +61,6 @@ for x, y in pinchos:
 zona = [p for p in zona if libre(*p)]
 for x, y in zona[:11]:
     e.pon(x, y, 0, O)
-for x, y in zona[11:22]:
-    e.pon(x, y, 0, T)
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 161, 'O': 13, 'P': 26, 'T': 11}, {'M': 5, 'A': 1, 'r': 3}):
     e.escribir('stages/etapa_28.txt', '''
