@@ -1,12 +1,14 @@
 // The composed playfield layer. What it shows is known from the grids: the
 // raw block cells as last composed, the background keys, the cells that
 // hold a ground shadow and the pointer standing among the blocks. Each
-// frame compares them with the world and redraws, clipped, just the cells
-// whose pictures changed, with everything that lies in them (sea, shadows,
-// blocks of every level). The sea steps every few frames and changes every
-// pixel; so the layer of the next sea frame is composed ahead, one band a
-// frame, kept up to date like the shown one, and swapped in when the grids
-// reach it.
+// frame compares them with the world where the world changed and redraws,
+// clipped, just the cells whose pictures changed, with everything that
+// lies in them (sea, shadows, blocks of every level). The sea steps every
+// eleventh frame and changes every pixel, and on stages with many lava or
+// level-0 earth blocks so do the block frames: the layers of those coming
+// steps are composed ahead, band by band, kept up to date like the shown
+// one, and shown when the grids reach them. Where every blit is a call of
+// its own (the browser) a step composes the layer whole instead.
 #include "capa.h"
 #include "main.h"
 #include "paleta.h"
