@@ -169,23 +169,40 @@ void copiaPantallaCompleta(benchmark::State& estado)
 // measured: the game's, or the whole redraw it is compared with.
 using Dibujo = void (*)(int);
 
+// The slowest frame is the slowest of the cycle's frames, each frame timed
+// by the least of its repeats (every cycle replays the same frames): the
+// cost of the frame itself, not of the moment the machine took the core
+// away from it.
 void marcoCon(benchmark::State& estado, int etapa, Dibujo dibujar)
 {
     empezarEtapa(etapa);
     int cuadro = 0;
-    double peor = 0;
+    int vueltas = 0;
+    std::vector<double> mejor(CUADROS_CICLO, 0);
+    std::vector<int> veces(CUADROS_CICLO, 0);
     for (auto _ : estado) {
         if (cuadro == CUADROS_CICLO) {
             estado.PauseTiming();
             empezarEtapa(etapa);
             cuadro = 0;
+            vueltas++;
             estado.ResumeTiming();
         }
         const Reloj::time_point t0 = Reloj::now();
         dibujar(p);
         gestionarMovimiento(p, sonido);
-        peor = std::max(peor, segundos(Reloj::now() - t0));
+        const double t = segundos(Reloj::now() - t0);
+        mejor[cuadro] = veces[cuadro]++ == 0 ? t : std::min(mejor[cuadro], t);
         cuadro++;
+    }
+    // Frames timed fewer times than the others, in a last cycle cut short,
+    // are left out where there are others.
+    const int repetidos = std::max(1, vueltas);
+    double peor = 0;
+    for (int i = 0; i < CUADROS_CICLO; i++) {
+        if (veces[i] >= repetidos) {
+            peor = std::max(peor, mejor[i]);
+        }
     }
     estado.counters["peor_ms"] = peor * 1e3;
 }

@@ -1,12 +1,14 @@
 // The composed playfield layer. What it shows is known from the grids: the
 // raw block cells as last composed, the background keys, the cells that
 // hold a ground shadow and the pointer standing among the blocks. Each
-// frame compares them with the world and redraws, clipped, just the cells
-// whose pictures changed, with everything that lies in them (sea, shadows,
-// blocks of every level). The sea steps every few frames and changes every
-// pixel; so the layer of the next sea frame is composed ahead, one band a
-// frame, kept up to date like the shown one, and swapped in when the grids
-// reach it.
+// frame compares them with the world where the world changed and redraws,
+// clipped, just the cells whose pictures changed, with everything that
+// lies in them (sea, shadows, blocks of every level). The sea steps every
+// eleventh frame and changes every pixel, and on stages with many lava or
+// level-0 earth blocks so do the block frames: the layers of those coming
+// steps are composed ahead, band by band, kept up to date like the shown
+// one, and shown when the grids reach them. Where every blit is a call of
+// its own (the browser) a step composes the layer whole instead.
 #include "capa.h"
 #include "main.h"
 #include "paleta.h"
@@ -299,13 +301,63 @@ Mundo mundoDe(const int* celdasB, const int* fondos, int pasosBloques, int pasos
     return m;
 }
 
-// Brings what a layer shows up to `mundo`, marking every cell whose
-// pictures changed.
-void compararCapa(Capa& capa, const Mundo& mundo, const Puntero& puntero)
+// What changed in the world since the last frame: its block rows and its
+// sea. A layer kept up to the world in every frame need only look there.
+int vivos[CELDAS_BLOQUE];
+int fondosVivos[CELDAS_FONDO];
+bool filaCambiada[NUMERO_NIVELES * NUMERO_FILAS];
+bool fondoCambiado = false;
+bool mundoCambiado = false;
+
+void recordarMundo(const int* celdasB, const int* fondos)
+{
+    std::memcpy(vivos, celdasB, sizeof vivos);
+    std::memcpy(fondosVivos, fondos, sizeof fondosVivos);
+    std::memset(filaCambiada, 0, sizeof filaCambiada);
+    fondoCambiado = false;
+    mundoCambiado = false;
+}
+
+void verCambios(const int* celdasB, const int* fondos)
+{
+    mundoCambiado = false;
+    for (int fila = 0; fila < NUMERO_NIVELES * NUMERO_FILAS; fila++) {
+        const size_t desde = static_cast<size_t>(fila) * NUMERO_COLUMNAS;
+        filaCambiada[fila] = std::memcmp(celdasB + desde, vivos + desde, sizeof(int) * NUMERO_COLUMNAS) != 0;
+        if (filaCambiada[fila]) {
+            std::memcpy(vivos + desde, celdasB + desde, sizeof(int) * NUMERO_COLUMNAS);
+            mundoCambiado = true;
+        }
+    }
+    fondoCambiado = std::memcmp(fondos, fondosVivos, sizeof fondosVivos) != 0;
+    if (fondoCambiado) {
+        std::memcpy(fondosVivos, fondos, sizeof fondosVivos);
+        mundoCambiado = true;
+    }
+}
+
+// Brings what a layer shows up to the world with its steps ahead, marking
+// every cell whose pictures changed; with `todo` false, only where the
+// world changed since the last frame.
+void compararCapa(Capa& capa, const int* celdasB, const int* fondos, const Puntero& puntero, bool todo)
 {
     bool ocupacion = false;
+    int adelantada[NUMERO_COLUMNAS];
     for (int fila = 0; fila < NUMERO_NIVELES * NUMERO_FILAS; fila++) {
-        const int* ahora = mundo.bloques + fila * NUMERO_COLUMNAS;
+        if (!todo && !filaCambiada[fila]) {
+            continue;
+        }
+        const int* ahora = celdasB + fila * NUMERO_COLUMNAS;
+        if (capa.pasosBloques > 0) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                int celda = ahora[c];
+                for (int k = 0; k < capa.pasosBloques && (celda & MASCARA_TIPO_BLOQUE) != 0; k++) {
+                    celda = siguienteCeldaBloque(celda);
+                }
+                adelantada[c] = celda;
+            }
+            ahora = adelantada;
+        }
         int* antes = capa.bloques + fila * NUMERO_COLUMNAS;
         if (std::memcmp(ahora, antes, sizeof(int) * NUMERO_COLUMNAS) == 0) {
             continue;
@@ -329,7 +381,7 @@ void compararCapa(Capa& capa, const Mundo& mundo, const Puntero& puntero)
     }
     if (ocupacion) {
         bool sombras[NUMERO_FILAS][NUMERO_COLUMNAS];
-        sombrasDe(mundo.bloques, sombras);
+        sombrasDe(celdasB, sombras);  // the steps change no block's kind
         SDL_Surface* sombra = paleta->getSombra(SOMBRA_SUELO);
         for (int f = 0; f < NUMERO_FILAS; f++) {
             for (int c = 0; c < NUMERO_COLUMNAS; c++) {
@@ -358,12 +410,20 @@ void compararCapa(Capa& capa, const Mundo& mundo, const Puntero& puntero)
     }
     capa.punteroNivel = puntero.nivel;
 
+    if (!todo && !fondoCambiado) {
+        return;
+    }
     for (int i = 0; i < CELDAS_FONDO; i++) {
-        if (mundo.claves[i] != capa.claves[i]) {
+        int celda = fondos[i];
+        for (int k = 0; k < capa.pasosFondo; k++) {
+            celda = siguienteCeldaFondo(celda);
+        }
+        const int clave = claveFondo(celda);
+        if (clave != capa.claves[i]) {
             const int f = i / NUMERO_COLUMNAS, c = i % NUMERO_COLUMNAS;
-            marcar(TAMANO_FONDO * c, TAMANO_FONDO * f, paleta->getFondo(mundo.claves[i]));
+            marcar(TAMANO_FONDO * c, TAMANO_FONDO * f, paleta->getFondo(clave));
             marcar(TAMANO_FONDO * c, TAMANO_FONDO * f, paleta->getFondo(capa.claves[i]));
-            capa.claves[i] = mundo.claves[i];
+            capa.claves[i] = clave;
         }
     }
 }
@@ -580,6 +640,7 @@ void componerCapa(int etapa)
     etapaCapa = etapa;
     animadasEtapa = animadas(celdasB);
     mostrada = &capas[0];
+    recordarMundo(celdasB, fondos);
     empezarCapa(*mostrada, mundoDe(celdasB, fondos, 0, 0), punteroAhora(), 0, 0);
     {
         DibujoEn en(mostrada->superficie);
@@ -601,12 +662,16 @@ SDL_Surface* actualizarCapa(int etapa)
         return mostrada->superficie;
     }
 
+    verCambios(celdasB, fondos);
+
     // The steps composed ahead, come: that layer goes on show, and the
     // others are a step nearer.
+    bool cambiada = false;
     for (Capa& capa : capas) {
-        if (&capa == mostrada || !capa.enUso || !llegada(capa, celdasB, fondos)) {
+        if (!mundoCambiado || &capa == mostrada || !capa.enUso || !llegada(capa, celdasB, fondos)) {
             continue;
         }
+        cambiada = true;
         const int pb = capa.pasosBloques, pf = capa.pasosFondo;
         for (Capa& otra : capas) {
             if (&otra == &capa || !otra.enUso) {
@@ -626,7 +691,7 @@ SDL_Surface* actualizarCapa(int etapa)
     const Puntero puntero = punteroAhora();
     {
         Capa& capa = *mostrada;
-        compararCapa(capa, mundoDe(celdasB, fondos, 0, 0), puntero);
+        compararCapa(capa, celdasB, fondos, puntero, cambiada);
         if (celdasSucias > CELDAS_MASIVAS) {
             limpiarSucias();
             componerCapa(etapa);
@@ -677,15 +742,15 @@ SDL_Surface* actualizarCapa(int etapa)
                 capa = &otra;
             }
         }
-        const Mundo mundo = mundoDe(celdasB, fondos, a.pasosBloques, a.pasosFondo);
         if (capa == nullptr) {
             capa = capaLibre();
             if (capa == nullptr) {
                 break;
             }
-            empezarCapa(*capa, mundo, puntero, a.pasosBloques, a.pasosFondo);
+            empezarCapa(*capa, mundoDe(celdasB, fondos, a.pasosBloques, a.pasosFondo), puntero, a.pasosBloques,
+                        a.pasosFondo);
         } else {
-            compararCapa(*capa, mundo, puntero);
+            compararCapa(*capa, celdasB, fondos, puntero, cambiada);
             redibujar(*capa, capa->limites[capa->bandas]);
             limpiarSucias();
         }
