@@ -3,7 +3,8 @@
 # pictures.
 foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shell_cuenta_atras
                test_shell_ventana
-               test_shell_pantallazos test_shell_sonidos test_shell_arranque test_silueta test_shell_menus)
+               test_shell_pantallazos test_shell_sonidos test_shell_arranque test_silueta test_shell_menus
+               test_shell_fin_pantalla)
   add_executable(${prueba} ${prueba}.cpp)
   target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
   add_dependencies(${prueba} recursos)

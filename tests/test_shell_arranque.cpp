@@ -91,6 +91,18 @@ TEST_F(Arranque, the_mixer_plays_at_the_sounds_own_rate_in_stereo)
     EXPECT_EQ(canales, 2);
 }
 
+// Crisp scaling unless the player chose a method of their own.
+TEST_F(Arranque, a_scaling_method_the_player_chose_stays)
+{
+    const char* variable = "SDL12COMPAT_SCALE_METHOD";
+    setenv(variable, "linear", 1);
+    elegirEscalado();
+    EXPECT_STREQ(std::getenv(variable), "linear");
+    unsetenv(variable);
+    elegirEscalado();
+    EXPECT_STREQ(std::getenv(variable), "nearest");
+}
+
 // Before the first intro sends them to the corner, the title's five clouds
 // rise from the left in a row, 30 px apart each way, jittered by 0 to 4 px.
 TEST_F(Arranque, the_first_title_spreads_its_clouds_in_a_rising_row)

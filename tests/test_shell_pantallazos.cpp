@@ -158,6 +158,12 @@ class Quieta : public Pantallazos, public ::testing::WithParamInterface<CasoQuie
 public:
     using Pantallazos::menu;
     using Pantallazos::pausa;
+    void continuar()
+    {
+        llegarAJuego();
+        perderPantalla();
+        turno();
+    }
     void titulo()
     {
         turno();
@@ -213,6 +219,8 @@ const CasoQuieta QUIETAS[] = {
      [](Pantallazos& t) { static_cast<Quieta&>(t).menu(260); }, pintarConfirmacionFin, true},
     {"exit_question_from_the_pause_menu", ESCENARIO_CONFIRMAR_SALIR,
      [](Pantallazos& t) { static_cast<Quieta&>(t).menu(300); }, pintarConfirmacionSalir, true},
+    {"continue_screen", ESCENARIO_FIN_PARTIDA, [](Pantallazos& t) { static_cast<Quieta&>(t).continuar(); },
+     pintarFinPartida, true},
     {"exit_question_over_the_title", ESCENARIO_CONFIRMAR_SALIR,
      [](Pantallazos& t) { static_cast<Quieta&>(t).titulo(); }, pintarConfirmacionSalir, false},
 };

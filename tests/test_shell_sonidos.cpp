@@ -1,5 +1,6 @@
 // What the player hears when the shell's scenes answer a click or the
-// window's quit request: which sound, on which mixer channel.
+// window's quit request: which sound, on which mixer channel; and that an
+// effect plays once.
 #include "test_shell_apoyo.h"
 
 #include "sonido.h"
@@ -65,5 +66,25 @@ const CasoSonido SONIDOS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Acciones, SonidoPorAccion, ::testing::ValuesIn(SONIDOS),
                          [](const ::testing::TestParamInfo<CasoSonido>& caso) { return caso.param.que; });
+
+// The mixer plays in real time (SDL's dummy driver keeps time too): half
+// the effect's length again after it ends, it is silent; played twice, it
+// would still sound.
+TEST_F(SonidoPorAccion, an_effect_plays_once)
+{
+    constexpr int EFECTO_META = 9;  // the longest effect, about half a second
+    Mix_Chunk* efecto = sonido->getEfecto(EFECTO_META);
+    int frecuencia = 0, canales = 0;
+    Uint16 formato = 0;
+    ASSERT_NE(Mix_QuerySpec(&frecuencia, &formato, &canales), 0);
+    const int bytes = (formato & 0xFF) / 8;
+    const Uint32 ms = static_cast<Uint32>(1000.0 * efecto->alen / (frecuencia * canales * bytes));
+    ASSERT_GT(ms, 300u);
+    reproducirEfecto(sonido, EFECTO_META, CANAL_MOFLOS);
+    EXPECT_TRUE(Mix_Playing(CANAL_MOFLOS));
+    SDL_Delay(ms * 3 / 2);
+    EXPECT_FALSE(Mix_Playing(CANAL_MOFLOS)) << ms << " ms long, still playing after " << ms * 3 / 2;
+    Mix_HaltChannel(CANAL_MOFLOS);
+}
 
 }  // namespace
