@@ -91,6 +91,19 @@ TEST_F(Arranque, the_mixer_plays_at_the_sounds_own_rate_in_stereo)
     EXPECT_EQ(canales, 2);
 }
 
+// The game clock stands a whole second in before any play, so the first
+// stage's countdown starts as every later one's does: its first poll steps
+// at once (nothing in this program plays a frame).
+TEST_F(Arranque, the_first_stage_starts_its_countdown_as_every_other)
+{
+    Inventario propio;
+    setRelojInventario(relojPartida);
+    propio.nuevaPantalla();
+    propio.startTiempo();
+    EXPECT_EQ(propio.getTiempo(), TIEMPO_INICIAL - 1);
+    setRelojInventario(leerRelojPrueba);
+}
+
 // Crisp scaling unless the player chose a method of their own.
 TEST_F(Arranque, a_scaling_method_the_player_chose_stays)
 {

@@ -51,7 +51,7 @@ double muestra(const Imagen& imagen, SDL_Surface* dibujo, int x, int y, SDL_Surf
     for (int j = 0; j < dibujo->h; j++) {
         for (int i = 0; i < dibujo->w; i++) {
             const Uint32 valor = pixel(dibujo, static_cast<const Uint8*>(dibujo->pixels), i, j);
-            if (!pixelVisible(dibujo, valor) || x + i >= screen->w || y + j >= screen->h ||
+            if (!pixelVisible(dibujo, valor) || x + i < 0 || y + j < 0 || x + i >= screen->w || y + j >= screen->h ||
                 (otro != nullptr && pixel(otro, static_cast<const Uint8*>(otro->pixels), i, j) == valor)) {
                 continue;
             }
@@ -418,9 +418,68 @@ TEST_F(Pantallazos, the_continue_screen_lines_up_its_apples)
     turno();
     turno();
     ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
-    for (int m = 1; m <= inventario->getCreditos() + 1; m++) {
-        EXPECT_GT(muestra(mostradas().back(), paleta->getObjetoInferior(3), 170 + 20 * m, 200), 0.8) << "apple " << m;
+    const int manzanas = inventario->getCreditos() + 1;
+    for (int m = 1; m <= manzanas + 1; m++) {
+        const double parecido = muestra(mostradas().back(), paleta->getObjetoInferior(3), 170 + 20 * m, 200);
+        if (m <= manzanas) {
+            EXPECT_GT(parecido, 0.8) << "apple " << m;
+        } else {
+            EXPECT_LT(parecido, 0.5) << "no apple more";
+        }
     }
+}
+
+// The pause menu writes each of its items in white; without an apple left
+// RESTART STAGE is gone.
+TEST_F(Pantallazos, the_pause_menu_writes_its_items)
+{
+    const struct {
+        const char* texto;
+        int y;
+    } items[] = {{"RESTART STAGE", 205}, {"RESTART GAME", 245}, {"EXIT", 285}};
+    for (bool conManzana : {true, false}) {
+        SCOPED_TRACE(conManzana ? "an apple left" : "no apple left");
+        SetUp();
+        if (!conManzana) {
+            inventario->decrementarCreditos();
+            inventario->decrementarCreditos();
+        }
+        pausa();
+        ASSERT_EQ(escenario, ESCENARIO_PAUSA);
+        const Imagen& imagen = mostradas().back();
+        for (const auto& item : items) {
+            SCOPED_TRACE(item.texto);
+            SDL_Surface* texto = TTF_RenderText_Solid(font, item.texto, colorTexto);
+            ASSERT_NE(texto, nullptr);
+            int tinta = 0, blancos = 0;
+            SDL_LockSurface(texto);
+            for (int j = 0; j < texto->h; j++) {
+                for (int i = 0; i < texto->w; i++) {
+                    tinta += static_cast<const Uint8*>(texto->pixels)[j * texto->pitch + i] != 0;
+                    Uint8 r, g, b;
+                    SDL_GetRGB(pixel(screen, imagen.data(), 170 + i, item.y + j), screen->format, &r, &g, &b);
+                    blancos += r == 255 && g == 255 && b == 255;
+                }
+            }
+            SDL_UnlockSurface(texto);
+            SDL_FreeSurface(texto);
+            const bool escrito = conManzana || item.y != 205;
+            if (escrito) {
+                EXPECT_GT(blancos, tinta / 2);
+            } else {
+                EXPECT_LT(blancos, tinta / 10);
+            }
+        }
+    }
+}
+
+// The ending's picture rises in place over the sea.
+TEST_F(Pantallazos, the_ending_shows_its_picture_in_place)
+{
+    escenario = ESCENARIO_THE_END;
+    turnos(30);
+    ASSERT_EQ(escenario, ESCENARIO_THE_END);
+    EXPECT_GT(muestra(mostradas().back(), paleta->getTheEnd(), 0, -pos_letras_aux), 0.8);
 }
 
 // Each of the five clouds drifts over the title: the frame shows it laid

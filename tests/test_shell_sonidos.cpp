@@ -21,6 +21,17 @@ public:
         return Mix_Playing(canal) && Mix_GetChunk(canal) == sonido->getEfecto(efecto);
     }
 
+    // The restart-game question, the sound of its choice over.
+    void pregunta()
+    {
+        llegarAJuego();
+        gestionarEscape();
+        pulsar(100, 260);
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_FIN);
+        Mix_HaltChannel(CANAL_INTERFAZ);
+    }
+
     void continuar()
     {
         llegarAJuego();
@@ -59,6 +70,11 @@ const CasoSonido SONIDOS[] = {
      CANAL_MUSICA},
     {"continue_click", [](SonidoPorAccion& t) { t.continuar(); }, [] { SonidoPorAccion::pulsar(320, 240); },
      CANAL_MUSICA},
+    // Either answer of a question sounds as a menu choice does.
+    {"no_to_a_question", [](SonidoPorAccion& t) { t.pregunta(); }, [] { SonidoPorAccion::pulsar(380, 320); },
+     CANAL_INTERFAZ},
+    {"yes_to_a_question", [](SonidoPorAccion& t) { t.pregunta(); }, [] { SonidoPorAccion::pulsar(240, 320); },
+     CANAL_INTERFAZ},
     // The window's quit request sounds as a menu choice does.
     {"quit_request", [](SonidoPorAccion& t) { t.turno(); }, [] { SonidoPorAccion::pedirSalida(); },
      CANAL_INTERFAZ},
