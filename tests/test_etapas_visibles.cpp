@@ -29,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <set>
@@ -254,16 +253,9 @@ Pantalla* EtapaVisible::mundo = nullptr;
 int EtapaVisible::anchoReloj = 0;
 int EtapaVisible::altoReloj = 0;
 
-// Stages whose layout still reaches an edge of the screen; each must be
-// laid out again, with its solution, and taken off this list.
-constexpr int POR_REHACER[] = {29};
-
 TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
 {
     const int etapa = GetParam();
-    if (std::find(std::begin(POR_REHACER), std::end(POR_REHACER), etapa) != std::end(POR_REHACER)) {
-        GTEST_SKIP() << "stage " << etapa << " still reaches an edge of the screen";
-    }
     mundo->loadPantalla(etapa);
     std::vector<Celda> moflos;
     std::set<Celda> objetivos;

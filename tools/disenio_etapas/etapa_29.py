@@ -6,6 +6,8 @@ from autor import Etapa, linea, seguir, rellenar
 e = Etapa()
 V, P, T, L, G = 'V', 'P', 'T', 'L', 'G'
 col = e.pila
+# the floor cells kept clear of the screen's edges and of the status bar
+IZQUIERDA, DERECHA, ARRIBA, ABAJO = 1, 29, 1, 19
 camino = []
 def tramo(x, y, dx, dy, n, k=T):
     return seguir(e, camino, x, y, dx, dy, n, k)
@@ -13,7 +15,7 @@ def tramo(x, y, dx, dy, n, k=T):
 # row A, on an earth road to the mountain: down to the right, then the long
 # way round by the lake (down to the left, right again, and up to the
 # right), so that the player has time before the row reaches the climb
-tramo(0, 1, 1, 1, 10)                     # to (9, 10), where the row turns right
+tramo(1, 2, 1, 1, 9)                      # from the last moflo's cube to (9, 10), where the row turns right
 tramo(8, 11, -1, 1, 6)                    # to (3, 16), where it turns left
 tramo(4, 17, 1, 1, 3)                     # to (6, 19), where it turns left again
 tramo(7, 18, 1, -1, 6)                    # up to (12, 13), where it turns right
@@ -31,49 +33,56 @@ col(17, 18, 'TTTTTT')                     # an earth cube on top makes it a wall
 col(15, 18, 'TTTL')                       # lava up there for a row turned away
 col(18, 19, 'TTTTTG')                     # the summit: three goals
 col(19, 18, 'TTTTTG')
-col(17, 20, 'TTTTTG')
+col(20, 17, 'TTTTTG')
 camino += [(14, 15), (15, 16), (16, 17), (17, 18), (18, 19), (15, 18)]
-# row B, from the top right
-tramo(19, 0, 1, 1, 13)                    # to (31, 12)
+# row B, from the top right, its last moflo clear of the countdown
+tramo(18, 1, 1, 1, 12)                    # to (29, 12)
 for i in range(5):
-    e.obj(20 + 2 * i, 1 + 2 * i, 0, 'M')
-tramo(30, 13, -1, 1, 3)                   # B2 left-down to (28, 15)
-col(27, 16, 'TTT')                        # an earth wall across B2
-e.pon(29, 16, 0, P)                       # spikes for a row turned away
-tramo(26, 17, -1, 1, 2)                   # to (25, 18)
-e.obj(26, 17, 0, 'r')
-tramo(24, 19, -1, 1, 2, V)                # green approach to the goals
-e.pon(22, 21, 0, G); e.pon(21, 20, 0, G); e.pon(24, 21, 0, G)
-camino += [(27, 16)]
-col(19, 20, 'VV')                         # two green steps beside the summit
-vitales = camino + esquinas + [(16, 19), (16, 21), (10, 13), (14, 17), (29, 16), (26, 17), (25, 18), (24, 19), (23, 20),
-                    (22, 21), (30, 13), (29, 14), (28, 15)]
+    e.obj(18 + 2 * i, 1 + 2 * i, 0, 'M')
+tramo(28, 13, -1, 1, 3)                   # B2 left-down to (26, 15)
+col(25, 16, 'TTT')                        # an earth wall across B2
+e.pon(27, 16, 0, P)                       # spikes for a row turned away
+tramo(24, 17, -1, 1, 2, V)                # green approach to the goals
+e.obj(24, 17, 0, 'r')
+mar = [(22, 19), (21, 18), (24, 19)]      # the goals by the sea
+for x, y in mar:
+    e.pon(x, y, 0, G)
+camino += [(25, 16)]
+# row B's road, its goals and the first leg of row A cross the sea by themselves
+sueltos = camino[:9] + camino[camino.index((18, 1)):] + mar
+col(16, 19, 'VV')                         # two green steps beside the summit
+# (20, 19) stays sea, so that no earth stands in front of the goal (21, 18)
+vitales = camino + esquinas + mar + [(10, 13), (14, 17), (27, 16), (25, 14), (20, 19)]
 def libre(x, y, d=2):
     return (x + y) % 2 == 1 and not any(e.hay(x, y, h) for h in range(6)) and not any(
         max(abs(x - a), abs(y - b)) < d for a, b in vitales)
-# the mountain: earth around the summit, lower further out
+# the mountain: earth around the summit, lower further out; the summit
+# stands on the last floor row above the status bar, so the mountain grows
+# up the screen and steeply enough to hold its earth near the summit
 tierra = 140 - sum(1 for k in e.b.values() if k == T)
-monte = sorted([(x, y) for y in range(6, 22) for x in range(13, 26) if libre(x, y, 1)],
-               key=lambda p: max(abs(p[0] - 18), abs(p[1] - 19)))
+monte = sorted([(x, y) for y in range(4, ABAJO + 1) for x in range(11, 26) if libre(x, y, 1) and
+                not any(max(abs(x - a), abs(y - b)) < 2 for a, b in sueltos)],
+               key=lambda p: (max(abs(p[0] - 18), abs(p[1] - 19)), abs(p[0] - 18) + abs(p[1] - 19)))
 for x, y in monte:
     if tierra == 0:
         break
     if x == 12 or (x, y) in ((16, 15), (16, 13)):
         continue
-    a = min(tierra, max(1, 5 - max(abs(x - 18), abs(y - 19))))
-    if y - a + 1 < 0:
+    a = min(tierra, 5, max(1, 7 - max(abs(x - 18), abs(y - 19))))
+    if y - a + 1 < ARRIBA:
         continue
     col(x, y, 'T' * a)
     tierra -= a
 assert tierra == 0, tierra
-fuera = [(x, y) for y in range(22) for x in range(32) if libre(x, y)]
-lago = sorted(fuera, key=lambda p: abs(p[0] - 6) + abs(p[1] - 15))
+fuera = [(x, y) for y in range(ARRIBA, ABAJO + 1) for x in range(IZQUIERDA, DERECHA + 1) if libre(x, y)]
+lago = sorted(fuera, key=lambda p: abs(p[0] - 3) + abs(p[1] - 12))
 for x, y in lago[:12]:
     e.pon(x, y, 0, L)
 fuera = [p for p in fuera if libre(*p)]
 pinchos = sorted(fuera, key=lambda p: abs(p[0] - 27) + abs(p[1] - 3))
 for x, y in pinchos[:6]:
     e.pon(x, y, 0, P)
+assert all(ARRIBA <= f <= ABAJO and IZQUIERDA <= c <= DERECHA for n, f, c in e.b), 'off the playfield'
 print(e.vista())
 if e.comprobar({'G': 6, 'V': 4, 'P': 8, 'T': 140, 'L': 14}, {'M': 10, 'r': 2}):
     e.escribir('stages/etapa_29.txt', '''
