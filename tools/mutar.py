@@ -415,8 +415,9 @@ def principal():
 
 
 def resumen(informe, segundos):
-    lineas = [f"revision {informe['revision'][:10]}, seed {informe['semilla']}, "
-              f"{informe['muestra'] or 'all'} mutants per file, {segundos / 60:.1f} min"
+    muestra = (f"the survivors of {informe['repite']} run again" if informe.get("repite") else
+               f"seed {informe['semilla']}, {informe['muestra'] or 'all'} mutants per file")
+    lineas = [f"revision {informe['revision'][:10]}, {muestra}, {segundos / 60:.1f} min"
               + (" (time limit reached)" if informe.get("agotado") else ""), "",
               f"{'file':34} {'tried':>5} {'killed':>6} {'survive':>7} {'no build':>8} {'score':>6}"]
     por_archivo = {}
