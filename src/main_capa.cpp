@@ -8,7 +8,9 @@
 // level-0 earth blocks so do the block frames: the layers of those coming
 // steps are composed ahead, band by band, kept up to date like the shown
 // one, and shown when the grids reach them. Where every blit is a call of
-// its own (the browser) a step composes the layer whole instead.
+// its own (the browser) the sea is a picture of its own, laid again in one
+// fill when it steps, under a layer that holds the shadows and the blocks
+// over transparency, which a step of the sea leaves as it is.
 #include "capa.h"
 #include "main.h"
 #include "paleta.h"
@@ -73,6 +75,14 @@ constexpr int CAPAS = 3;  // the one on show and two composed ahead
 Capa capas[CAPAS];
 Capa* mostrada = nullptr;
 int etapaCapa = -1;
+
+// The sea apart from the layer, and the background keys it shows.
+bool marAparte()
+{
+    return blitPorLlamada();
+}
+SDL_Surface* marCapa = nullptr;
+int clavesMar[CELDAS_FONDO];
 
 // The 20-pixel cells of one layer to be redrawn.
 bool sucia[NUMERO_FILAS][NUMERO_COLUMNAS];
@@ -154,11 +164,16 @@ void pintarRegion(const Capa& capa, SDL_Rect zona)
     DibujoEn en(capa.superficie);
     SDL_SetClipRect(capa.superficie, &zona);
     int f0, f1, c0, c1;
-    rango(zona.y, zona.y + zona.h, TAMANO_FONDO, m.fondo, NUMERO_FILAS, f0, f1);
-    rango(zona.x, zona.x + zona.w, TAMANO_FONDO, m.fondo, NUMERO_COLUMNAS, c0, c1);
-    for (int f = f0; f <= f1; f++) {
-        for (int c = c0; c <= c1; c++) {
-            pintarImagen(paleta->getFondo(capa.claves[f * NUMERO_COLUMNAS + c]), TAMANO_FONDO * c, TAMANO_FONDO * f);
+    if (marAparte()) {
+        vaciarCaja(capa.superficie, zona);
+    } else {
+        rango(zona.y, zona.y + zona.h, TAMANO_FONDO, m.fondo, NUMERO_FILAS, f0, f1);
+        rango(zona.x, zona.x + zona.w, TAMANO_FONDO, m.fondo, NUMERO_COLUMNAS, c0, c1);
+        for (int f = f0; f <= f1; f++) {
+            for (int c = c0; c <= c1; c++) {
+                pintarImagen(paleta->getFondo(capa.claves[f * NUMERO_COLUMNAS + c]), TAMANO_FONDO * c,
+                             TAMANO_FONDO * f);
+            }
         }
     }
     rango(zona.y, zona.y + zona.h, TAMANO_CELDA, m.sombra, NUMERO_FILAS, f0, f1);
@@ -410,8 +425,8 @@ void compararCapa(Capa& capa, const int* celdasB, const int* fondos, const Punte
     }
     capa.punteroNivel = puntero.nivel;
 
-    if (!todo && !fondoCambiado) {
-        return;
+    if (marAparte() || (!todo && !fondoCambiado)) {
+        return;  // a sea apart changes nothing in the layer
     }
     for (int i = 0; i < CELDAS_FONDO; i++) {
         int celda = fondos[i];
@@ -539,11 +554,14 @@ int animadas(const int* celdasB)
 constexpr int ANIMADAS_MASIVAS = 24;
 int animadasEtapa = 0;
 
-SDL_Surface* crearCapa()
+// A picture of the playfield in the screen's format; with alpha for a layer
+// over a sea apart.
+SDL_Surface* crearCapa(bool conAlfa)
 {
     const SDL_PixelFormat* f = screen->format;
+    const Uint32 alfa = conAlfa ? ~(f->Rmask | f->Gmask | f->Bmask) : 0;
     SDL_Surface* capa = SDL_CreateRGBSurface(SDL_SWSURFACE, ANCHO_PANTALLA, ALTO_CAPA, f->BitsPerPixel, f->Rmask,
-                                             f->Gmask, f->Bmask, 0);
+                                             f->Gmask, f->Bmask, alfa);
     if (capa != nullptr) {
         soloLienzo(capa);
     }
@@ -595,13 +613,35 @@ bool hayCapas()
     }
     for (Capa& capa : capas) {
         if (capa.superficie == nullptr) {
-            capa.superficie = crearCapa();
+            capa.superficie = crearCapa(marAparte());
             if (capa.superficie == nullptr) {
                 return false;
             }
         }
     }
+    if (marAparte() && marCapa == nullptr) {
+        marCapa = crearCapa(false);
+        return marCapa != nullptr;
+    }
     return true;
+}
+
+// The sea apart brought up to the stage's background, laid whole when any
+// cell's key changed (a step of the sea changes them all).
+void actualizarMar(int etapa, const int* fondos, bool siempre)
+{
+    bool igual = !siempre;
+    for (int i = 0; i < CELDAS_FONDO && igual; i++) {
+        igual = clavesMar[i] == claveFondo(fondos[i]);
+    }
+    if (igual) {
+        return;
+    }
+    for (int i = 0; i < CELDAS_FONDO; i++) {
+        clavesMar[i] = claveFondo(fondos[i]);
+    }
+    DibujoEn en(marCapa);
+    pintarMarEtapa(etapa);
 }
 
 Capa* capaLibre()
@@ -642,7 +682,12 @@ void componerCapa(int etapa)
     mostrada = &capas[0];
     recordarMundo(celdasB, fondos);
     empezarCapa(*mostrada, mundoDe(celdasB, fondos, 0, 0), punteroAhora(), 0, 0);
-    {
+    if (marAparte()) {
+        actualizarMar(etapa, fondos, true);
+        vaciarCaja(mostrada->superficie, {0, 0, ANCHO_PANTALLA, ALTO_CAPA});
+        DibujoEn en(mostrada->superficie);
+        pintarBloquesCapa(etapa);
+    } else {
         DibujoEn en(mostrada->superficie);
         pintarCapaEntera(etapa);
     }
@@ -663,6 +708,9 @@ SDL_Surface* actualizarCapa(int etapa)
     }
 
     verCambios(celdasB, fondos);
+    if (marAparte() && fondoCambiado) {
+        actualizarMar(etapa, fondos, false);
+    }
 
     // The steps composed ahead, come: that layer goes on show, and the
     // others are a step nearer.
@@ -767,4 +815,9 @@ SDL_Surface* actualizarCapa(int etapa)
 SDL_Surface* capaActual()
 {
     return mostrada != nullptr ? mostrada->superficie : nullptr;
+}
+
+SDL_Surface* marBajoCapa()
+{
+    return marAparte() && mostrada != nullptr ? marCapa : nullptr;
 }
