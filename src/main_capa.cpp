@@ -10,7 +10,9 @@
 // one, and shown when the grids reach them. Where every blit is a call of
 // its own (the browser) the sea is a picture of its own, laid again in one
 // fill when it steps, under a layer that holds the shadows and the blocks
-// over transparency, which a step of the sea leaves as it is.
+// over transparency; one such layer is kept for each phase of the block
+// frames, each brought up to the world when it comes on show, so that
+// neither step redraws a block.
 #include "capa.h"
 #include "main.h"
 #include "paleta.h"
@@ -71,7 +73,10 @@ struct Capa {
     int pasosBloques = 0, pasosFondo = 0;
     bool enUso = false;
 };
-constexpr int CAPAS = 3;  // the one on show and two composed ahead
+// The one on show and two composed ahead; with the sea apart, one for each
+// phase of the block frames instead, all composed with the stage.
+constexpr int CAPAS_ADELANTE = 3;
+constexpr int CAPAS = std::max(CAPAS_ADELANTE, FRAMES_BLOQUE);
 Capa capas[CAPAS];
 Capa* mostrada = nullptr;
 int etapaCapa = -1;
@@ -524,7 +529,7 @@ void componerBanda(Capa& capa)
 // world now: the steps it was composed for have come.
 bool llegada(const Capa& capa, const int* celdasB, const int* fondos)
 {
-    for (int i = 0; i < CELDAS_FONDO; i++) {
+    for (int i = 0; i < CELDAS_FONDO && !marAparte(); i++) {
         if (claveFondo(fondos[i]) != capa.claves[i]) {
             return false;
         }
@@ -611,7 +616,8 @@ bool hayCapas()
     if (screen == nullptr || paleta == nullptr) {
         return false;  // a headless run of the world draws nothing
     }
-    for (Capa& capa : capas) {
+    for (int i = 0; i < (marAparte() ? FRAMES_BLOQUE : CAPAS_ADELANTE); i++) {
+        Capa& capa = capas[i];
         if (capa.superficie == nullptr) {
             capa.superficie = crearCapa(marAparte());
             if (capa.superficie == nullptr) {
@@ -647,7 +653,7 @@ void actualizarMar(int etapa, const int* fondos, bool siempre)
 Capa* capaLibre()
 {
     for (Capa& capa : capas) {
-        if (!capa.enUso) {
+        if (!capa.enUso && capa.superficie != nullptr) {
             return &capa;
         }
     }
@@ -685,8 +691,19 @@ void componerCapa(int etapa)
     if (marAparte()) {
         actualizarMar(etapa, fondos, true);
         vaciarCaja(mostrada->superficie, {0, 0, ANCHO_PANTALLA, ALTO_CAPA});
-        DibujoEn en(mostrada->superficie);
-        pintarBloquesCapa(etapa);
+        {
+            DibujoEn en(mostrada->superficie);
+            pintarBloquesCapa(etapa);
+        }
+        // The block frames' coming phases, each shown when the grids reach
+        // it: a step of the blocks then redraws nothing.
+        for (int k = 1; k < FRAMES_BLOQUE && animadasEtapa > 0; k++) {
+            Capa& fase = capas[k];
+            empezarCapa(fase, mundoDe(celdasB, fondos, k, 0), punteroAhora(), k, 0);
+            pintarRegion(fase, {0, 0, ANCHO_PANTALLA, ALTO_CAPA});
+            fase.bandas = BANDAS;
+            fase.limites[BANDAS] = ALTO_CAPA;
+        }
     } else {
         DibujoEn en(mostrada->superficie);
         pintarCapaEntera(etapa);
@@ -725,6 +742,12 @@ SDL_Surface* actualizarCapa(int etapa)
             if (&otra == &capa || !otra.enUso) {
                 continue;
             }
+            if (marAparte()) {
+                // A phase of the block frames comes round again; the others
+                // are brought up to the world when they come on show.
+                otra.pasosBloques = (otra.pasosBloques - pb + FRAMES_BLOQUE) % FRAMES_BLOQUE;
+                continue;
+            }
             otra.pasosBloques -= pb;
             otra.pasosFondo -= pf;
             if (&otra == mostrada || otra.pasosBloques < 0 || otra.pasosFondo < 0) {
@@ -750,6 +773,10 @@ SDL_Surface* actualizarCapa(int etapa)
         while (capa.bandas < BANDAS) {
             componerBanda(capa);
         }
+    }
+
+    if (marAparte()) {
+        return mostrada->superficie;
     }
 
     // The layers composed ahead: one for each of the next steps of the sea
