@@ -5,8 +5,7 @@
 // at their times. Prints the seconds of play to the summary against the
 // desktop's, the page's main-thread time per turn, the drawing calls per
 // shown frame of play (drawImage, fillRect, clearRect, fillText,
-// putImageData) and the
-// canvas pixels read back (getImageData) during play.
+// putImageData) and the canvas pixels read back (getImageData) during play.
 //
 //   node ritmo.cjs <page dir> <stage 0 solution> <work dir> [throttling rate, 6]
 "use strict";
