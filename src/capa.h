@@ -27,6 +27,11 @@ void pintarPantallaEntera(int pantallaActual);
 void dibujarPantalla(int pantallaActual);
 // Steps 1 to 3 drawn whole into the current target.
 void pintarCapaEntera(int pantallaActual);
+// Step 1 alone, the stage's sea; and steps 2 and 3 alone, each ground
+// shadow as it is, over whatever the target holds (a layer kept
+// transparent over a sea of its own).
+void pintarMarEtapa(int pantallaActual);
+void pintarBloquesCapa(int pantallaActual);
 // The body of the block pass for one cell: block, level shade, the pointer
 // of its level.
 void pintarCeldaBloque(int pantallaActual, int nivel, int f, int c);
@@ -45,6 +50,10 @@ void componerCapa(int pantallaActual);
 void prepararSiluetas();
 // The layer as last composed, or null.
 SDL_Surface* capaActual();
+// Where the sea is kept apart (see blitPorLlamada), the picture of the sea
+// to lay under the layer, which is then transparent wherever only the sea
+// shows; null elsewhere.
+SDL_Surface* marBajoCapa();
 
 // Draws into another surface while it lives: every helper that blits to
 // `screen` blits to it instead.

@@ -8,7 +8,11 @@
 // level-0 earth blocks so do the block frames: the layers of those coming
 // steps are composed ahead, band by band, kept up to date like the shown
 // one, and shown when the grids reach them. Where every blit is a call of
-// its own (the browser) a step composes the layer whole instead.
+// its own (the browser) the sea is a picture of its own, laid again in one
+// fill when it steps, under a layer that holds the shadows and the blocks
+// over transparency; one such layer is kept for each phase of the block
+// frames, each brought up to the world when it comes on show, so that
+// neither step redraws a block.
 #include "capa.h"
 #include "main.h"
 #include "paleta.h"
@@ -69,10 +73,21 @@ struct Capa {
     int pasosBloques = 0, pasosFondo = 0;
     bool enUso = false;
 };
-constexpr int CAPAS = 3;  // the one on show and two composed ahead
+// The one on show and two composed ahead; with the sea apart, one for each
+// phase of the block frames instead, all composed with the stage.
+constexpr int CAPAS_ADELANTE = 3;
+constexpr int CAPAS = std::max(CAPAS_ADELANTE, FRAMES_BLOQUE);
 Capa capas[CAPAS];
 Capa* mostrada = nullptr;
 int etapaCapa = -1;
+
+// The sea apart from the layer, and the background keys it shows.
+bool marAparte()
+{
+    return blitPorLlamada();
+}
+SDL_Surface* marCapa = nullptr;
+int clavesMar[CELDAS_FONDO];
 
 // The 20-pixel cells of one layer to be redrawn.
 bool sucia[NUMERO_FILAS][NUMERO_COLUMNAS];
@@ -154,11 +169,16 @@ void pintarRegion(const Capa& capa, SDL_Rect zona)
     DibujoEn en(capa.superficie);
     SDL_SetClipRect(capa.superficie, &zona);
     int f0, f1, c0, c1;
-    rango(zona.y, zona.y + zona.h, TAMANO_FONDO, m.fondo, NUMERO_FILAS, f0, f1);
-    rango(zona.x, zona.x + zona.w, TAMANO_FONDO, m.fondo, NUMERO_COLUMNAS, c0, c1);
-    for (int f = f0; f <= f1; f++) {
-        for (int c = c0; c <= c1; c++) {
-            pintarImagen(paleta->getFondo(capa.claves[f * NUMERO_COLUMNAS + c]), TAMANO_FONDO * c, TAMANO_FONDO * f);
+    if (marAparte()) {
+        vaciarCaja(capa.superficie, zona);
+    } else {
+        rango(zona.y, zona.y + zona.h, TAMANO_FONDO, m.fondo, NUMERO_FILAS, f0, f1);
+        rango(zona.x, zona.x + zona.w, TAMANO_FONDO, m.fondo, NUMERO_COLUMNAS, c0, c1);
+        for (int f = f0; f <= f1; f++) {
+            for (int c = c0; c <= c1; c++) {
+                pintarImagen(paleta->getFondo(capa.claves[f * NUMERO_COLUMNAS + c]), TAMANO_FONDO * c,
+                             TAMANO_FONDO * f);
+            }
         }
     }
     rango(zona.y, zona.y + zona.h, TAMANO_CELDA, m.sombra, NUMERO_FILAS, f0, f1);
@@ -410,8 +430,8 @@ void compararCapa(Capa& capa, const int* celdasB, const int* fondos, const Punte
     }
     capa.punteroNivel = puntero.nivel;
 
-    if (!todo && !fondoCambiado) {
-        return;
+    if (marAparte() || (!todo && !fondoCambiado)) {
+        return;  // a sea apart changes nothing in the layer
     }
     for (int i = 0; i < CELDAS_FONDO; i++) {
         int celda = fondos[i];
@@ -509,7 +529,7 @@ void componerBanda(Capa& capa)
 // world now: the steps it was composed for have come.
 bool llegada(const Capa& capa, const int* celdasB, const int* fondos)
 {
-    for (int i = 0; i < CELDAS_FONDO; i++) {
+    for (int i = 0; i < CELDAS_FONDO && !marAparte(); i++) {
         if (claveFondo(fondos[i]) != capa.claves[i]) {
             return false;
         }
@@ -539,11 +559,14 @@ int animadas(const int* celdasB)
 constexpr int ANIMADAS_MASIVAS = 24;
 int animadasEtapa = 0;
 
-SDL_Surface* crearCapa()
+// A picture of the playfield in the screen's format; with alpha for a layer
+// over a sea apart.
+SDL_Surface* crearCapa(bool conAlfa)
 {
     const SDL_PixelFormat* f = screen->format;
+    const Uint32 alfa = conAlfa ? ~(f->Rmask | f->Gmask | f->Bmask) : 0;
     SDL_Surface* capa = SDL_CreateRGBSurface(SDL_SWSURFACE, ANCHO_PANTALLA, ALTO_CAPA, f->BitsPerPixel, f->Rmask,
-                                             f->Gmask, f->Bmask, 0);
+                                             f->Gmask, f->Bmask, alfa);
     if (capa != nullptr) {
         soloLienzo(capa);
     }
@@ -593,21 +616,44 @@ bool hayCapas()
     if (screen == nullptr || paleta == nullptr) {
         return false;  // a headless run of the world draws nothing
     }
-    for (Capa& capa : capas) {
+    for (int i = 0; i < (marAparte() ? FRAMES_BLOQUE : CAPAS_ADELANTE); i++) {
+        Capa& capa = capas[i];
         if (capa.superficie == nullptr) {
-            capa.superficie = crearCapa();
+            capa.superficie = crearCapa(marAparte());
             if (capa.superficie == nullptr) {
                 return false;
             }
         }
     }
+    if (marAparte() && marCapa == nullptr) {
+        marCapa = crearCapa(false);
+        return marCapa != nullptr;
+    }
     return true;
+}
+
+// The sea apart brought up to the stage's background, laid whole when any
+// cell's key changed (a step of the sea changes them all).
+void actualizarMar(int etapa, const int* fondos, bool siempre)
+{
+    bool igual = !siempre;
+    for (int i = 0; i < CELDAS_FONDO && igual; i++) {
+        igual = clavesMar[i] == claveFondo(fondos[i]);
+    }
+    if (igual) {
+        return;
+    }
+    for (int i = 0; i < CELDAS_FONDO; i++) {
+        clavesMar[i] = claveFondo(fondos[i]);
+    }
+    DibujoEn en(marCapa);
+    pintarMarEtapa(etapa);
 }
 
 Capa* capaLibre()
 {
     for (Capa& capa : capas) {
-        if (!capa.enUso) {
+        if (!capa.enUso && capa.superficie != nullptr) {
             return &capa;
         }
     }
@@ -642,7 +688,23 @@ void componerCapa(int etapa)
     mostrada = &capas[0];
     recordarMundo(celdasB, fondos);
     empezarCapa(*mostrada, mundoDe(celdasB, fondos, 0, 0), punteroAhora(), 0, 0);
-    {
+    if (marAparte()) {
+        actualizarMar(etapa, fondos, true);
+        vaciarCaja(mostrada->superficie, {0, 0, ANCHO_PANTALLA, ALTO_CAPA});
+        {
+            DibujoEn en(mostrada->superficie);
+            pintarBloquesCapa(etapa);
+        }
+        // The block frames' coming phases, each shown when the grids reach
+        // it: a step of the blocks then redraws nothing.
+        for (int k = 1; k < FRAMES_BLOQUE && animadasEtapa > 0; k++) {
+            Capa& fase = capas[k];
+            empezarCapa(fase, mundoDe(celdasB, fondos, k, 0), punteroAhora(), k, 0);
+            pintarRegion(fase, {0, 0, ANCHO_PANTALLA, ALTO_CAPA});
+            fase.bandas = BANDAS;
+            fase.limites[BANDAS] = ALTO_CAPA;
+        }
+    } else {
         DibujoEn en(mostrada->superficie);
         pintarCapaEntera(etapa);
     }
@@ -663,6 +725,9 @@ SDL_Surface* actualizarCapa(int etapa)
     }
 
     verCambios(celdasB, fondos);
+    if (marAparte() && fondoCambiado) {
+        actualizarMar(etapa, fondos, false);
+    }
 
     // The steps composed ahead, come: that layer goes on show, and the
     // others are a step nearer.
@@ -675,6 +740,12 @@ SDL_Surface* actualizarCapa(int etapa)
         const int pb = capa.pasosBloques, pf = capa.pasosFondo;
         for (Capa& otra : capas) {
             if (&otra == &capa || !otra.enUso) {
+                continue;
+            }
+            if (marAparte()) {
+                // A phase of the block frames comes round again; the others
+                // are brought up to the world when they come on show.
+                otra.pasosBloques = (otra.pasosBloques - pb + FRAMES_BLOQUE) % FRAMES_BLOQUE;
                 continue;
             }
             otra.pasosBloques -= pb;
@@ -702,6 +773,10 @@ SDL_Surface* actualizarCapa(int etapa)
         while (capa.bandas < BANDAS) {
             componerBanda(capa);
         }
+    }
+
+    if (marAparte()) {
+        return mostrada->superficie;
     }
 
     // The layers composed ahead: one for each of the next steps of the sea
@@ -767,4 +842,9 @@ SDL_Surface* actualizarCapa(int etapa)
 SDL_Surface* capaActual()
 {
     return mostrada != nullptr ? mostrada->superficie : nullptr;
+}
+
+SDL_Surface* marBajoCapa()
+{
+    return marAparte() && mostrada != nullptr ? marCapa : nullptr;
 }

@@ -1,5 +1,6 @@
 // The remaining scenes: the animated title, the continue screen, game over,
 // the pause menu, the scrolling ending and the three confirmation questions.
+#include "capa.h"
 #include "main.h"
 
 #include "inventario.h"
@@ -160,6 +161,7 @@ void pintarInicio()
     if (start) {
         escenario = ESCENARIO_FASE;
         start = false;
+        componerCapa(p);  // the first stage's layers while its map shows, not in its first frame
         pintarImagen(paleta->getPrincipal(PRINCIPAL_PULSADO), 0, 0);
         pintarNubes();
         pintarMascara(FILAS_CON_BARRA);

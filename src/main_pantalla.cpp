@@ -292,14 +292,19 @@ void pintarMarDe(int pantallaActual, int frameFijo)
     }
 }
 
-void pintarFondo(int pantallaActual)
+void limpiarSombras()
 {
-    pintarMarDe(pantallaActual, -1);
     for (int f = 0; f < numero_filas; f++) {
         for (int c = 0; c < numero_columnas; c++) {
             arraySombras[f][c] = 0;
         }
     }
+}
+
+void pintarFondo(int pantallaActual)
+{
+    pintarMarDe(pantallaActual, -1);
+    limpiarSombras();
 }
 
 void reunirBloques(int pantallaActual)
@@ -435,6 +440,14 @@ void pintarDesdeCapa(int pantallaActual)
     SDL_Surface* capa = actualizarCapa(pantallaActual);
     if (capa == nullptr) {
         pintarCapaEntera(pantallaActual);
+        empezarCubiertas(nullptr);
+        return;
+    }
+    if (SDL_Surface* mar = marBajoCapa()) {
+        // The layer alone lacks the sea: what lies under an object is read
+        // from what the frame drew.
+        pintarImagen(mar, 0, 0);
+        pintarImagen(capa, 0, 0);
         empezarCubiertas(nullptr);
         return;
     }
@@ -642,6 +655,20 @@ void pintarCapaEntera(int pantallaActual)
     reunirBloques(pantallaActual);
     pintarSombras();                       // 2. ground shadows
     pintarBloques(pantallaActual);         // 3. blocks, shades, the pointer
+}
+
+void pintarMarEtapa(int pantallaActual)
+{
+    pintarMarDe(pantallaActual, -1);
+}
+
+void pintarBloquesCapa(int pantallaActual)
+{
+    limpiarSombras();
+    marUniforme = nullptr;  // no sea under them: each shadow as it is
+    reunirBloques(pantallaActual);
+    pintarSombras();
+    pintarBloques(pantallaActual);
 }
 
 namespace {

@@ -16,7 +16,6 @@ constexpr int DESPLAZAMIENTO_FRAME_BLOQUE = 8;
 constexpr int DESPLAZAMIENTO_FRAME_FONDO = 8;
 constexpr int DESPLAZAMIENTO_CUENTA_FONDO = 4;
 constexpr int MAXIMO_CAMPO = 15;           // a 4-bit field
-constexpr int FRAMES_BLOQUE = 4;           // every block cycles through 0..3
 constexpr int TURNO_REINICIO = 7;          // turno after a count has run out
 constexpr int BLOQUEO = 1;
 

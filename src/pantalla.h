@@ -101,6 +101,7 @@ constexpr int PUNTERO_MANZANA = 3;  // menu cursor
 int siguienteCeldaFondo(int celda);
 // ... and a block cell after its frame steps.
 int siguienteCeldaBloque(int celda);
+constexpr int FRAMES_BLOQUE = 4;  // every block cycles through 0..3
 
 class Pantalla {
 public:

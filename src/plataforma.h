@@ -47,9 +47,13 @@ void soloLienzo(SDL_Surface* superficie);
 // little it draws (the browser's canvas), rather than costing what it
 // draws (the desktop). Where it is, the layers of coming steps are not
 // composed ahead in bands (the bands redraw every block they cut: more
-// calls than composing the layer whole when the step comes), and the
+// calls than composing the layer whole when the step comes), the sea is
+// kept on a picture of its own under a layer that holds the shadows and
+// the blocks over transparency (a sea step then redraws no block), and the
 // overlay goes on in one blit rather than line by line.
 bool blitPorLlamada();
+// Makes the box `caja` of a surface with alpha wholly transparent.
+void vaciarCaja(SDL_Surface* superficie, const SDL_Rect& caja);
 // Where that is so, lays a picture over the whole of the current target,
 // repeated from its top left corner, in one call: the pixels of blitting it
 // at every step of its size. False, having done nothing, elsewhere.

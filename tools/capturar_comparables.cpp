@@ -1,7 +1,8 @@
 // The same scenes drawn the same way, for comparing two builds of the game
 // (the desktop's and the browser's) pixel by pixel: the title, the first
-// frame of stage 0, its pause menu and the summary of a won stage, each
-// written as a binary PPM picture.
+// frame of stage 0, its pause menu, the summary of a won stage, and stage 0
+// and a gem stage some turns into play, each written as a binary PPM
+// picture.
 //
 //   capturar_comparables <directory>
 //
@@ -27,6 +28,12 @@ constexpr int DESPLAZAMIENTO_TIPO = 16;  // in-place block kind -> stock index
 constexpr int FRAMES_RESUMEN = 200;
 // Far enough ahead that the title's clouds never move.
 constexpr int NUNCA_MS = 1 << 30;
+// Stage 0 (its level-0 earth animated) and a stage of gems over shadows,
+// played past two steps of the sea and of the block frames (every eleventh
+// turn), with a block taken out on the way.
+constexpr int ETAPA_GEMAS = 13;
+constexpr int TURNOS_PASOS = 23;
+constexpr int TURNO_QUITAR = 6;
 
 Uint32 relojCaptura = 1;
 Uint32 leerReloj() { return relojCaptura; }
@@ -55,6 +62,22 @@ bool guardarPpm(const std::string& ruta)
     }
     SDL_UnlockSurface(screen);
     return std::fclose(archivo) == 0;
+}
+
+// Takes out the first block without an object on it, from the top level
+// down.
+void quitarPrimerBloque()
+{
+    for (int n = NUMERO_NIVELES - 1; n >= 0; n--) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if (pantalla->isBloque(p, n, f, c) && pantalla->getTipoObjeto(p, n, f, c) == OBJETO_NINGUNO) {
+                    pantalla->borrarBloque(p, n, f, c);
+                    return;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -118,6 +141,22 @@ int main(int argc, char** argv)
         trabajoEscenario();
     }
     capturar("resumen");
+
+    auto jugarTurnos = [](int etapa) {
+        p = etapa;
+        cargarPantallaActual();
+        escenario = ESCENARIO_JUEGO;
+        for (int turno = 0; turno < TURNOS_PASOS; turno++) {
+            if (turno == TURNO_QUITAR) {
+                quitarPrimerBloque();
+            }
+            trabajoEscenario();
+        }
+    };
+    jugarTurnos(0);
+    capturar("pasos");
+    jugarTurnos(ETAPA_GEMAS);
+    capturar("gemas");
 
     std::FILE* listo = std::fopen((directorio + "/listo").c_str(), "w");
     bien = listo != nullptr && std::fclose(listo) == 0 && bien;

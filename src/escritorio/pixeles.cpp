@@ -109,6 +109,12 @@ bool blitPorLlamada()
     return false;
 }
 
+void vaciarCaja(SDL_Surface* superficie, const SDL_Rect& caja)
+{
+    SDL_Rect zona = caja;
+    SDL_FillRect(superficie, &zona, 0);
+}
+
 bool pintarRepetida(SDL_Surface*)
 {
     return false;  // the layer of one sea tile is laid once and copied (main_pantalla.cpp)

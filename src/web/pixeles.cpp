@@ -70,6 +70,10 @@ EM_JS(void, pintarRepetidaJs, (SDL_Surface* imagen, SDL_Surface* destino), {
     contexto.fillStyle = antes;
 });
 
+EM_JS(void, vaciarCajaLienzo, (SDL_Surface* superficie, int x, int y, int w, int h), {
+    SDL.surfaces[superficie].ctx.clearRect(x, y, w, h);
+});
+
 EM_JS(void, soloLienzoJs, (SDL_Surface* superficie), {
     Module.soloLienzo = Module.soloLienzo || {};
     Module.soloLienzo[superficie] = true;
@@ -90,6 +94,11 @@ void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y)
 void soloLienzo(SDL_Surface* superficie)
 {
     soloLienzoJs(superficie);
+}
+
+void vaciarCaja(SDL_Surface* superficie, const SDL_Rect& caja)
+{
+    vaciarCajaLienzo(superficie, caja.x, caja.y, caja.w, caja.h);
 }
 
 void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles)

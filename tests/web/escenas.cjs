@@ -1,6 +1,7 @@
 // The browser build draws what the desktop build draws: the scenes of
 // tools/capturar_comparables (title, stage 0's first frame, its pause menu, a
-// stage summary) rendered by both builds and compared pixel by pixel. A
+// stage summary, stage 0 and a gem stage some turns into play) rendered by both builds
+// and compared pixel by pixel. A
 // pixel counts as equal when no channel differs by more than TOLERANCIA:
 // the canvas blends translucent pictures in premultiplied alpha and rounds
 // a level or two away from SDL. Text is drawn by the browser's own font
@@ -27,6 +28,8 @@ const ESCENAS = [
   { nombre: "pausa", exacta: null },
   { nombre: "cubierto", exacta: CAMPO },  // moflos behind blocks drawn again over them
   { nombre: "resumen", exacta: null },
+  { nombre: "pasos", exacta: CAMPO },  // the sea and the block frames stepped, a block taken out
+  { nombre: "gemas", exacta: CAMPO },  // the same on a stage of gems
 ];
 const TOLERANCIA = 4;              // per channel, in levels of 255
 const PIXELES_TEXTO_MAXIMOS = 0.01;  // of the screen, beyond the tolerance

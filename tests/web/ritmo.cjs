@@ -4,8 +4,8 @@
 // mid-range phone, 6 for a slow one), plays stage 0 by its recorded clicks
 // at their times. Prints the seconds of play to the summary against the
 // desktop's, the page's main-thread time per turn, the drawing calls per
-// shown frame of play (drawImage, fillRect, fillText, putImageData) and the
-// canvas pixels read back (getImageData) during play.
+// shown frame of play (drawImage, fillRect, clearRect, fillText,
+// putImageData) and the canvas pixels read back (getImageData) during play.
 //
 //   node ritmo.cjs <page dir> <stage 0 solution> <work dir> [throttling rate, 6]
 "use strict";
@@ -48,7 +48,7 @@ async function main() {
         return lienzo !== null && lienzo.dataset.escena === "2";
       };
       const P = CanvasRenderingContext2D.prototype;
-      for (const nombre of ["drawImage", "fillRect", "fillText", "putImageData"]) {
+      for (const nombre of ["drawImage", "fillRect", "clearRect", "fillText", "putImageData"]) {
         const original = P[nombre];
         P[nombre] = function (...a) {
           if (enJuego()) m.dibujos++;
