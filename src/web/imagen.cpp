@@ -6,12 +6,43 @@
 // other pixel. No surface of this build has a key or a surface alpha.
 #include "plataforma.h"
 
+#include "arranque.h"
 #include "ruta_web.h"
 
 #include <SDL_image.h>
+#include <emscripten.h>
+
+namespace {
+
+// A slice of the start-up, in ms: with a phone's CPU some times slower, a
+// slice still stays below the 50 ms a browser counts as a long task.
+constexpr double RODAJA_ARRANQUE_MS = 8.0;
+
+bool cediendo = false;
+double finRodaja = 0.0;  // when the running slice is up (ms of emscripten_get_now)
+
+void cederSiToca()
+{
+    if (!cediendo) {
+        return;
+    }
+    if (emscripten_get_now() >= finRodaja) {
+        emscripten_sleep(0);
+        finRodaja = emscripten_get_now() + RODAJA_ARRANQUE_MS;
+    }
+}
+
+}  // namespace
+
+void cederAlCargar(bool ceder)
+{
+    cediendo = ceder;
+    finRodaja = emscripten_get_now() + RODAJA_ARRANQUE_MS;
+}
 
 SDL_Surface* cargarImagen(const char* ruta)
 {
+    cederSiToca();
     return IMG_Load(conExtension(ruta, ".png").c_str());
 }
 

@@ -12,6 +12,7 @@
 #include "capa.h"
 #include "main.h"
 #include "web/actividad.h"
+#include "web/arranque.h"
 
 #include <SDL_mixer.h>
 #include <emscripten.h>
@@ -113,7 +114,9 @@ void cuadro()
 int main()
 {
     setRitmoBucle(relojTurno, esperaTurno);
+    cederAlCargar(true);
     arrancarJuego();
+    cederAlCargar(false);
     traducirActividadPagina();
     prepararSiluetas();  // no canvas read back during play
     // The browser calls cuadro() on every animation frame from here on.
