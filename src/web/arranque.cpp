@@ -8,6 +8,21 @@ namespace {
 // slice still stays below the 50 ms a browser counts as a long task.
 constexpr double RODAJA_ARRANQUE_MS = 8.0;
 
+// The wait for the browser's next task: a message to the page itself,
+// which comes back at once, where a timer is held back a few ms once a few
+// have followed each other. Asyncify unwinds the program meanwhile, so this
+// is one of its imports in the program that yields (src/web/pagina.cmake).
+EM_JS(void, esperarTarea, (), {
+    Asyncify.handleSleep(function(despertar) {
+        var canal = new MessageChannel();
+        canal.port1.onmessage = function() {
+            canal.port1.close();
+            callUserCallback(despertar);
+        };
+        canal.port2.postMessage(0);
+    });
+});
+
 bool cediendo = false;
 double finRodaja = 0.0;  // when the running slice is up (ms of emscripten_get_now)
 
@@ -22,7 +37,7 @@ void cederAlCargar(bool ceder)
 void cederSiToca()
 {
     if (cediendo && emscripten_get_now() >= finRodaja) {
-        emscripten_sleep(0);
+        esperarTarea();
         finRodaja = emscripten_get_now() + RODAJA_ARRANQUE_MS;
     }
 }

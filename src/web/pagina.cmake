@@ -23,7 +23,8 @@ target_link_options(moflos PRIVATE ${MOFLOS_WEB_ENLACE})
 # direct calls down to the font's, the pictures' and the sounds' loading
 # are made resumable.
 target_sources(moflos_core PRIVATE web/arranque.cpp)
-target_link_options(moflos PRIVATE -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1)
+target_link_options(moflos PRIVATE -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1
+  "-sASYNCIFY_IMPORTS=['esperarTarea']")
 set_target_properties(moflos PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_PAGINA}
