@@ -6,7 +6,7 @@ namespace {
 
 // A slice of the start-up, in ms: on a phone's CPU some times slower a
 // slice still stays below the 50 ms a browser counts as a long task.
-constexpr double RODAJA_ARRANQUE_MS = 8.0;
+constexpr double RODAJA_ARRANQUE_MS = 4.0;
 
 // The wait for the browser's next task: a message to the page itself,
 // which comes back at once, where a timer is held back a few ms once a few

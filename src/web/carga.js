@@ -165,7 +165,7 @@ var moflosCarga = (function () {
 
   // Work handed out in slices of at most RODAJA_MS, each its own task, so
   // that the page stays responsive while a batch of pictures is decoded.
-  var RODAJA_MS = 8;
+  var RODAJA_MS = 4;
   var pendientes = [];
   var canal = new MessageChannel();
   canal.port1.onmessage = function () {
@@ -190,7 +190,7 @@ var moflosCarga = (function () {
   // (imagen_precargada.js).
   // The tallest pictures are read in bands of rows, each band a job of its
   // own, so that no one picture holds the page for long.
-  var FILAS_POR_BANDA = 256;
+  var FILAS_POR_BANDA = 128;
   var lectura = null;  // a canvas to read decoded pictures back from
   function leerPixeles(mapa, listo) {
     if (!lectura) {
