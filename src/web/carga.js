@@ -165,7 +165,7 @@ var moflosCarga = (function () {
 
   // Work handed out in slices of at most RODAJA_MS, each its own task, so
   // that the page stays responsive while a batch of pictures is decoded.
-  var RODAJA_MS = 8;
+  var RODAJA_MS = 4;
   var pendientes = [];
   var canal = new MessageChannel();
   canal.port1.onmessage = function () {
@@ -188,16 +188,32 @@ var moflosCarga = (function () {
   // Emscripten's own decoder loads and a content policy of 'self' refuses,
   // and kept as their pixels, which the game's IMG_Load takes as they are
   // (imagen_precargada.js).
+  // The tallest pictures are read in bands of rows, each band a job of its
+  // own, so that no one picture holds the page for long.
+  var FILAS_POR_BANDA = 128;
   var lectura = null;  // a canvas to read decoded pictures back from
-  function pixeles(mapa) {
+  function leerPixeles(mapa, listo) {
     if (!lectura) {
       lectura = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
     }
-    lectura.canvas.width = mapa.width;
-    lectura.canvas.height = mapa.height;
-    lectura.drawImage(mapa, 0, 0);
-    mapa.close();
-    return lectura.getImageData(0, 0, lectura.canvas.width, lectura.canvas.height);
+    var ancho = mapa.width, alto = mapa.height;
+    var imagen = new ImageData(ancho, alto);
+    var fila = 0;
+    function banda() {
+      var filas = Math.min(FILAS_POR_BANDA, alto - fila);
+      lectura.canvas.width = ancho;
+      lectura.canvas.height = filas;
+      lectura.drawImage(mapa, 0, fila, ancho, filas, 0, 0, ancho, filas);
+      imagen.data.set(lectura.getImageData(0, 0, ancho, filas).data, fila * ancho * 4);
+      fila += filas;
+      if (fila < alto) {
+        enRodajas(banda);
+      } else {
+        mapa.close();
+        listo(imagen);
+      }
+    }
+    banda();
   }
   var pluginImagenes = {
     canHandle: function (nombre) { return /\.png$/i.test(nombre); },
@@ -205,9 +221,11 @@ var moflosCarga = (function () {
       enRodajas(function () {
         createImageBitmap(new Blob([bytes], { type: "image/png" })).then(function (mapa) {
           enRodajas(function () {
-            Module.preloadedImages = Module.preloadedImages || {};
-            Module.preloadedImages[nombre] = pixeles(mapa);
-            listo(bytes);
+            leerPixeles(mapa, function (imagen) {
+              Module.preloadedImages = Module.preloadedImages || {};
+              Module.preloadedImages[nombre] = imagen;
+              listo(bytes);
+            });
           });
         }, function () {
           fallar(FRASES.archivo(nombre.split("/").pop(), "in the game's data could not be decoded"));

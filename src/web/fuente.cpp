@@ -7,6 +7,8 @@
 // be checked here.
 #include "plataforma.h"
 
+#include "web/arranque.h"
+
 #include <emscripten.h>
 
 namespace {
@@ -29,6 +31,7 @@ EM_JS(int, caraCargada, (const char* familia), {
 const char* faltaEnFuente(TTF_Font* fuente, const char* archivo, const char* letras)
 {
     (void)letras;
+    cederSiToca();
     if (fuente == nullptr || caraCargada(archivo) == 0) {
         return "the page has not loaded it";
     }

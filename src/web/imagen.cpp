@@ -6,12 +6,14 @@
 // other pixel. No surface of this build has a key or a surface alpha.
 #include "plataforma.h"
 
+#include "web/arranque.h"
 #include "ruta_web.h"
 
 #include <SDL_image.h>
 
 SDL_Surface* cargarImagen(const char* ruta)
 {
+    cederSiToca();
     return IMG_Load(conExtension(ruta, ".png").c_str());
 }
 
@@ -25,8 +27,12 @@ SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa)
     const Uint32 verde = SDL_MapRGB(cargada->format, 0, 255, 0) & color;
     const Uint32 alfaPixel = alfa < 0 ? f->Amask
                                       : (static_cast<Uint32>(alfa) << __builtin_ctz(f->Amask)) & f->Amask;
+    // The tallest pictures take long: the start-up may pause between rows
+    // (the surface stays locked meanwhile, untouched by anything else).
+    cederSiToca();
     SDL_LockSurface(cargada);
     for (int y = 0; y < cargada->h; ++y) {
+        cederSiToca();
         Uint32* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(cargada->pixels) + y * cargada->pitch);
         for (int x = 0; x < cargada->w; ++x) {
             const bool transparente = clave && (fila[x] & color) == verde;

@@ -12,6 +12,7 @@
 #include "capa.h"
 #include "main.h"
 #include "web/actividad.h"
+#include "web/arranque.h"
 
 #include <SDL_mixer.h>
 #include <emscripten.h>
@@ -113,9 +114,14 @@ void cuadro()
 int main()
 {
     setRitmoBucle(relojTurno, esperaTurno);
+    // The start-up in slices (web/arranque.h), the first after the
+    // runtime's own start.
+    cederAlCargar(true);
     arrancarJuego();
     traducirActividadPagina();
+    cederSiToca();
     prepararSiluetas();  // no canvas read back during play
+    cederAlCargar(false);
     // The browser calls cuadro() on every animation frame from here on.
     emscripten_set_main_loop(cuadro, 0, 1);
     return 0;

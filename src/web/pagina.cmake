@@ -19,6 +19,12 @@ add_dependencies(recursos_web recursos)
 add_executable(moflos web/moflos_web.cpp)
 target_link_libraries(moflos PRIVATE moflos_core)
 target_link_options(moflos PRIVATE ${MOFLOS_WEB_ENLACE})
+# Its start-up yields to the page in slices (web/arranque.h); only the
+# direct calls down to the font's, the pictures' and the sounds' loading
+# are made resumable.
+target_sources(moflos_core PRIVATE web/arranque.cpp)
+target_link_options(moflos PRIVATE -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1
+  "-sASYNCIFY_IMPORTS=['esperarTarea']")
 set_target_properties(moflos PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_PAGINA}

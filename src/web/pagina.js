@@ -15,7 +15,6 @@ HTMLCanvasElement.prototype.getContext = function (tipo, opciones) {
   }
   return contextoOriginal.call(this, tipo, opciones);
 };
-var estado = document.getElementById("estado");
 
 // The right button takes blocks out: no context menu over the game.
 lienzo.addEventListener("contextmenu", function (e) { e.preventDefault(); });
@@ -34,7 +33,6 @@ var Module = {
   // page as it loads.
   noAudioDecoding: true,
   onRuntimeInitialized: function () {
-    estado.textContent = "";
     lienzo.focus();
   },
   print: function (texto) { console.log(texto); },

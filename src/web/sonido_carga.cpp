@@ -9,6 +9,7 @@
 
 #include "fallo.h"
 #include "ruta_web.h"
+#include "web/arranque.h"
 
 #include <SDL_mixer.h>
 
@@ -26,6 +27,7 @@ constexpr const char* CARPETA_TEMAS = "/sonido/musica/";
 
 Mix_Chunk* cargarSonido(const char* ruta)
 {
+    cederSiToca();
     const std::string ogg = conExtension(ruta, ".ogg");
     if (ogg.find(CARPETA_TEMAS) != std::string::npos) {
         // Emscripten's mixer chunks are numbers in its table of sounds.

@@ -4,7 +4,8 @@
 // dimension (a whole scale of the screen's pixels where one comes that close) from the first animation frame that shows it and still once the game has
 // set its video mode, wholly on the screen, with every control visible and
 // beside or under it, never over it, and the page exactly the screen wide
-// (no zoom-out). Touch screens show the touch controls, upright phones the
+// (no zoom-out), and nothing on the page shifts while it loads and starts.
+// Touch screens show the touch controls, upright phones the
 // line that suggests turning them. Turning a phone refits the canvas; full
 // screen gives the canvas the screen, keeping only the touch controls and
 // the way out; the Full screen control is offered only where full screen
@@ -64,6 +65,7 @@ function medir(pagina_) {
       controles: visibles,
       ancho: window.innerWidth,
       alto: window.innerHeight,
+      desplazado: window.desplazado,
       anchoPagina: document.documentElement.scrollWidth,
       altoPagina: document.documentElement.scrollHeight,
       zoom: window.visualViewport.scale,
@@ -104,6 +106,16 @@ probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
     vigilar(pagina_, fallos);
     await pagina_.setViewport(pantalla);
     await pagina_.evaluateOnNewDocument(() => {
+      // The layout shifts no input caused, as the browser scores them, and
+      // the elements they moved.
+      window.desplazado = { total: 0, que: [] };
+      new PerformanceObserver((lista) => {
+        for (const e of lista.getEntries()) {
+          if (e.hadRecentInput) continue;
+          window.desplazado.total += e.value;
+          for (const f of e.sources) window.desplazado.que.push(f.node ? f.node.id || f.node.nodeName : "?");
+        }
+      }).observe({ type: "layout-shift", buffered: true });
       const mirar = () => {
         const lienzo = document.getElementById("juego");
         if (!lienzo || getComputedStyle(lienzo).visibility !== "visible") {
@@ -124,6 +136,9 @@ probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
     console.log(`${nombre}: canvas ${m.lienzo.w.toFixed(1)}x${m.lienzo.h.toFixed(1)} at (${m.lienzo.x.toFixed(0)}, ${m.lienzo.y.toFixed(0)}), ` +
       `${(100 * m.lienzo.w / 640 / Math.min(width / 640, height / 480)).toFixed(1)} % of the largest; controls: ${textos.join(", ")}`);
     const propios = juzgar(m, width, height);
+    if (m.desplazado.total > 0) {
+      propios.push(`the page shifted as it loaded (layout shift ${m.desplazado.total.toFixed(3)}: ${m.desplazado.que.join(", ")})`);
+    }
     if (!m.primero || Math.abs(m.primero.w - m.lienzo.w) > 0.5) {
       propios.push(`the first frame's canvas was ${JSON.stringify(m.primero)} wide, not the fitted ${m.lienzo.w}`);
     }

@@ -5,8 +5,10 @@
 //   title's tune after navigation, the median of VECES loads;
 // - Lighthouse's default run (mobile: a 4x slower CPU and a slow link,
 //   simulated) against the page served on the loopback, with Debian's
-//   Chromium: the four scores, the main timings and every audit that lost
-//   points. Its reports go into the work directory.
+//   Chromium, VECES_FARO times, as its score moves from run to run: each
+//   run's four scores and main timings, then the run of median performance
+//   with every audit that lost points. Its reports go into the work
+//   directory.
 //
 //   node medir_carga.cjs <page dir> <work dir>
 "use strict";
@@ -18,6 +20,7 @@ const { servir, abrirNavegador, cerrar, marcarPrimerTitulo } = require("./navega
 
 const ENLACE_LENTO = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const VECES = 3;
+const VECES_FARO = 3;
 const MS_ESPERA = 60000;
 const CATEGORIAS = ["performance", "accessibility", "best-practices", "seo"];
 const TIEMPOS = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
@@ -63,13 +66,22 @@ async function faro(navegador, url) {
   // An ES module, found where NODE_PATH has it (import() does not look there).
   const { default: lighthouse } = await import(url_.pathToFileURL(require.resolve("lighthouse")).href);
   const puerto = Number(new URL(navegador.wsEndpoint()).port);
-  const resultado = await lighthouse(url, { port: puerto, output: ["json", "html"], logLevel: "error" });
-  fs.writeFileSync(path.join(trabajo, "lighthouse.json"), resultado.report[0]);
-  fs.writeFileSync(path.join(trabajo, "lighthouse.html"), resultado.report[1]);
-  const informe = resultado.lhr;
-  const puntos = CATEGORIAS.map((c) => `${informe.categories[c].title} ${Math.round(informe.categories[c].score * 100)}`);
-  console.log(`Lighthouse ${informe.lighthouseVersion}, ${informe.configSettings.formFactor}: ${puntos.join(", ")}`);
-  console.log("  " + TIEMPOS.map((t) => `${informe.audits[t].title}: ${informe.audits[t].displayValue}`).join("; "));
+  const corridas = [];
+  for (let vez = 0; vez < VECES_FARO; vez++) {
+    const resultado = await lighthouse(url, { port: puerto, output: ["json", "html"], logLevel: "error" });
+    const informe = resultado.lhr;
+    const puntos = CATEGORIAS.map((c) => `${informe.categories[c].title} ${Math.round(informe.categories[c].score * 100)}`);
+    console.log(`Lighthouse ${informe.lighthouseVersion}, ${informe.configSettings.formFactor}, run ${vez + 1}: ${puntos.join(", ")}`);
+    console.log("  " + TIEMPOS.map((t) => `${informe.audits[t].title}: ${informe.audits[t].displayValue}`).join("; "));
+    corridas.push(resultado);
+  }
+  const rendimiento = (r) => r.lhr.categories.performance.score;
+  const mediana_ = corridas.slice().sort((a, b) => rendimiento(a) - rendimiento(b))[Math.floor(corridas.length / 2)];
+  fs.writeFileSync(path.join(trabajo, "lighthouse.json"), mediana_.report[0]);
+  fs.writeFileSync(path.join(trabajo, "lighthouse.html"), mediana_.report[1]);
+  const informe = mediana_.lhr;
+  console.log(`Lighthouse's median performance ${Math.round(rendimiento(mediana_) * 100)} ` +
+    `(${corridas.map((r) => Math.round(rendimiento(r) * 100)).join(", ")}); what that run lost points on:`);
   for (const categoria of CATEGORIAS) {
     for (const ref of informe.categories[categoria].auditRefs) {
       const auditoria = informe.audits[ref.id];
