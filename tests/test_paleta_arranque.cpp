@@ -107,6 +107,33 @@ TEST(TamanosPaleta, every_slot_admits_its_size_and_refuses_a_pixel_more)
     EXPECT_GT(cotas, 0) << "bounds were checked";
 }
 
+// The "at most" bounds as the pictures' list gives them, apart from the
+// table that holds them: a picture exactly at its bound fits, a pixel over
+// in either direction does not.
+struct Cota {
+    const char* ruta;
+    int ancho, alto;
+};
+const Cota COTAS[] = {
+    {"frame_inferior/bloques/cubo_rojo.bmp", 25, 30},
+    {"frame_inferior/bloques/cubo_tierra.bmp", 25, 30},
+    {"frames/pause.bmp", 340, 400},
+    {"frames/continue.bmp", 340, 400},
+    {"frames/gameover.bmp", 340, 400},
+};
+
+TEST(TamanosPaleta, a_bounded_picture_fits_exactly_at_its_described_bound_and_not_a_pixel_over)
+{
+    for (const Cota& c : COTAS) {
+        SCOPED_TRACE(c.ruta);
+        char motivo[64] = "";
+        EXPECT_TRUE(tamanoAdmitido(c.ruta, c.ancho, c.alto, motivo, sizeof motivo));
+        EXPECT_TRUE(tamanoAdmitido(c.ruta, 1, 1, motivo, sizeof motivo));
+        EXPECT_FALSE(tamanoAdmitido(c.ruta, c.ancho + 1, c.alto, motivo, sizeof motivo));
+        EXPECT_FALSE(tamanoAdmitido(c.ruta, c.ancho, c.alto + 1, motivo, sizeof motivo));
+    }
+}
+
 class PrepararPaleta : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite()
