@@ -33,8 +33,8 @@ gtest_discover_tests(test_paleta_contraste
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
-# A picture's conversion to the screen's format fails on request.
-target_link_options(test_paleta_arranque PRIVATE -Wl,--wrap=SDL_DisplayFormat,--wrap=SDL_DisplayFormatAlpha)
+# A picture's conversion to the screen's format fails on request; its freeing is watched.
+target_link_options(test_paleta_arranque PRIVATE -Wl,--wrap=SDL_DisplayFormat,--wrap=SDL_DisplayFormatAlpha,--wrap=SDL_FreeSurface)
 
 # The block pointer as the renderer draws it on the floor, over the animated
 # surfaces: the real start-up and renderer, the same colour measure.

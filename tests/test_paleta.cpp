@@ -303,6 +303,20 @@ TEST_F(Catalogo, every_kind_of_slot_has_its_key_and_alpha)
     }
 }
 
+// The soul of a lost moflo fades through eleven images at the described
+// alphas, the same in every direction.
+TEST_F(Catalogo, the_rising_soul_fades_through_its_described_alphas)
+{
+    const int alfas[11] = {255, 250, 240, 230, 210, 200, 200, 160, 150, 140, 130};
+    for (int direccion : {DERARR, DERABJ, IZQABJ, IZQARR}) {
+        for (int frame = 0; frame < 11; ++frame) {
+            SDL_Surface* s = paleta->getObjeto(moflo(direccion, ACCION_MURIENDO, frame));
+            ASSERT_NE(s, nullptr) << direccion << " frame " << frame;
+            EXPECT_EQ(alfa(s), alfas[frame]) << "direction " << direccion << " frame " << frame;
+        }
+    }
+}
+
 // A copy of the picture tree in which one file is spoiled; the catalogue
 // built there must stop with one line that names that file.
 struct CasoFalta {

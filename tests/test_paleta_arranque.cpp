@@ -1,8 +1,9 @@
 // The catalogue's start-up checks at their edges: every picture's size
 // bound admits exactly its own size (and less, where it is a bound) and
-// refuses a pixel more; and a picture that cannot be converted to the
-// screen's format stops start-up with one line naming it. The conversion
-// fails on request: SDL_DisplayFormat and SDL_DisplayFormatAlpha are caught
+// refuses a pixel more; a picture that cannot be converted to the screen's
+// format stops start-up with one line naming it; and a catalogue torn down
+// frees every picture it converted. The conversion fails on request:
+// SDL_DisplayFormat, SDL_DisplayFormatAlpha and SDL_FreeSurface are caught
 // on their way through the linker's --wrap.
 #include "paleta.h"
 #include "paleta_tamanos.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -22,6 +24,7 @@ namespace {
 
 int conversiones = 0;       // conversions asked for so far
 int fallarConversion = 0;   // the one that fails (counted from 1), 0: none
+std::set<SDL_Surface*> vivas;  // converted and not yet freed
 
 bool convertir()
 {
@@ -38,14 +41,34 @@ bool convertir()
 extern "C" SDL_Surface* __real_SDL_DisplayFormat(SDL_Surface* superficie);
 extern "C" SDL_Surface* __real_SDL_DisplayFormatAlpha(SDL_Surface* superficie);
 
+extern "C" void __real_SDL_FreeSurface(SDL_Surface* superficie);
+
+namespace {
+
+SDL_Surface* viva(SDL_Surface* superficie)
+{
+    if (superficie != nullptr) {
+        vivas.insert(superficie);
+    }
+    return superficie;
+}
+
+}  // namespace
+
 extern "C" SDL_Surface* __wrap_SDL_DisplayFormat(SDL_Surface* superficie)
 {
-    return convertir() ? __real_SDL_DisplayFormat(superficie) : nullptr;
+    return convertir() ? viva(__real_SDL_DisplayFormat(superficie)) : nullptr;
 }
 
 extern "C" SDL_Surface* __wrap_SDL_DisplayFormatAlpha(SDL_Surface* superficie)
 {
-    return convertir() ? __real_SDL_DisplayFormatAlpha(superficie) : nullptr;
+    return convertir() ? viva(__real_SDL_DisplayFormatAlpha(superficie)) : nullptr;
+}
+
+extern "C" void __wrap_SDL_FreeSurface(SDL_Surface* superficie)
+{
+    vivas.erase(superficie);
+    __real_SDL_FreeSurface(superficie);
 }
 
 namespace {
@@ -105,6 +128,44 @@ TEST(TamanosPaleta, every_slot_admits_its_size_and_refuses_a_pixel_more)
     }
     EXPECT_GT(bordes, cotas) << "exact sizes were checked";
     EXPECT_GT(cotas, 0) << "bounds were checked";
+}
+
+// The "at most" bounds as the pictures' list gives them, apart from the
+// table that holds them: a picture exactly at its bound fits, a pixel over
+// in either direction does not.
+struct Cota {
+    const char* ruta;
+    int ancho, alto;
+};
+const Cota COTAS[] = {
+    {"frame_inferior/bloques/cubo_rojo.bmp", 25, 30},
+    {"frame_inferior/bloques/cubo_tierra.bmp", 25, 30},
+    {"frames/pause.bmp", 340, 400},
+    {"frames/continue.bmp", 340, 400},
+    {"frames/gameover.bmp", 340, 400},
+};
+
+TEST(TamanosPaleta, a_bounded_picture_fits_exactly_at_its_described_bound_and_not_a_pixel_over)
+{
+    for (const Cota& c : COTAS) {
+        SCOPED_TRACE(c.ruta);
+        char motivo[64] = "";
+        EXPECT_TRUE(tamanoAdmitido(c.ruta, c.ancho, c.alto, motivo, sizeof motivo));
+        EXPECT_TRUE(tamanoAdmitido(c.ruta, 1, 1, motivo, sizeof motivo));
+        EXPECT_FALSE(tamanoAdmitido(c.ruta, c.ancho + 1, c.alto, motivo, sizeof motivo));
+        EXPECT_FALSE(tamanoAdmitido(c.ruta, c.ancho, c.alto + 1, motivo, sizeof motivo));
+    }
+}
+
+TEST(LiberarPaleta, a_catalogue_torn_down_frees_every_picture_it_converted)
+{
+    paleta_prueba::abrirPantalla();
+    fallarConversion = 0;
+    vivas.clear();
+    Paleta* paleta = new Paleta;
+    ASSERT_GT(vivas.size(), 100u) << "the catalogue converted its pictures";
+    delete paleta;
+    EXPECT_TRUE(vivas.empty()) << vivas.size() << " pictures left";
 }
 
 class PrepararPaleta : public ::testing::TestWithParam<int> {

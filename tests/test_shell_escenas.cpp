@@ -311,6 +311,39 @@ TEST_F(Escenas, the_frame_pacing_alternates_waiting_and_rearming)
     EXPECT_EQ(TimeLeft(), 0u);
 }
 
+// The animated scenes step on their own timer: the title's clouds jitter
+// every 100 ms, the ending rises a pixel every 49 ms; a frame a millisecond
+// before the step changes nothing, the frame at the step moves them.
+TEST_F(Escenas, the_animated_scenes_step_exactly_at_their_interval)
+{
+    const struct {
+        const char* escena;
+        int intervalo;
+        void (*pintar)();
+        void (*marcar)();     // a state the step overwrites
+        bool (*movido)();
+    } casos[] = {
+        {"title clouds", 100, pintarInicio, [] { pos_y[0] = -1; }, [] { return pos_y[0] != -1; }},
+        {"ending scroll", 49, pintarTheEnd, [] { pos_letras = 1; }, [] { return pos_letras != 1; }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escena);
+        relojBuclePrueba() += 100000;  // whatever was armed has passed
+        const Uint32 inicio = relojBuclePrueba();
+        caso.marcar();
+        caso.pintar();
+        ASSERT_TRUE(caso.movido()) << "a step once the timer has run out";
+        relojBuclePrueba() = inicio + caso.intervalo - 1;
+        caso.marcar();
+        caso.pintar();
+        EXPECT_FALSE(caso.movido()) << "a millisecond early";
+        relojBuclePrueba() = inicio + caso.intervalo;
+        caso.marcar();
+        caso.pintar();
+        EXPECT_TRUE(caso.movido()) << "on time";
+    }
+}
+
 TEST_F(Escenas, an_interval_of_zero_or_less_never_waits)
 {
     relojBuclePrueba() += TICK_INTERVAL_INICIAL;  // whatever was armed has passed

@@ -61,6 +61,39 @@ TEST_F(Menus, a_question_shows_one_cursor_at_most)
     }
 }
 
+// The answers' areas at their edges, rows and columns: YES is x 200-279,
+// NO x 350-411, both y 300-349, inclusive. The same point moves the cursor
+// onto the answer and, clicked, answers the restart-game question with it.
+TEST_F(Menus, a_question_answers_exactly_within_the_edges_of_its_answers)
+{
+    enum Respuesta { NINGUNA, SI, NO };
+    const struct {
+        int x, y;
+        Respuesta respuesta;
+    } casos[] = {
+        {200, 300, SI},      {279, 349, SI},      {200, 349, SI},      {279, 300, SI},
+        {199, 320, NINGUNA}, {280, 320, NINGUNA}, {240, 299, NINGUNA}, {240, 350, NINGUNA},
+        {350, 300, NO},      {411, 349, NO},      {350, 349, NO},      {411, 300, NO},
+        {349, 320, NINGUNA}, {412, 320, NINGUNA}, {380, 299, NINGUNA}, {380, 350, NINGUNA},
+    };
+    llegarAJuego();
+    escape();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(testing::Message() << "at (" << caso.x << ", " << caso.y << ")");
+        escenario = ESCENARIO_CONFIRMAR_FIN;
+        moverRaton(caso.x, caso.y);
+        gestionarEventos();
+        EXPECT_EQ(cursores(), caso.respuesta == SI   ? std::vector<int>{1609}
+                              : caso.respuesta == NO ? std::vector<int>{1617}
+                                                     : std::vector<int>{});
+        pulsar(caso.x, caso.y);
+        gestionarEventos();
+        EXPECT_EQ(escenario, caso.respuesta == SI   ? ESCENARIO_GAME_OVER
+                             : caso.respuesta == NO ? ESCENARIO_PAUSA
+                                                    : ESCENARIO_CONFIRMAR_FIN);
+    }
+}
+
 // A key other than Escape, in play or in the pause menu, leaves the pointer
 // and the cursor where the mouse put them.
 TEST_F(Menus, keys_never_move_the_pointer)

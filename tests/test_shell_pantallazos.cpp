@@ -473,6 +473,132 @@ TEST_F(Pantallazos, the_pause_menu_writes_its_items)
     }
 }
 
+// Where the full ink of `texto` (its opaque pixels) shows pure white in
+// `imagen`, searched a few pixels around (x, y): the place that shows most
+// of it, its share, and whether another place shows as much.
+struct Tinta {
+    int x, y;
+    double parte;
+    bool empate;
+};
+
+Tinta buscarTinta(const Imagen& imagen, TTF_Font* fuente, const std::string& texto, int x, int y)
+{
+    constexpr int RADIO = 3;
+    SDL_Surface* letras = TTF_RenderText_Blended(fuente, texto.c_str(), colorTexto);
+    if (letras == nullptr) {
+        return {x, y, 0.0, false};
+    }
+    std::vector<std::pair<int, int>> llenos;
+    SDL_LockSurface(letras);
+    for (int j = 0; j < letras->h; j++) {
+        for (int i = 0; i < letras->w; i++) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(pixel(letras, static_cast<const Uint8*>(letras->pixels), i, j), letras->format, &r, &g, &b, &a);
+            if (a == 255) {
+                llenos.emplace_back(i, j);
+            }
+        }
+    }
+    SDL_UnlockSurface(letras);
+    SDL_FreeSurface(letras);
+    Tinta mejor{x, y, -1.0, false};
+    for (int dy = -RADIO; dy <= RADIO; dy++) {
+        for (int dx = -RADIO; dx <= RADIO; dx++) {
+            int blancos = 0;
+            for (const auto& [i, j] : llenos) {
+                Uint8 r, g, b;
+                SDL_GetRGB(pixel(screen, imagen.data(), x + dx + i, y + dy + j), screen->format, &r, &g, &b);
+                blancos += r == 255 && g == 255 && b == 255;
+            }
+            const double parte = llenos.empty() ? 0.0 : static_cast<double>(blancos) / llenos.size();
+            if (parte > mejor.parte) {
+                mejor = {x + dx, y + dy, parte, false};
+            } else if (parte == mejor.parte) {
+                mejor.empate = true;
+            }
+        }
+    }
+    return mejor;
+}
+
+// Every text of the standing scenes starts its ink exactly where it belongs:
+// the score on the continue screen and on game over, the pause menu's items
+// right of their cursor, and a question's lines (centred on the panel, 20 px
+// apart from y 205) over YES and NO.
+TEST_F(Pantallazos, the_standing_scenes_write_each_text_exactly_in_its_place)
+{
+    constexpr int PUNTOS = 1234567;
+    const std::string puntuacion = "000000001234567";
+    const int anchoPanel = paleta->getPause()->w;
+    const auto centrada = [anchoPanel](const char* linea) {
+        int ancho = 0, alto = 0;
+        TTF_SizeText(font_medio, linea, &ancho, &alto);
+        return 150 + (anchoPanel - ancho) / 2;
+    };
+    struct Texto {
+        TTF_Font* fuente;
+        std::string texto;
+        int x, y;
+    };
+    const struct {
+        const char* escena;
+        std::function<void()> llegar;
+        std::vector<Texto> textos;
+    } escenas[] = {
+        {"continue",
+         [this] {
+             llegarAJuego();
+             perderPantalla();
+             turno();
+             turno();
+             ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+         },
+         {{font, puntuacion, 170, 400}}},
+        {"game over",
+         [this] {
+             menu(260);
+             pulsar(240, 320);
+             turno();
+             turno();
+             ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
+         },
+         {{font, puntuacion, 170, 200}}},
+        {"pause menu",
+         [this] {
+             pausa();
+             ASSERT_EQ(escenario, ESCENARIO_PAUSA);
+         },
+         {{font, "RESTART STAGE", 190, 205}, {font, "RESTART GAME", 190, 245}, {font, "EXIT", 190, 285}}},
+        {"restart-game question",
+         [this] {
+             menu(260);
+             ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_FIN);
+         },
+         {{font_medio, "ARE YOU SURE YOU WANT TO", centrada("ARE YOU SURE YOU WANT TO"), 205},
+          {font_medio, "RESTART THE GAME AND", centrada("RESTART THE GAME AND"), 225},
+          {font_medio, "START FROM THE BEGINNING?", centrada("START FROM THE BEGINNING?"), 245},
+          {font, "YES", 200, 325},
+          {font, "NO", 360, 325}}},
+    };
+    for (const auto& escena : escenas) {
+        SCOPED_TRACE(escena.escena);
+        SetUp();
+        inventario->incrementarPuntuacion(PUNTOS - inventario->getPuntuacion());
+        escena.llegar();
+        ASSERT_FALSE(mostradas().empty());
+        const Imagen imagen = mostradas().back();
+        for (const Texto& t : escena.textos) {
+            SCOPED_TRACE(t.texto);
+            const Tinta hallada = buscarTinta(imagen, t.fuente, t.texto, t.x, t.y);
+            EXPECT_EQ(hallada.x, t.x);
+            EXPECT_EQ(hallada.y, t.y);
+            EXPECT_GT(hallada.parte, 0.9);
+            EXPECT_FALSE(hallada.empate);
+        }
+    }
+}
+
 // The ending's picture rises in place over the sea.
 TEST_F(Pantallazos, the_ending_shows_its_picture_in_place)
 {
