@@ -150,7 +150,9 @@ async function main() {
     const aviso = await pagina_.$eval("#fin", (f) => f.textContent);
     await capturar("6_fin.png");
     const bytes = enviados();  // one load of the page
-    await pagina_.click("#otra-vez");
+    // "Play again" reloads the page: wait for the new page before asking it
+    // anything, or the question may land in the old one as it goes.
+    await Promise.all([pagina_.waitForNavigation({ waitUntil: "load" }), pagina_.click("#otra-vez")]);
     await esperarEscena(INICIO, 10000);
 
     const secuencia = escenas.map((e) => e.escena).join(" ");
