@@ -17,7 +17,7 @@
 
 const fs = require("fs");
 const path = require("path");
-const { servir, abrirNavegador, vigilar, cerrar } = require("./navegador.cjs");
+const { servir, abrirNavegador, vigilar, cerrar, puntoDelJuego } = require("./navegador.cjs");
 
 const POLITICA = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 const MS_FRASE = 5000;
@@ -97,8 +97,8 @@ async function esperarEscena(pagina, cual, ms, fallos = []) {
   throw new Error(`scene ${cual} did not appear within ${ms} ms (scene ${await escena(pagina)})`);
 }
 async function clic(pagina, x, y) {
-  const caja = await (await pagina.$("#juego")).boundingBox();
-  await pagina.mouse.click(caja.x + (x + 0.5) * caja.width / 640, caja.y + (y + 0.5) * caja.height / 480);
+  const punto = await puntoDelJuego(pagina, x, y);
+  await pagina.mouse.click(punto.x, punto.y);
 }
 
 // The sentence on show in place of the loading screen's progress bar: the
