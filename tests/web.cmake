@@ -128,3 +128,8 @@ add_custom_target(ritmo_navegador
   DEPENDS pagina conductor_navegador
   USES_TERMINAL
   VERBATIM)
+
+# The offline copy under a hostile host: a deploy landing while the
+# service worker installs, files failing once or for good, room for one
+# build.
+moflos_prueba_web(web_trabajador_pagina trabajador.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/trabajador)
