@@ -73,9 +73,20 @@ async function instalar() {
       throw error;
     }
     // Room for one build: the new one goes on in place of the old, whose
-    // page, should one still run, has what it needs loaded.
+    // page, should one still run, has what it needs loaded. A deleted cache
+    // gives its room back once nothing holds it open any more.
     await Promise.all((await otrasConstrucciones()).map((nombre) => caches.delete(nombre)));
-    await seguir();
+    for (let intento = 1; ; intento++) {
+      try {
+        await seguir();
+        return;
+      } catch (otro) {
+        if (otro.name !== "QuotaExceededError" || intento === INTENTOS) {
+          throw otro;
+        }
+        await dormir(ESPERA_MS * intento);
+      }
+    }
   }
 }
 

@@ -223,7 +223,8 @@ async function main() {
       await sesion.send("ServiceWorker.enable");
       await sesion.send("ServiceWorker.stopAllWorkers");
       const parada = Date.now() + 5000;
-      while ([...versiones.values()].some((estado) => estado !== "stopped") && Date.now() < parada) await dormir(50);
+      while ((!versiones.size || [...versiones.values()].some((estado) => estado !== "stopped")) &&
+        Date.now() < parada) await dormir(50);
       otra = true;
       const pedida = Date.now();
       await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
