@@ -5,8 +5,10 @@
 // list gives: a deploy half landed, or a server that answers with an
 // error, is asked again a few times, else the build is not kept) and
 // written only once all of them are in hand, so no cache is ever half a
-// build. It takes over once whole; the caches of older builds are then
-// removed, or before, should the browser give room for one build only.
+// build. It takes over once whole; an open page that started with an
+// older build goes on with that build's files, and older builds' caches
+// are removed once no open page needs them, or before, should the browser
+// give room for one build only.
 // Until a new build is whole the old one keeps serving. The player is told
 // nothing: a build that cannot be kept is asked for again on the next visit.
 // tools/trabajador_web.py fills in the cache's name and the file list.
@@ -90,8 +92,38 @@ async function instalar() {
   }
 }
 
+// The pages that started with an older build, by client id, with that
+// build's cache: such a page keeps fetching its files (its tunes come
+// after its start) from its own build even once a newer one has taken
+// over, and that cache stays until no such page is open. Every other page
+// is this build's.
+const paginasViejas = new Map();
+
+async function podar() {
+  const abiertas = new Set((await self.clients.matchAll({ type: "window", includeUncontrolled: true }))
+    .map((cliente) => cliente.id));
+  for (const id of paginasViejas.keys()) {
+    if (!abiertas.has(id)) paginasViejas.delete(id);
+  }
+  const usadas = new Set(paginasViejas.values());
+  await Promise.all((await otrasConstrucciones()).filter((nombre) => !usadas.has(nombre))
+    .map((nombre) => caches.delete(nombre)));
+}
+
+// The pages open now, before this build takes over, started with an older
+// one (or with none): they are noted before this worker can answer them.
+async function anotarViejas() {
+  const otras = await otrasConstrucciones();
+  const anterior = otras[otras.length - 1];
+  if (anterior) {
+    for (const cliente of await self.clients.matchAll({ type: "window", includeUncontrolled: true })) {
+      paginasViejas.set(cliente.id, anterior);
+    }
+  }
+}
+
 self.addEventListener("install", (evento) => {
-  evento.waitUntil(instalar().then(() => self.skipWaiting(), async (error) => {
+  evento.waitUntil(instalar().then(anotarViejas).then(() => self.skipWaiting(), async (error) => {
     await caches.delete(CACHE);
     console.warn(`moflos: this build is not kept for offline play yet: ${error.message}`);
     throw error;
@@ -99,18 +131,23 @@ self.addEventListener("install", (evento) => {
 });
 
 self.addEventListener("activate", (evento) => {
-  evento.waitUntil(otrasConstrucciones()
-    .then((nombres) => Promise.all(nombres.map((nombre) => caches.delete(nombre))))
-    .then(() => self.clients.claim()));
+  evento.waitUntil(podar().then(() => self.clients.claim()));
 });
 
-// The page's own files come from the cache; anything else (or a file the
-// cache lacks) from the network.
+// The page's own files come from its build's cache; anything else (or a
+// file the cache lacks) from the network. A page opened afresh is this
+// build's; while older builds are kept, each of its requests looks for
+// those no open page needs any more, which go.
 self.addEventListener("fetch", (evento) => {
   if (evento.request.method !== "GET") {
     return;
   }
   const pedido = evento.request;
-  evento.respondWith(caches.match(pedido, { cacheName: CACHE, ignoreSearch: pedido.mode === "navigate" })
+  const navegacion = pedido.mode === "navigate";
+  const nombre = (!navegacion && paginasViejas.get(evento.clientId)) || CACHE;
+  evento.respondWith(caches.match(pedido, { cacheName: nombre, ignoreSearch: navegacion })
     .then((guardada) => guardada || fetch(pedido)));
+  if (paginasViejas.size && !paginasViejas.has(evento.clientId)) {
+    evento.waitUntil(podar());
+  }
 });

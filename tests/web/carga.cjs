@@ -292,16 +292,19 @@ async function probarSinRed(navegador, errores) {
     const entradas = await Promise.all(nombres.map(async (n) => (await (await caches.open(n)).keys()).length));
     return { nombres, entradas, controlada: !!navigator.serviceWorker.controller };
   });
-  async function esperarCache(nombre, cuantos) {
+  // The cache `nombre` with `cuantos` files, the only one if `sola` (an
+  // open page of an older build keeps that build's).
+  async function esperarCache(nombre, cuantos, sola = true) {
     let estado;
     const hasta = Date.now() + 20000;
+    const hecha = () => estado.entradas[estado.nombres.indexOf(nombre)] === cuantos &&
+      (!sola || estado.nombres.length === 1);
     do {
       await dormir(100);
       estado = await caches_();
-    } while (!(estado.controlada && estado.nombres.length === 1 && estado.nombres[0] === nombre &&
-      estado.entradas[0] === cuantos) && Date.now() < hasta);
+    } while (!(estado.controlada && hecha()) && Date.now() < hasta);
     console.log(`caches: ${estado.nombres.map((n, i) => `${n} (${estado.entradas[i]} files)`).join(", ")}`);
-    return estado.nombres.length === 1 && estado.nombres[0] === nombre && estado.entradas[0] === cuantos;
+    return hecha();
   }
   try {
     await pagina.goto(servido.url, { waitUntil: "load" });
@@ -321,8 +324,8 @@ async function probarSinRed(navegador, errores) {
     const otro = nombre + "-nueva";
     nuevaConstruccion = [nombre, otro];
     await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    if (!await esperarCache(otro, archivos.length)) {
-      errores.push("a new build's service worker did not replace the old cache whole");
+    if (!await esperarCache(otro, archivos.length, false)) {
+      errores.push("a new build's service worker did not keep the new build whole");
       return;
     }
 
@@ -341,6 +344,8 @@ async function probarSinRed(navegador, errores) {
     await pagina.screenshot({ path: path.join(trabajo, "sin_red.png") });
     console.log(`with the server gone: stage 0 under way, ${sonidos} sounds started by the stage map`);
     if (sonidos < 2) errores.push("offline, the tunes did not play from the cache");
+    // The page of the old build gone, so is its cache.
+    if (!await esperarCache(otro, archivos.length)) errores.push("the old build's cache stayed once no page needed it");
   } finally {
     await pagina.close();
     servido.servidor.close();

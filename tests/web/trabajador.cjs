@@ -12,7 +12,9 @@
 //   stays whole and in charge, no half-made cache is left, and the page
 //   starts from the old build with the server gone;
 // - room for one build only (a quota of 1.5 builds): a new build replaces
-//   the old whole.
+//   the old whole;
+// - a new build served while a tab plays: the tab's later files (a tune)
+//   are still its own build's, the next reload's are wholly the new one's.
 // Every cache of the page must hold only whole builds, each file as the
 // build made it.
 //
@@ -72,7 +74,10 @@ function leerCaches(pagina, lista) {
     }
     const registro = await navigator.serviceWorker.getRegistration();
     const activo = registro && registro.active ? registro.active.scriptURL : null;
-    return { caches: estado, activo, instalando: !!(registro && (registro.installing || registro.waiting)) };
+    return {
+      caches: estado, activo, instalando: !!(registro && (registro.installing || registro.waiting)),
+      controlada: !!navigator.serviceWorker.controller,
+    };
   }, lista);
 }
 
@@ -238,6 +243,43 @@ async function main() {
       await sesion.send("Storage.overrideQuotaForOrigin", {
         origin: new URL(pagina.url()).origin, quotaSize: Math.round(TAMANO * 1.5),
       });
+    });
+
+    // A new build while a tab plays, one of its tunes changed.
+    const TEMA = "recursos/sonido/musica/fase.ogg";
+    const temaViejo = LISTA.find(({ url }) => url === TEMA).sha256;
+    const temaNuevo = Buffer.concat([fs.readFileSync(path.join(raiz, TEMA)), Buffer.from("another build")]);
+    const shaNuevo = crypto.createHash("sha256").update(temaNuevo).digest("hex");
+    let servidaNueva = false;
+    await caso(navegador, "a new build while a tab plays", (ruta) => {
+      if (!servidaNueva) return {};
+      if (ruta === "/sw.js") {
+        return { cuerpo: (bytes) => bytes.toString("utf8").replace(CACHE, NUEVA).replace(temaViejo, shaNuevo) };
+      }
+      return ruta === `/${TEMA}` ? { cuerpo: () => temaNuevo } : {};
+    }, async ({ pagina }) => {
+      const tema = () => pagina.evaluate(async (url) => {
+        const bytes = await (await fetch(url)).arrayBuffer();
+        return Array.from(new Uint8Array(await crypto.subtle.digest("SHA-256", bytes)),
+          (b) => b.toString(16).padStart(2, "0")).join("");
+      }, TEMA);
+      const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo && e.controlada);
+      if (!entera(vieja.caches[CACHE])) errores.push(`the first build was not kept: ${describir(vieja)}`);
+      servidaNueva = true;
+      const pedida = Date.now();
+      await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+      const nuevaEntera = (e) => e.caches[NUEVA] && e.caches[NUEVA].entradas === LISTA.length && !e.instalando;
+      const estado = await esperarCaches(pagina, nuevaEntera, pedida);
+      await dormir(500);  // activated
+      const enLaPestana = await tema();
+      await pagina.reload({ waitUntil: "load" });
+      await esperarEscena(pagina, INICIO, 10000, []);
+      const trasRecargar = await tema();
+      const quien = (sha) => (sha === temaViejo ? "the old build's" : sha === shaNuevo ? "the new build's" : "neither build's");
+      console.log(`a new build while a tab plays (${describir(estado)}): the tab's later tune is ${quien(enLaPestana)}, ` +
+        `after a reload ${quien(trasRecargar)}`);
+      if (enLaPestana !== temaViejo) errores.push(`the tab that started with the old build fetched ${quien(enLaPestana)} tune`);
+      if (trasRecargar !== shaNuevo) errores.push(`the reloaded tab fetched ${quien(trasRecargar)} tune`);
     });
   } finally {
     await cerrar(navegador, servidor, perfil);
