@@ -24,7 +24,7 @@
 const crypto = require("crypto");
 const fs = require("fs");
 const path = require("path");
-const { servir, abrirNavegador, vigilar, cerrar, registrarEscenas, esperarEscena, dormir } = require("./navegador.cjs");
+const { servir, vigilar, registrarEscenas, esperarEscena, dormir, probar } = require("./navegador.cjs");
 
 const INICIO = 1;
 const MS_INSTALAR = 20000;  // the worker's retries of a failing file take 6 s
@@ -154,140 +154,126 @@ async function sinRed(pagina, servido, caso_, errores) {
   await esperarEscena(pagina, INICIO, 10000, fallos).catch((e) => errores.push(`${caso_}: offline: ${e.message}`));
 }
 
-async function main() {
-  fs.mkdirSync(trabajo, { recursive: true });
-  const { navegador, perfil } = await abrirNavegador(trabajo);
-  const { servidor } = await servir(raiz);  // cerrar() closes one server
-  const errores = [];
+probar(raiz, trabajo, async ({ navegador, errores }) => {
   const otraWasm = Buffer.from(fs.readFileSync(path.join(raiz, "moflos.wasm")));
   otraWasm[otraWasm.length - 1] ^= 0xff;  // another build's, as far as bytes go
-  try {
-    // A deploy in progress: moflos.wasm is another build's until it lands.
-    await caso(navegador, "a deploy landing", (ruta, armado) =>
-      (armado && ruta === "/moflos.wasm" ? { cuerpo: () => otraWasm } : {}), async ({ pagina, servido, desarmar }) => {
-      const mezcla = await esperarCaches(pagina);
-      console.log(`while the deploy lands: ${describir(mezcla)}`);
-      soloEnteras(mezcla, "while a deploy lands", errores);
-      desarmar();
-      const recarga = Date.now();
-      await pagina.reload({ waitUntil: "load" });
-      const hecho = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo, recarga);
-      console.log(`once it has landed: ${describir(hecho)}`);
-      if (!entera(hecho.caches[CACHE])) errores.push(`once the deploy has landed, the next visit did not keep the build: ${describir(hecho)}`);
-      soloEnteras(hecho, "once the deploy has landed", errores);
-      await sinRed(pagina, servido, "once the deploy has landed", errores);
-    });
+  // A deploy in progress: moflos.wasm is another build's until it lands.
+  await caso(navegador, "a deploy landing", (ruta, armado) =>
+    (armado && ruta === "/moflos.wasm" ? { cuerpo: () => otraWasm } : {}), async ({ pagina, servido, desarmar }) => {
+    const mezcla = await esperarCaches(pagina);
+    console.log(`while the deploy lands: ${describir(mezcla)}`);
+    soloEnteras(mezcla, "while a deploy lands", errores);
+    desarmar();
+    const recarga = Date.now();
+    await pagina.reload({ waitUntil: "load" });
+    const hecho = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo, recarga);
+    console.log(`once it has landed: ${describir(hecho)}`);
+    if (!entera(hecho.caches[CACHE])) errores.push(`once the deploy has landed, the next visit did not keep the build: ${describir(hecho)}`);
+    soloEnteras(hecho, "once the deploy has landed", errores);
+    await sinRed(pagina, servido, "once the deploy has landed", errores);
+  });
 
-    // A tune and the data fail once each.
-    const fallidos = new Set();
-    await caso(navegador, "a failure once", (ruta, armado) => {
-      if (!armado || !["/recursos/sonido/musica/fase.ogg", "/moflos.data"].includes(ruta) || fallidos.has(ruta)) return {};
-      fallidos.add(ruta);
-      return { estado: ruta.endsWith(".ogg") ? 404 : 500 };
-    }, async ({ pagina }) => {
-      const estado = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo);
-      console.log(`after a 404 and a 500: ${describir(estado)}`);
-      if (!entera(estado.caches[CACHE])) errores.push(`a tune's 404 and the data's 500, once each, left no whole build: ${describir(estado)}`);
-      soloEnteras(estado, "after a failure once", errores);
-    });
+  // A tune and the data fail once each.
+  const fallidos = new Set();
+  await caso(navegador, "a failure once", (ruta, armado) => {
+    if (!armado || !["/recursos/sonido/musica/fase.ogg", "/moflos.data"].includes(ruta) || fallidos.has(ruta)) return {};
+    fallidos.add(ruta);
+    return { estado: ruta.endsWith(".ogg") ? 404 : 500 };
+  }, async ({ pagina }) => {
+    const estado = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo);
+    console.log(`after a 404 and a 500: ${describir(estado)}`);
+    if (!entera(estado.caches[CACHE])) errores.push(`a tune's 404 and the data's 500, once each, left no whole build: ${describir(estado)}`);
+    soloEnteras(estado, "after a failure once", errores);
+  });
 
-    // A new build with a file that never comes: the old one stays.
-    let nueva = false;
-    await caso(navegador, "a new build that cannot be kept", (ruta) => {
-      if (!nueva) return {};
-      if (ruta === "/sw.js") return { cuerpo: (bytes) => bytes.toString("utf8").replace(CACHE, NUEVA) };
-      return ruta === "/recursos/sonido/musica/bonus.ogg" ? { estado: 500 } : {};
-    }, async ({ pagina, servido }) => {
-      const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo);
-      if (!entera(vieja.caches[CACHE])) errores.push(`the first build was not kept: ${describir(vieja)}`);
-      nueva = true;
-      const pedida = Date.now();
-      await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
-      const estado = await esperarCaches(pagina, undefined, pedida);
-      console.log(`a new build with a file that never comes: ${describir(estado)}`);
-      if (!entera(estado.caches[CACHE])) errores.push(`the running build's cache did not stay whole: ${describir(estado)}`);
-      if (estado.caches[NUEVA]) errores.push(`the new build's half-made cache stayed: ${describir(estado)}`);
-      soloEnteras(estado, "a new build that cannot be kept", errores);
-      await sinRed(pagina, servido, "a new build that cannot be kept", errores);
-    });
+  // A new build with a file that never comes: the old one stays.
+  let nueva = false;
+  await caso(navegador, "a new build that cannot be kept", (ruta) => {
+    if (!nueva) return {};
+    if (ruta === "/sw.js") return { cuerpo: (bytes) => bytes.toString("utf8").replace(CACHE, NUEVA) };
+    return ruta === "/recursos/sonido/musica/bonus.ogg" ? { estado: 500 } : {};
+  }, async ({ pagina, servido }) => {
+    const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo);
+    if (!entera(vieja.caches[CACHE])) errores.push(`the first build was not kept: ${describir(vieja)}`);
+    nueva = true;
+    const pedida = Date.now();
+    await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+    const estado = await esperarCaches(pagina, undefined, pedida);
+    console.log(`a new build with a file that never comes: ${describir(estado)}`);
+    if (!entera(estado.caches[CACHE])) errores.push(`the running build's cache did not stay whole: ${describir(estado)}`);
+    if (estado.caches[NUEVA]) errores.push(`the new build's half-made cache stayed: ${describir(estado)}`);
+    soloEnteras(estado, "a new build that cannot be kept", errores);
+    await sinRed(pagina, servido, "a new build that cannot be kept", errores);
+  });
 
-    // Room for one build and a half.
-    let otra = false;
-    await caso(navegador, "room for one build", (ruta) =>
-      (otra && ruta === "/sw.js" ? { cuerpo: (bytes) => bytes.toString("utf8").replace(CACHE, NUEVA) } : {}),
-    async ({ pagina }) => {
-      const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo);
-      if (!entera(vieja.caches[CACHE])) errores.push(`with room for 1.5 builds, the first was not kept: ${describir(vieja)}`);
-      // As on a later visit: the worker that kept the old build has been
-      // stopped since (an idle worker is), so nothing holds its cache open.
-      const sesion = await pagina.createCDPSession();
-      const versiones = new Map();
-      sesion.on("ServiceWorker.workerVersionUpdated", ({ versions }) => {
-        for (const v of versions) versiones.set(v.versionId, v.runningStatus);
-      });
-      await sesion.send("ServiceWorker.enable");
-      await sesion.send("ServiceWorker.stopAllWorkers");
-      const parada = Date.now() + 5000;
-      while ((!versiones.size || [...versiones.values()].some((estado) => estado !== "stopped")) &&
-        Date.now() < parada) await dormir(50);
-      otra = true;
-      const pedida = Date.now();
-      await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
-      const estado = await esperarCaches(pagina, (e) => entera(e.caches[NUEVA]) && !e.caches[CACHE] && !e.instalando, pedida);
-      console.log(`a new build with room for one (${TAMANO} bytes a build): ${describir(estado)}`);
-      if (!entera(estado.caches[NUEVA]) || estado.caches[CACHE]) {
-        errores.push(`with room for one build, the new one did not replace the old: ${describir(estado)}`);
-      }
-    }, async (pagina) => {
-      const sesion = await pagina.createCDPSession();
-      await sesion.send("Storage.overrideQuotaForOrigin", {
-        origin: new URL(pagina.url()).origin, quotaSize: Math.round(TAMANO * 1.5),
-      });
+  // Room for one build and a half.
+  let otra = false;
+  await caso(navegador, "room for one build", (ruta) =>
+    (otra && ruta === "/sw.js" ? { cuerpo: (bytes) => bytes.toString("utf8").replace(CACHE, NUEVA) } : {}),
+  async ({ pagina }) => {
+    const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo);
+    if (!entera(vieja.caches[CACHE])) errores.push(`with room for 1.5 builds, the first was not kept: ${describir(vieja)}`);
+    // As on a later visit: the worker that kept the old build has been
+    // stopped since (an idle worker is), so nothing holds its cache open.
+    const sesion = await pagina.createCDPSession();
+    const versiones = new Map();
+    sesion.on("ServiceWorker.workerVersionUpdated", ({ versions }) => {
+      for (const v of versions) versiones.set(v.versionId, v.runningStatus);
     });
-
-    // A new build while a tab plays, one of its tunes changed.
-    const TEMA = "recursos/sonido/musica/fase.ogg";
-    const temaViejo = LISTA.find(({ url }) => url === TEMA).sha256;
-    const temaNuevo = Buffer.concat([fs.readFileSync(path.join(raiz, TEMA)), Buffer.from("another build")]);
-    const shaNuevo = crypto.createHash("sha256").update(temaNuevo).digest("hex");
-    let servidaNueva = false;
-    await caso(navegador, "a new build while a tab plays", (ruta) => {
-      if (!servidaNueva) return {};
-      if (ruta === "/sw.js") {
-        return { cuerpo: (bytes) => bytes.toString("utf8").replace(CACHE, NUEVA).replace(temaViejo, shaNuevo) };
-      }
-      return ruta === `/${TEMA}` ? { cuerpo: () => temaNuevo } : {};
-    }, async ({ pagina }) => {
-      const tema = () => pagina.evaluate(async (url) => {
-        const bytes = await (await fetch(url)).arrayBuffer();
-        return Array.from(new Uint8Array(await crypto.subtle.digest("SHA-256", bytes)),
-          (b) => b.toString(16).padStart(2, "0")).join("");
-      }, TEMA);
-      const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo && e.controlada);
-      if (!entera(vieja.caches[CACHE])) errores.push(`the first build was not kept: ${describir(vieja)}`);
-      servidaNueva = true;
-      const pedida = Date.now();
-      await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
-      const nuevaEntera = (e) => e.caches[NUEVA] && e.caches[NUEVA].entradas === LISTA.length && !e.instalando;
-      const estado = await esperarCaches(pagina, nuevaEntera, pedida);
-      await dormir(500);  // activated
-      const enLaPestana = await tema();
-      await pagina.reload({ waitUntil: "load" });
-      await esperarEscena(pagina, INICIO, 10000, []);
-      const trasRecargar = await tema();
-      const quien = (sha) => (sha === temaViejo ? "the old build's" : sha === shaNuevo ? "the new build's" : "neither build's");
-      console.log(`a new build while a tab plays (${describir(estado)}): the tab's later tune is ${quien(enLaPestana)}, ` +
-        `after a reload ${quien(trasRecargar)}`);
-      if (enLaPestana !== temaViejo) errores.push(`the tab that started with the old build fetched ${quien(enLaPestana)} tune`);
-      if (trasRecargar !== shaNuevo) errores.push(`the reloaded tab fetched ${quien(trasRecargar)} tune`);
+    await sesion.send("ServiceWorker.enable");
+    await sesion.send("ServiceWorker.stopAllWorkers");
+    const parada = Date.now() + 5000;
+    while ((!versiones.size || [...versiones.values()].some((estado) => estado !== "stopped")) &&
+      Date.now() < parada) await dormir(50);
+    otra = true;
+    const pedida = Date.now();
+    await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+    const estado = await esperarCaches(pagina, (e) => entera(e.caches[NUEVA]) && !e.caches[CACHE] && !e.instalando, pedida);
+    console.log(`a new build with room for one (${TAMANO} bytes a build): ${describir(estado)}`);
+    if (!entera(estado.caches[NUEVA]) || estado.caches[CACHE]) {
+      errores.push(`with room for one build, the new one did not replace the old: ${describir(estado)}`);
+    }
+  }, async (pagina) => {
+    const sesion = await pagina.createCDPSession();
+    await sesion.send("Storage.overrideQuotaForOrigin", {
+      origin: new URL(pagina.url()).origin, quotaSize: Math.round(TAMANO * 1.5),
     });
-  } finally {
-    await cerrar(navegador, servidor, perfil);
-  }
-  if (errores.length) throw new Error(errores.join("\n"));
-}
+  });
 
-main().then(() => process.exit(0), (e) => {
-  console.error(`FAILED: ${e.message}`);
-  process.exit(1);
+  // A new build while a tab plays, one of its tunes changed.
+  const TEMA = "recursos/sonido/musica/fase.ogg";
+  const temaViejo = LISTA.find(({ url }) => url === TEMA).sha256;
+  const temaNuevo = Buffer.concat([fs.readFileSync(path.join(raiz, TEMA)), Buffer.from("another build")]);
+  const shaNuevo = crypto.createHash("sha256").update(temaNuevo).digest("hex");
+  let servidaNueva = false;
+  await caso(navegador, "a new build while a tab plays", (ruta) => {
+    if (!servidaNueva) return {};
+    if (ruta === "/sw.js") {
+      return { cuerpo: (bytes) => bytes.toString("utf8").replace(CACHE, NUEVA).replace(temaViejo, shaNuevo) };
+    }
+    return ruta === `/${TEMA}` ? { cuerpo: () => temaNuevo } : {};
+  }, async ({ pagina }) => {
+    const tema = () => pagina.evaluate(async (url) => {
+      const bytes = await (await fetch(url)).arrayBuffer();
+      return Array.from(new Uint8Array(await crypto.subtle.digest("SHA-256", bytes)),
+        (b) => b.toString(16).padStart(2, "0")).join("");
+    }, TEMA);
+    const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo && e.controlada);
+    if (!entera(vieja.caches[CACHE])) errores.push(`the first build was not kept: ${describir(vieja)}`);
+    servidaNueva = true;
+    const pedida = Date.now();
+    await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+    const nuevaEntera = (e) => e.caches[NUEVA] && e.caches[NUEVA].entradas === LISTA.length && !e.instalando;
+    const estado = await esperarCaches(pagina, nuevaEntera, pedida);
+    await dormir(500);  // activated
+    const enLaPestana = await tema();
+    await pagina.reload({ waitUntil: "load" });
+    await esperarEscena(pagina, INICIO, 10000, []);
+    const trasRecargar = await tema();
+    const quien = (sha) => (sha === temaViejo ? "the old build's" : sha === shaNuevo ? "the new build's" : "neither build's");
+    console.log(`a new build while a tab plays (${describir(estado)}): the tab's later tune is ${quien(enLaPestana)}, ` +
+      `after a reload ${quien(trasRecargar)}`);
+    if (enLaPestana !== temaViejo) errores.push(`the tab that started with the old build fetched ${quien(enLaPestana)} tune`);
+    if (trasRecargar !== shaNuevo) errores.push(`the reloaded tab fetched ${quien(trasRecargar)} tune`);
+  });
 });
