@@ -25,7 +25,7 @@ mergeInto(LibraryManager.library, {
   Mix_LoadWAV_RW__deps: ['$SDL', '$PATH_FS', '$decodificarSonido', 'SDL_FreeRW'],
   Mix_LoadWAV_RW: function(rwopsID, freesrc) {
     var rwops = SDL.rwops[rwopsID];
-    if (!rwops || rwops.filename === undefined || !SDL.audioContext) return 0;
+    if (!rwops || rwops.filename === undefined) return 0;
     var ruta = PATH_FS.resolve(rwops.filename);
     if (freesrc) _SDL_FreeRW(rwopsID);
     var bytes;
@@ -34,8 +34,13 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
-    var webAudio = { onDecodeComplete: [] };
     var id = SDL.audios.length;
+    if (!SDL.audioContext) {
+      // A browser without Web Audio: the game plays on, silent.
+      SDL.audios.push({ source: ruta, audio: undefined, webAudio: undefined });
+      return id;
+    }
+    var webAudio = { onDecodeComplete: [] };
     SDL.audios.push({ source: ruta, audio: undefined, webAudio: webAudio });
     decodificarSonido(webAudio, bytes.buffer, function(error) {
       if (Module.sonidoDanado) Module.sonidoDanado(ruta);
