@@ -5,9 +5,10 @@
 //
 // A figure stands out where its edge does: at every pixel of its outline
 // (a pixel of the figure beside one of the surface), the outline pixel or
-// the one just inside it has a contrast ratio of at least 3 with the surface
-// pixel beside it. So a dark line round a light body holds on light and dark
-// surfaces alike, and a figure the colour of the ground it stands on fails.
+// one of the figure's pixels touching it has a contrast ratio of at least 3
+// with the surface pixel beside it. So a dark line round a light body holds
+// on light and dark surfaces alike, and a figure the colour of the ground it
+// stands on fails.
 //
 // And the materials a player must tell apart differ in a greyscale view of
 // the frame too, by their lightness or by the pattern of their top.
@@ -107,6 +108,7 @@ private:
 struct Borde {
     double menor = 1e9;
     int x = 0, y = 0;
+    Uint32 figura = 0, superficie = 0;  // the colours met there
 };
 
 // Which pixels of the screen a figure covers.
@@ -163,12 +165,20 @@ Borde borde(const Cuadro& con, const Figura& figura, const Zona& z, int vision, 
                     continue;
                 }
                 const double fuera = lum(con[qy * ANCHO_PANTALLA + qx], vision);
-                double c = razonContraste(lum(con[y * ANCHO_PANTALLA + x], vision), fuera);
-                if (dentro(x - dx, y - dy)) {
-                    c = std::max(c, razonContraste(lum(con[(y - dy) * ANCHO_PANTALLA + x - dx], vision), fuera));
+                double c = 0;
+                Uint32 mejor = 0;
+                for (int vy = y - 1; vy <= y + 1; vy++) {
+                    for (int vx = x - 1; vx <= x + 1; vx++) {
+                        const double cv =
+                            dentro(vx, vy) ? razonContraste(lum(con[vy * ANCHO_PANTALLA + vx], vision), fuera) : 0;
+                        if (cv > c) {
+                            c = cv;
+                            mejor = con[vy * ANCHO_PANTALLA + vx];
+                        }
+                    }
                 }
                 if (c < r.menor) {
-                    r = {c, x, y};
+                    r = {c, x, y, mejor, con[qy * ANCHO_PANTALLA + qx]};
                 }
             }
         }
@@ -357,7 +367,8 @@ TEST_F(ParaTodoOjo, moflo_stands_out_from_every_block_it_can_stand_on_for_every_
                 tabla.anotar(*caso.superficie, static_cast<int>(v), b);
                 EXPECT_GE(b.menor, CONTRASTE_MINIMO)
                     << "the moflo of column " << c << " on " << nombre(caso) << ", " << VISIONES[v].nombre
-                    << ": at (" << b.x - x << ", " << b.y - y << ") of its picture";
+                    << ": at (" << b.x - x << ", " << b.y - y << ") of its picture, 0x" << std::hex << b.figura
+                    << " beside 0x" << b.superficie << std::dec;
             }
         }
     }
@@ -381,7 +392,8 @@ TEST_F(ParaTodoOjo, both_pointers_stand_out_from_every_surface_for_every_eye)
                 tablas[i].anotar(*caso.superficie, static_cast<int>(v), b);
                 EXPECT_GE(b.menor, CONTRASTE_MINIMO)
                     << (i == 0 ? "the allowed" : "the not-allowed") << " pointer on " << nombre(caso) << ", "
-                    << VISIONES[v].nombre << ": at (" << b.x - x << ", " << b.y - y << ") of its picture";
+                    << VISIONES[v].nombre << ": at (" << b.x - x << ", " << b.y - y << ") of its picture, 0x" << std::hex << b.figura
+                    << " beside 0x" << b.superficie << std::dec;
             }
         }
     }

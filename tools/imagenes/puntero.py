@@ -6,10 +6,11 @@ On the floor the blocks in front of the pointer are drawn after it and
 cover its side faces and the outermost pixels of its top's lower edges, so
 the top carries a band of its own that runs just inside all four edges of
 the diamond: what a player sees of the pointer on a flat field of level 0.  Each stroke is a bright core between
-lines of a second ink, and the two inks are colours the surfaces do not
-show: lava, earth and the goal are warm and lit, the sea is dark blue, so
-the allowed pointer is an ice-white core edged in vivid blue (one of the
-two stands out on each), and the other a hot pink-red edged in near-black."""
+lines of a second ink: a light core edged in near-black, so that one of
+the two stands out by its lightness on every surface, dark or light, also
+for an eye that tells no red from green or no blue from yellow.  The
+allowed pointer is ice-white edged in deep navy, the other a light
+pink edged in near-black with a cross on its top."""
 
 import math
 
@@ -17,8 +18,8 @@ from . import lienzo
 from .cubos import DER, TOP, Forma
 
 # (core, edge) of each pointer
-PROHIBIDO = ((255, 50, 150), (20, 12, 28))
-PERMITIDO = ((150, 240, 255), (20, 40, 240))
+PROHIBIDO = ((255, 170, 205), (22, 4, 16))
+PERMITIDO = ((200, 250, 255), (8, 10, 40))
 GROSOR = 2.2         # the bright band along the silhouette's other edges, in pixels
 # The top's band, as distances inside the diamond along a row: a pixel from
 # its upper edges, two from its lower ones, where the blocks in front cover
