@@ -164,7 +164,19 @@ Borde borde(const Cuadro& con, const Figura& figura, const Zona& z, int vision, 
                 if (qx < 0 || qx >= ANCHO_PANTALLA || qy < 0 || qy >= ALTO_PANTALLA || dentro(qx, qy)) {
                     continue;
                 }
-                const double fuera = lum(con[qy * ANCHO_PANTALLA + qx], vision);
+                // the surface beside the edge, as the eye takes it in: the mean
+                // of its pixels around q
+                double fuera = 0;
+                int n = 0;
+                for (int vy = qy - 1; vy <= qy + 1; vy++) {
+                    for (int vx = qx - 1; vx <= qx + 1; vx++) {
+                        if (vx >= 0 && vx < ANCHO_PANTALLA && vy >= 0 && vy < ALTO_PANTALLA && !dentro(vx, vy)) {
+                            fuera += lum(con[vy * ANCHO_PANTALLA + vx], vision);
+                            n++;
+                        }
+                    }
+                }
+                fuera /= n;
                 double c = 0;
                 Uint32 mejor = 0;
                 for (int vy = y - 1; vy <= y + 1; vy++) {
@@ -306,6 +318,9 @@ protected:
                     figuras(s, nivel);
                     pintarPantallaEntera(p);
                     caso.con = leer();
+                    if (getenv("VOLCAR") && std::string(s.nombre) == getenv("VOLCAR") && nivel == 0 && frame == 0) {
+                        SDL_SaveBMP(screen, "/tmp/r22c_volcado.bmp");
+                    }
                     r.push_back(std::move(caso));
                 }
             }

@@ -97,14 +97,16 @@ def cubo(forma, estilo, pintor=None, brillo=True, semilla=0):
 
 
 def rematar(img, forma, estilo, brillo=True):
-    """Outline, the ridge between the side faces, the lit front rim of the
-    top and a few highlight pixels on the top's back edges."""
+    """Outline, the ridge between the side faces, and on a lit cube the lit
+    front rim of the top and a few highlight pixels on the top's back edges.
+    Lava and spikes take no light of their own: a bright rim beside the dark
+    outline would make a striped edge that hides the block pointer's lines."""
     s = forma.s
     px = img.load()
     for (x, y), cara in forma.cara.items():
         if forma.borde(x, y):
             px[x, y] = estilo.linea
-        elif forma.borde_cima(x, y):
+        elif brillo and forma.borde_cima(x, y):
             px[x, y] = aclarar(estilo.cima[-1], 0.35)
         elif cara == DER and x == s:
             px[x, y] = mezclar(estilo.der[0], estilo.linea, 0.5)
