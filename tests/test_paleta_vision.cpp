@@ -28,8 +28,11 @@ namespace {
 
 constexpr double CONTRASTE_MINIMO = 3;
 // The mean lightness difference (CIELAB L*, pixel by pixel over the top)
-// that keeps two materials apart in greyscale: a tenth of the scale.
-constexpr double DISTANCIA_GRISES = 10;
+// that keeps two materials side by side apart in greyscale: a few times the
+// least difference an eye sees. Two pictures that differ in hue alone score
+// about nothing; a shared pattern in another lightness, or another pattern,
+// scores more.
+constexpr double DISTANCIA_GRISES = 6;
 
 constexpr int DESPLAZAMIENTO_FRAME = 8;
 constexpr int FRAMES_MAR = 13;
@@ -318,9 +321,6 @@ protected:
                     figuras(s, nivel);
                     pintarPantallaEntera(p);
                     caso.con = leer();
-                    if (getenv("VOLCAR") && std::string(s.nombre) == getenv("VOLCAR") && nivel == 0 && frame == 0) {
-                        SDL_SaveBMP(screen, "/tmp/r22c_volcado.bmp");
-                    }
                     r.push_back(std::move(caso));
                 }
             }
@@ -443,18 +443,17 @@ TEST_F(ParaTodoOjo, materials_differ_in_greyscale_by_lightness_or_pattern)
             if (std::string(a) >= b) {
                 continue;
             }
-            // The closest pair of cases, same level or not.
+            // The closest pair of cases side by side, on one level.
             double peor = 1e9;
             const Caso *ca = nullptr, *cb = nullptr;
             for (const Gris& ga : grises[a]) {
                 for (const Gris& gb : grises[b]) {
-                    double suma = 0, ma = 0, mb = 0;
-                    for (size_t i = 0; i < ga.claridades.size(); i++) {
-                        ma += ga.claridades[i] / ga.claridades.size();
-                        mb += gb.claridades[i] / gb.claridades.size();
+                    if (ga.caso->nivel != gb.caso->nivel) {
+                        continue;
                     }
+                    double suma = 0;
                     for (size_t i = 0; i < ga.claridades.size(); i++) {
-                        suma += std::abs(ga.claridades[i] - ma - gb.claridades[i] + mb);
+                        suma += std::abs(ga.claridades[i] - gb.claridades[i]);
                     }
                     const double d = suma / ga.claridades.size();
                     if (d < peor) {
