@@ -58,16 +58,7 @@ protected:
     void SetUp() override
     {
         JuegoPrueba::SetUp();
-        escenario = ESCENARIO_JUEGO;
-        escenario_anterior = ESCENARIO_JUEGO;
-        for (int n = 0; n < NUMERO_NIVELES; n++) {
-            for (int f = 0; f < NUMERO_FILAS; f++) {
-                for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-                    pantalla->borrarBloque(p, n, f, c);
-                    AccesoCelda::objeto(p, n, f, c) = 0;
-                }
-            }
-        }
+        jugarEnEtapaVacia();
     }
 
     static void campo(const Superficie& s, int frame)
