@@ -28,22 +28,6 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-void empujarRaton(const Clic& clic)
-{
-    SDL_Event movimiento{};
-    movimiento.type = SDL_MOUSEMOTION;
-    movimiento.motion.x = static_cast<Uint16>(clic.x);
-    movimiento.motion.y = static_cast<Uint16>(clic.y);
-    SDL_PushEvent(&movimiento);
-    SDL_Event pulsado{};
-    pulsado.type = SDL_MOUSEBUTTONDOWN;
-    pulsado.button.button = static_cast<Uint8>(clic.boton);
-    pulsado.button.state = SDL_PRESSED;
-    pulsado.button.x = static_cast<Uint16>(clic.x);
-    pulsado.button.y = static_cast<Uint16>(clic.y);
-    SDL_PushEvent(&pulsado);
-}
-
 // Stage `etapa` as the intro hands it over to play: the next turn starts
 // its tune and its countdown.
 void empezar(int etapa)
@@ -91,7 +75,7 @@ int main(int argc, char** argv)
             vueltas++;
         }
         for (; siguiente < clics.size() && clics[siguiente].frame <= turno; siguiente++) {
-            empujarRaton(clics[siguiente]);
+            empujarClic(clics[siguiente]);
         }
         disenio += inventario->getVelocidad() / 2.0;
         pasoBucle();
