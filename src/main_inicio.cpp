@@ -224,9 +224,10 @@ void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
     esperaBucle = espera != nullptr ? espera : SDL_Delay;
 }
 
-// Start-up leaves most sounds to the waits of the first frames: a wait long
-// enough loads the next one, then waits what is left of it, so that the
-// frames keep their pace.
+// Start-up leaves most of the sound bank to the waits of the first frames:
+// a wait long enough takes the next step of it (the first one, before the
+// title is first shown, checks every file), then waits what is left of it,
+// so that the frames keep their pace.
 void esperar(Uint32 ms)
 {
     if (ms >= ESPERA_PARA_CARGAR && sonido != nullptr) {

@@ -1,5 +1,5 @@
 // The sound bank: checks the ten tunes and eleven effects at start-up, loads
-// them once, in slot order, and hands them out by index.
+// each once, and hands them out by index.
 #include "sonido.h"
 
 #include "plataforma.h"
@@ -60,18 +60,18 @@ Mix_Chunk* cargado(Mix_Chunk*& chunk, bool& listo, const char* carpeta, const ch
 }  // namespace
 
 // Converting every sound to the mixer's format takes longer than all the
-// rest of start-up but the window: only the title's tune is loaded before
-// the title shows. Every file is checked here all the same, so that a
-// broken install still ends start-up before the game shows anything.
-Sonido::Sonido()
+// rest of start-up but the window: only the title's tune is loaded (and
+// checked) before the title is drawn. The first wait checks every other
+// file, before the title's first frame is shown, so that a broken install
+// still ends start-up before the game shows anything; the waits after it
+// load one sound each.
+Sonido::Sonido() : comprobados(false)
 {
     for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
-        comprobarSonido(ruta(CARPETA_MUSICA, ARCHIVOS_MUSICA[i]).c_str());
         musica[i] = nullptr;
         musicaCargada[i] = false;
     }
     for (int i = 0; i < NUMERO_EFECTOS; ++i) {
-        comprobarSonido(ruta(CARPETA_EFECTOS, ARCHIVOS_EFECTOS[i]).c_str());
         efecto[i] = nullptr;
         efectoCargado[i] = false;
     }
@@ -93,6 +93,20 @@ Mix_Chunk* Sonido::getEfecto(int pEfecto)
 
 bool Sonido::cargarPendiente()
 {
+    if (!comprobados) {
+        for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
+            if (!musicaCargada[i]) {
+                comprobarSonido(ruta(CARPETA_MUSICA, ARCHIVOS_MUSICA[i]).c_str());
+            }
+        }
+        for (int i = 0; i < NUMERO_EFECTOS; ++i) {
+            if (!efectoCargado[i]) {
+                comprobarSonido(ruta(CARPETA_EFECTOS, ARCHIVOS_EFECTOS[i]).c_str());
+            }
+        }
+        comprobados = true;
+        return true;
+    }
     for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
         if (!musicaCargada[i]) {
             getMusica(i);

@@ -651,22 +651,24 @@ TEST_F(SonidosDiferidos, a_wait_that_loads_a_sound_lasts_what_was_asked_and_the_
         const char* que;
         Uint32 espera;
         Uint32 pasoLectura;
-        bool vaciar;      // every sound loaded before
+        int hechos;       // steps of the bank taken before (-1: all of them)
         Uint32 resto;     // what is then waited
-        int cargadas;     // sounds it loads
+        int pasos;        // steps it takes
     };
-    const int todas = NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 1;
+    const int todos = 1 + NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 1;  // the check, then the loads
     const Caso casos[] = {
-        {"a title frame, the load taking 10 ms", 50, 10, false, 40, 1},
-        {"a load longer than the wait", 50, 60, false, 0, 1},
-        {"a title frame, nothing left", 50, 10, true, 50, 0},
-        {"a frame of play", 35, 10, false, 35, 0},
+        {"the first title frame, the check taking 10 ms", 50, 10, 0, 40, 1},
+        {"a later title frame, the load taking 10 ms", 50, 10, 3, 40, 1},
+        {"a load longer than the wait", 50, 60, 3, 0, 1},
+        {"a title frame, nothing left", 50, 10, -1, 50, 0},
+        {"a frame of play", 35, 10, 3, 35, 0},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.que);
         sonido = new Sonido;
-        if (caso.vaciar) {
-            pendientes();
+        int quedan = todos;
+        for (; quedan > 0 && (caso.hechos < 0 || todos - quedan < caso.hechos); quedan--) {
+            sonido->cargarPendiente();
         }
         ahoraFalso = 1000;
         pasoLectura = caso.pasoLectura;
@@ -674,7 +676,7 @@ TEST_F(SonidosDiferidos, a_wait_that_loads_a_sound_lasts_what_was_asked_and_the_
         esperar(caso.espera);
         setRitmoBucle(leerRelojBuclePrueba, esperarPrueba);
         EXPECT_EQ(esperado, caso.resto);
-        EXPECT_EQ(pendientes(), caso.vaciar ? 0 : todas - caso.cargadas);
+        EXPECT_EQ(pendientes(), quedan - caso.pasos);
     }
 }
 

@@ -90,8 +90,9 @@ TEST_F(BancoConMezclador, the_title_tune_loads_at_once_and_every_other_sound_onc
     while (sonido.cargarPendiente()) {
         cargas++;
     }
-    EXPECT_EQ(cargas, NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 2)
-        << "the title's tune comes with the bank, the click when asked for, the rest one a call";
+    EXPECT_EQ(cargas, 1 + NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 2)
+        << "the title's tune comes with the bank, the click when asked for; one call checks the files, "
+           "then the rest load one a call";
     EXPECT_EQ(sonido.getEfecto(7), clic) << "a sound asked for early is not loaded again";
     EXPECT_FALSE(sonido.cargarPendiente());
 }
@@ -113,7 +114,7 @@ TEST(BancoSinMezclador, starts_silently_without_an_audio_device)
     while (sonido.cargarPendiente()) {  // an empty slot is a loaded one: this ends
         cargas++;
     }
-    EXPECT_EQ(cargas, NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 1);
+    EXPECT_EQ(cargas, 1 + NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 1);
     for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
         EXPECT_EQ(sonido.getMusica(i), nullptr);
     }
@@ -171,6 +172,7 @@ void construirEn(const std::string& dir, bool conMezclador)
         }
     }
     Sonido sonido;
+    sonido.cargarPendiente();  // the first wait of start-up, before the title shows: checks every file
     std::exit(0);
 }
 
