@@ -167,3 +167,33 @@ def rellenar(e, k, cuantos, celdas, lejos=(), distancia=2, h=0):
         e.pon(x, y, h, k)
         puestos += 1
     assert puestos == cuantos, ('faltan celdas', k, cuantos - puestos)
+
+
+def leer(ruta):
+    """A stage file read back: the stage, its opening note (without the
+    '# ') and the levels of its object grids, so that a finished stage can
+    be changed by a few cubes and written again."""
+    e = Etapa()
+    cabecera, niveles_objetos = [], []
+    tabla, nivel, fila = None, 0, 0
+    with open(ruta) as fh:
+        for linea_ in fh:
+            linea_ = linea_.rstrip('\n')
+            if linea_.startswith('#'):
+                if tabla is None:
+                    cabecera.append(linea_[2:])
+                continue
+            partes = linea_.split()
+            if not partes:
+                continue
+            if partes[0] in ('bloques', 'objetos'):
+                tabla, nivel = (e.b if partes[0] == 'bloques' else e.o), int(partes[1])
+                if partes[0] == 'objetos':
+                    niveles_objetos.append(nivel)
+                continue
+            if len(partes) == 2 and partes[0].isdigit() and len(partes[1]) == 32:
+                fila = int(partes[0])
+                for c, k in enumerate(partes[1]):
+                    if k != '.':
+                        tabla[(nivel, fila, c)] = k
+    return e, '\n'.join(cabecera), niveles_objetos
