@@ -41,9 +41,13 @@ n1 = sum(1 for x, y in muro if cerca(x, y, 1))
 n2 = len(muro) - n1
 # the walls in front of the lava are lower, so that the lava can be reached
 bajos = {(14, 17), (15, 18)}
-resto = 249 - 3 - 3 * n1 + len(bajos)
+# the walls in front of the row's start are one cube high, so that the three
+# moflos are in sight when the stage opens
+inicio = [(x, y) for x, y in camino[:6]]
+abiertos = {(x, y) for x, y in muro[:n1] if any(y > b and abs(x - a) <= 1 and abs(y - b) <= 1 for a, b in inicio)}
+resto = 249 - 3 - 3 * n1 + len(bajos) + 2 * len(abiertos)
 print(n1, n2, resto)
-alturas = [2 if p in bajos else 3 for p in muro[:n1]] + [resto // n2 + (1 if i < resto % n2 else 0) for i in range(n2)]
+alturas = [2 if p in bajos else 1 if p in abiertos else 3 for p in muro[:n1]] + [resto // n2 + (1 if i < resto % n2 else 0) for i in range(n2)]
 for (x, y), a in zip(muro, alturas):
     col(x, y, 'T' * a)
 alto = [(x, y) for (x, y), a in zip(muro, alturas) if x > 22 and not cerca(x, y, 1)][0]
