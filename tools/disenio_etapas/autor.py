@@ -15,6 +15,11 @@ NOMBRES = {'G': 'goal', 'V': 'verde', 'O': 'oro', 'Z': 'zafiro', 'E': 'esmeralda
            'R': 'rubi', 'D': 'diamante', 'P': 'pinchos', 'T': 'tierra', 'L': 'laba'}
 
 
+# Every stage's note ends with the way out of a stage gone wrong.
+NOTA_REINICIO = """If the stage can no longer be won, Escape -> RESTART STAGE starts it
+afresh; it costs an apple."""
+
+
 class Etapa:
     def __init__(self):
         self.b = {}   # (n, f, c) -> kind
@@ -116,6 +121,8 @@ class Etapa:
 
     def escribir(self, ruta, cabecera, niveles_objetos):
         n_niv = self.niveles()
+        if 'RESTART STAGE' not in cabecera:
+            cabecera = cabecera.rstrip('\n') + '\n\n' + NOTA_REINICIO
         lineas = ['# ' + l if l else '#' for l in cabecera.strip('\n').split('\n')]
         lineas.append('')
         regla = ['   ' + ''.join(str(c // 10) for c in range(32)),
