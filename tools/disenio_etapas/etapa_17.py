@@ -39,6 +39,8 @@ rellenar(e, O, 9, [(x, y) for y in range(15, 22) for x in range(0, 8)], cerca)
 cerca = [(c, n + f) for n, f, c in e.b]
 celdas = [(x, y) for y in range(21, -1, -1) for x in range(31, -1, -1) if (x - y) % 6 == 1 or (x + y) % 6 == 3]
 rellenar(e, V, 94 - e.cuenta()[V], celdas, cerca)
+# the loose gems on the screen's edges moved in, whole in sight
+e.desplazar(0, 0, mover=[((0, 15, 0), (0, 6, 1)), ((0, 17, 0), (0, 1, 8))])
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 94, 'O': 19, 'P': 4, 'L': 5}, {'M': 1}):
     e.escribir('stages/etapa_17.txt', '''

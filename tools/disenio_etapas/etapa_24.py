@@ -52,6 +52,8 @@ for celda in ((0, 1, 0), (0, 3, 0), (0, 20, 23)):
 e.b[(0, 0, 3)] = e.b[(0, 0, 5)] = P
 e.b[(0, 19, 22)] = G
 e.b[(0, 18, 1)] = O
+# the loose gems on the screen's edges moved in, whole in sight
+e.desplazar(0, 0, mover=[((0, 7, 0), (0, 12, 11)), ((0, 9, 0), (0, 13, 14)), ((0, 11, 0), (0, 16, 13)), ((0, 13, 0), (0, 14, 17)), ((0, 15, 0), (0, 16, 27)), ((0, 17, 0), (0, 2, 19))])
 print(e.vista())
 if e.comprobar({'G': 1, 'O': 35, 'Z': 9, 'E': 10, 'R': 10, 'D': 10, 'P': 48}, {'M': 1, 'A': 1}):
     e.escribir('stages/etapa_24.txt', '''

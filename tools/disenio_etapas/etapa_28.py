@@ -61,6 +61,8 @@ for x, y in pinchos:
 zona = [p for p in zona if libre(*p)]
 for x, y in zona[:11]:
     e.pon(x, y, 0, O)
+# the loose gems on the screen's edges moved in, whole in sight
+e.desplazar(0, 0, mover=[((0, 13, 0), (0, 1, 6)), ((0, 13, 30), (0, 1, 20)), ((0, 14, 31), (0, 4, 15)), ((0, 15, 0), (0, 4, 9)), ((0, 15, 30), (0, 5, 12)), ((0, 16, 31), (0, 1, 10))])
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 161, 'O': 13, 'P': 26, 'T': 11}, {'M': 5, 'A': 1, 'r': 3}):
     e.escribir('stages/etapa_28.txt', '''
