@@ -204,3 +204,24 @@ def leer(ruta):
                     if k != '.':
                         tabla[(nivel, fila, c)] = k
     return e, '\n'.join(cabecera), niveles_objetos
+
+
+GEMAS = 'OZERD'
+
+
+def gemas_adentro(e):
+    """Moves every loose gem on the floor that the screen's edges would cut
+    (row 0 or below 18, column 0 or beyond 29) to the nearest free cell in
+    sight with nothing within two steps (or, where the field is full, one),
+    where no moflo can come to it."""
+    def aislada(f, c, radio):
+        if (f + c) % 2 == 0 or not (1 <= f <= 18 and 1 <= c <= 29) or (f <= 3 and 12 <= c <= 18):
+            return False
+        return not any(abs(d - c) <= radio and abs(g + m - f) <= radio for m, g, d in list(e.b) + list(e.o))
+    for n, f, c in sorted(e.b):
+        if n == 0 and e.b[(n, f, c)] in GEMAS and not (1 <= f <= 18 and 1 <= c <= 29) \
+                and (1, f - 1, c) not in e.b:
+            libres = [(abs(g - f) + abs(d - c), g, d) for g in range(22) for d in range(32) if aislada(g, d, 2)] \
+                or [(abs(g - f) + abs(d - c), g, d) for g in range(22) for d in range(32) if aislada(g, d, 1)]
+            _, g, d = min(libres)
+            e.b[(0, g, d)] = e.b.pop((n, f, c))
