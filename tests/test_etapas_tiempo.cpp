@@ -43,7 +43,7 @@ struct Pendiente {
     double segundos;
 };
 constexpr Pendiente PENDIENTES[] = {
-    {3, 0.35},  {4, 3.5},   {9, 0.35},  {16, 1.05}, {21, 1.05}, {25, 1.05}, {26, 3.5},  {30, 3.5},
+    {3, 0.35},  {4, 3.5},   {9, 0.35},  {16, 1.05}, {21, 1.05}, {25, 1.05}, {30, 3.5},
 };
 
 double exigido(int etapa)
