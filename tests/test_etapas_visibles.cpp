@@ -1,8 +1,8 @@
 // Nothing the player must watch is hidden: in the stages designed here (all
 // but 0 and 6, which are given), every cube a moflo starts on or can reach,
 // every goal and every gem is drawn whole inside the playfield with the
-// edges of the playfield clear of it; no cube a moflo can reach lies under
-// the countdown's digits; and at a stage's start every moflo shows at least
+// edges of the playfield clear of it; no cube a moflo can reach, no goal and
+// no gem lies under the countdown's digits; and at a stage's start every moflo shows at least
 // a quarter of its picture, the blocks drawn over it in front counted with
 // their own pictures.
 //
@@ -398,12 +398,14 @@ TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
     }
     EXPECT_TRUE(bajoReloj.empty()) << "moflos starting under the countdown:" << describir(bajoReloj);
     std::set<Celda> pisadasBajoReloj;
-    for (const Celda& x : alcanzados) {
+    std::set<Celda> bajoElRelojOVistos = alcanzados;
+    bajoElRelojOVistos.insert(objetivos.begin(), objetivos.end());
+    for (const Celda& x : bajoElRelojOVistos) {
         if (pisadaBajoElReloj(x) && etapa != ETAPA_BAJO_RELOJ) {
             pisadasBajoReloj.insert(x);
         }
     }
-    EXPECT_TRUE(pisadasBajoReloj.empty()) << "cubes a moflo can reach under the countdown:"
+    EXPECT_TRUE(pisadasBajoReloj.empty()) << "cubes a moflo can reach, goals or gems under the countdown:"
                                           << describir(pisadasBajoReloj);
     for (const Celda& m : moflos) {
         EXPECT_GE(parteVisible(m), 0.25) << "moflo at (" << m.n << ", " << m.f << ", " << m.c

@@ -45,7 +45,7 @@ lago = sorted([(x, y) for y in range(22) for x in range(32) if libre(x, y)],
 for x, y in lago[:11]:
     e.pon(x, y, 0, L)
 # the treasure on the upper right, earth hills on the left, a spike among the gems
-tesoro = [(x, y) for y in range(1, 9) for x in range(14, 30) if libre(x, y)]
+tesoro = [(x, y) for y in range(1, 9) for x in range(14, 30) if libre(x, y) and not (x <= 18 and y <= 3)]  # clear of the countdown
 for k, n in ((O, 12), (Z, 4), (E, 12), (P, 1)):
     for x, y in tesoro[:n]:
         e.pon(x, y, 0, k)
