@@ -88,6 +88,10 @@ TEST_P(TiempoParaPensar, recorded_solution_wins_with_every_click_delayed) {
                 pasosGanados == PASOS_MAXIMOS ? ">= " : "", segundos, cotaSegundos(etapa),
                 exigido(etapa) < cotaSegundos(etapa) ? ", still short" : "");
     EXPECT_GE(segundos + 1e-9, exigido(etapa)) << "stage " << etapa;
+    if (exigido(etapa) < cotaSegundos(etapa)) {
+        EXPECT_LT(segundos, cotaSegundos(etapa)) << "stage " << etapa << " now has its time to think: "
+                                                 << "take it out of PENDIENTES";
+    }
 }
 
 std::vector<int> etapasDisenadas()
