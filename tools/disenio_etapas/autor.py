@@ -160,6 +160,19 @@ def seguir(e, camino, x, y, dx, dy, n, k, h=0):
     return linea(e, x, y, dx, dy, n, k, h)
 
 
+def fila_en_zigzag(e, camino, x, n, moflos, k='V'):
+    """A row's start along the top: n cubes of k from (x, 2) to the right,
+    on rows 2 and 1 in turn, with a moflo on each of the first `moflos`
+    cubes of row 2. A moflo facing right-down on it walks it to the right
+    (ahead, then left at every cube), so a whole row can start there; the
+    cells right-down and left-down of its row-2 cubes must stay empty."""
+    for i in range(n):
+        camino.append((x + i, 2 - i % 2))
+        e.pon(x + i, 2 - i % 2, 0, k)
+    for i in range(moflos):
+        e.obj(x + 2 * i, 2, 0, 'M')
+
+
 def rellenar(e, k, cuantos, celdas, lejos=(), distancia=2, h=0):
     """Put `cuantos` cubes of kind k on free cells of `celdas` (in order),
     keeping away from the cells in `lejos` by at least `distancia` steps."""

@@ -1,7 +1,7 @@
 """Stage 18: a train of five moflos on one long road."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, seguir, rellenar
+from autor import Etapa, linea, seguir, rellenar, fila_en_zigzag
 
 e = Etapa()
 V, T, D, G = 'V', 'T', 'D', 'G'
@@ -13,11 +13,7 @@ def tramo(x, y, dx, dy, n, k=V):
 # right, then R1 right-down to (12, 7) and a long bend back left-down to
 # (7, 12) and right-down again to (11, 16): the way back left is the
 # player's time to read the stage before the first gate
-for i in range(7):                    # (1, 2), (2, 1), (3, 2), ... (7, 2)
-    camino.append((1 + i, 2 - i % 2))
-    e.pon(1 + i, 2 - i % 2, 0, V)
-for x, y in ((1, 2), (3, 2), (5, 2), (7, 2)):
-    e.obj(x, y, 0, 'M')
+fila_en_zigzag(e, camino, 1, 7, 4)         # (1, 2), (2, 1), (3, 2), ... (7, 2)
 tramo(8, 3, 1, 1, 5)                  # R1 to (12, 7)
 e.obj(9, 4, 0, 'M')                   # the first of the train
 tramo(11, 8, -1, 1, 5)                # the bend left-down to (7, 12)

@@ -1,7 +1,7 @@
 """Stage 28: a row of five over a hill; red clocks on the road speed everything up."""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, seguir, rellenar, gemas_adentro
+from autor import Etapa, linea, seguir, rellenar, fila_en_zigzag, gemas_adentro
 
 e = Etapa()
 V, O, P, T, G = 'V', 'O', 'P', 'T', 'G'
@@ -14,11 +14,7 @@ def tramo(x, y, dx, dy, n, k=V):
 # right; R1 right-down to (12, 7) and a long bend back left-down to (6, 13)
 # and right-down again: the way back left gives the player time before the
 # first gate
-for i in range(7):                        # (1, 2), (2, 1), (3, 2), ... (7, 2)
-    camino.append((1 + i, 2 - i % 2))
-    e.pon(1 + i, 2 - i % 2, 0, V)
-for x, y in ((1, 2), (3, 2), (5, 2), (7, 2)):
-    e.obj(x, y, 0, 'M')
+fila_en_zigzag(e, camino, 1, 7, 4)         # (1, 2), (2, 1), (3, 2), ... (7, 2)
 tramo(8, 3, 1, 1, 5)                      # R1 to (12, 7)
 e.obj(9, 4, 0, 'M')                       # the first of the row
 tramo(11, 8, -1, 1, 6)                    # left-down to (6, 13)
