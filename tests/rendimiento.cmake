@@ -8,3 +8,4 @@ moflos_prueba(test_marco_referencia RECURSOS ETIQUETAS sanitizable)
 moflos_prueba(test_turnos_sin_dibujo RECURSOS BIBLIOTECAS moflos_repeticion)
 target_compile_definitions(test_turnos_sin_dibujo PRIVATE
   MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
+target_link_options(test_turnos_sin_dibujo PRIVATE -Wl,--wrap=SDL_Flip)
