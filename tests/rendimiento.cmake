@@ -3,8 +3,9 @@
 moflos_prueba(test_marco_referencia RECURSOS ETIQUETAS sanitizable)
 
 # Turns run without drawing change the world as drawn ones: every stage
-# replayed by its recorded clicks through the game's loop, with every turn
-# drawn and with every other one.
+# replayed by its recorded clicks through the game's loop with no turn drawn
+# and with the turns around every step, click and change drawn. The flip is
+# left out (the test defines it).
 moflos_prueba(test_turnos_sin_dibujo RECURSOS BIBLIOTECAS moflos_repeticion)
 target_compile_definitions(test_turnos_sin_dibujo PRIVATE
   MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
