@@ -3,10 +3,10 @@
 # SDL video.
 foreach(prueba test_celdas test_carga test_movimiento test_inventario test_compilador_etapas
                test_reinicios test_animacion)
-  moflos_prueba(${prueba} ETIQUETAS sanitizable)
+  moflos_prueba(${prueba} ETIQUETA sanitizable)
 endforeach()
 # The rule sounds need the generated sound files.
-moflos_prueba(test_sonido_reglas RECURSOS ETIQUETAS sanitizable)
+moflos_prueba(test_sonido_reglas RECURSOS ETIQUETA sanitizable)
 
 target_compile_definitions(test_compilador_etapas PRIVATE
   MOFLOS_PYTHON="${MOFLOS_PYTHON}"

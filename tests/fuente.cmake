@@ -1,5 +1,5 @@
 # The pixel font: metrics, glyph coverage and a deterministic generator.
-moflos_prueba(test_fuente RECURSOS ETIQUETAS sanitizable)
+moflos_prueba(test_fuente RECURSOS ETIQUETA sanitizable)
 target_compile_definitions(test_fuente PRIVATE
   MOFLOS_PYTHON="${MOFLOS_PYTHON}"
   MOFLOS_GENERADOR_FUENTE="${CMAKE_SOURCE_DIR}/tools/fuente/generar.py"

@@ -1,7 +1,7 @@
 # The pictures: the image catalogue's getters and preparation, the generated
 # files and their geometry, and the generator's determinism.
 foreach(prueba test_paleta test_paleta_archivos test_paleta_mar test_paleta_arranque test_paleta_saltos)
-  moflos_prueba(${prueba} RECURSOS ETIQUETAS sanitizable)
+  moflos_prueba(${prueba} RECURSOS ETIQUETA sanitizable)
 endforeach()
 # A picture's conversion to the screen's format fails on request; its freeing is watched.
 target_link_options(test_paleta_arranque PRIVATE -Wl,--wrap=SDL_DisplayFormat,--wrap=SDL_DisplayFormatAlpha,--wrap=SDL_FreeSurface)
@@ -18,7 +18,7 @@ target_compile_definitions(test_paleta_generador PRIVATE
 # colour measure.
 pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
 foreach(prueba test_paleta_contraste test_paleta_puntero_suelo)
-  moflos_prueba(${prueba} RECURSOS BIBLIOTECAS moflos_core PkgConfig::LCMS2 ETIQUETAS sanitizable)
+  moflos_prueba(${prueba} RECURSOS BIBLIOTECAS moflos_core PkgConfig::LCMS2 ETIQUETA sanitizable)
 endforeach()
 
 # The small desktop icons, as iconos.py writes them.
@@ -27,5 +27,5 @@ list(GET moflos_iconos 0 moflos_icono)
 get_filename_component(moflos_iconos_dir "${moflos_icono}" DIRECTORY)   # <n>x<n>/apps
 get_filename_component(moflos_iconos_dir "${moflos_iconos_dir}" DIRECTORY)
 get_filename_component(moflos_iconos_dir "${moflos_iconos_dir}" DIRECTORY)
-moflos_prueba(test_iconos RECURSOS ETIQUETAS sanitizable)
+moflos_prueba(test_iconos RECURSOS ETIQUETA sanitizable)
 target_compile_definitions(test_iconos PRIVATE MOFLOS_ICONOS_DIR="${moflos_iconos_dir}")

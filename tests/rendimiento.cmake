@@ -1,6 +1,6 @@
 # The fast drawing: the playfield renderer checked pixel for pixel against
 # the drawing order written out plainly, on every stage.
-moflos_prueba(test_marco_referencia RECURSOS ETIQUETAS sanitizable)
+moflos_prueba(test_marco_referencia RECURSOS ETIQUETA sanitizable)
 
 # Turns run without drawing change the world as drawn ones: every stage
 # replayed by its recorded clicks through the game's loop with no turn drawn

@@ -13,7 +13,7 @@ set_target_properties(fuzz_eventos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 set(MOFLOS_SIN_PANTALLA "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
 # The interval timers across the wrap of SDL's tick count.
-moflos_prueba(test_robustez_reloj ETIQUETAS sanitizable)
+moflos_prueba(test_robustez_reloj ETIQUETA sanitizable)
 
 # The recorded solutions are read whole before play: a faulty line ends the
 # run at once, named by its file and line.

@@ -5,7 +5,7 @@ foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shel
                test_shell_ventana
                test_shell_pantallazos test_shell_sonidos test_shell_arranque test_silueta test_shell_menus
                test_shell_fin_pantalla)
-  moflos_prueba(${prueba} RECURSOS ETIQUETAS sanitizable)
+  moflos_prueba(${prueba} RECURSOS ETIQUETA sanitizable)
 endforeach()
 # What reaches the display, and the window's icon: SDL_Flip and
 # SDL_WM_SetIcon caught on their way.
