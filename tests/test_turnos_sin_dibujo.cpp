@@ -79,11 +79,19 @@ private:
     Uint32 h = 2166136261u;
 };
 
+// The countdown as a read now would give it, read from a copy: a read moves
+// the countdown on, and the turns' own reads are what is under test.
+int cuentaAtras()
+{
+    Inventario copia = *inventario;
+    return copia.getTiempo();
+}
+
 std::vector<int> contadores()
 {
     std::vector<int> v = existencias();
     for (int c : {inventario->getPuntuacion(), inventario->getRovire(), inventario->getRovireMuertos(),
-                  inventario->getCreditos(), inventario->getTiempo(), inventario->getVelocidad()}) {
+                  inventario->getCreditos(), cuentaAtras(), inventario->getVelocidad()}) {
         v.push_back(c);
     }
     return v;
@@ -226,7 +234,7 @@ Final TurnosSinDibujo::jugar(int etapa, const std::vector<Clic>& clics, const st
     fin.salvados = inventario->getRovire();
     fin.perdidos = inventario->getRovireMuertos();
     fin.creditos = inventario->getCreditos();
-    fin.tiempo = inventario->getTiempo();
+    fin.tiempo = cuentaAtras();
     fin.velocidad = inventario->getVelocidad();
     return fin;
 }
