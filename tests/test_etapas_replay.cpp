@@ -79,6 +79,13 @@ TEST_F(Repeticion, clicks_closer_than_a_quarter_second_are_reported) {
 
 // Solution files and drafts have one reader: a line it cannot take stops
 // the reading, named by its file and line.
+// A file of the running test's own, in the build tree where the tests run:
+// tests in parallel, and other build trees' runs, never share one.
+std::string archivoPropio()
+{
+    return std::string("solucion_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+}
+
 struct CasoLinea {
     const char* texto;
     const char* solucion;  // how a solution file's reading stops ("" if it reads)
@@ -108,7 +115,7 @@ const CasoLinea CASOS_LINEAS[] = {
 };
 
 TEST(SolucionEtapa, a_line_either_reads_whole_or_stops_the_reading_with_its_place) {
-    const std::string ruta = ::testing::TempDir() + "solucion_prueba.txt";
+    const std::string ruta = archivoPropio();
     for (const CasoLinea& caso : CASOS_LINEAS) {
         SCOPED_TRACE(caso.texto);
         std::ofstream(ruta) << caso.texto;
@@ -130,13 +137,14 @@ TEST(SolucionEtapa, a_line_either_reads_whole_or_stops_the_reading_with_its_plac
 TEST(SolucionEtapa, a_missing_file_is_named) {
     std::vector<Clic> clics;
     std::string error;
-    EXPECT_FALSE(leerSolucion(::testing::TempDir() + "no_such_solution.txt", clics, error));
-    EXPECT_NE(error.find("no_such_solution.txt: cannot be read"), std::string::npos) << error;
-    EXPECT_FALSE(leerSolucion(::testing::TempDir(), clics, error));
+    EXPECT_FALSE(leerSolucion("no_such_solution.txt", clics, error));
+    EXPECT_EQ(error, "no_such_solution.txt: cannot be read");
+    EXPECT_FALSE(leerSolucion(".", clics, error));  // a directory
+    EXPECT_EQ(error, ".: cannot be read");
 }
 
 TEST(SolucionEtapa, clicks_keep_their_pixels_and_lines) {
-    const std::string ruta = ::testing::TempDir() + "solucion_prueba.txt";
+    const std::string ruta = archivoPropio();
     std::ofstream(ruta) << CASOS_LINEAS[0].texto;
     std::vector<Clic> clics;
     std::string error;
@@ -155,7 +163,7 @@ TEST(SolucionEtapa, clicks_keep_their_pixels_and_lines) {
 // A draft's cell is pointed at as the game's pointer reaches it: a block
 // from the row above, a place for earth on its own cell.
 TEST(SolucionEtapa, draft_cells_become_the_pixels_that_point_at_them) {
-    const std::string ruta = ::testing::TempDir() + "borrador_prueba.txt";
+    const std::string ruta = archivoPropio();
     std::ofstream(ruta) << "170 quitar 0 11 6\n340 poner 1 12 15   # the step\n400 1 5 7\n";
     std::vector<Clic> clics;
     std::vector<std::string> celdas;
