@@ -29,3 +29,8 @@ get_filename_component(moflos_iconos_dir "${moflos_iconos_dir}" DIRECTORY)
 get_filename_component(moflos_iconos_dir "${moflos_iconos_dir}" DIRECTORY)
 moflos_prueba(test_iconos RECURSOS ETIQUETA sanitizable)
 target_compile_definitions(test_iconos PRIVATE MOFLOS_ICONOS_DIR="${moflos_iconos_dir}")
+
+# Readable for every eye: the moflo and both pointers against every surface
+# in the frames, under the colour-blindness simulations, and the materials
+# in greyscale.
+moflos_prueba(test_paleta_vision RECURSOS BIBLIOTECAS moflos_core PkgConfig::LCMS2 ETIQUETA sanitizable)
