@@ -9,3 +9,10 @@ moflos_prueba(test_etapas_visibles ETIQUETA sanitizable)
 moflos_prueba(test_etapas_replay BIBLIOTECAS moflos_repeticion ETIQUETA sanitizable)
 target_compile_definitions(test_etapas_replay PRIVATE
   MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
+
+# Time to think: every designed stage's solution replayed with all its
+# clicks delayed, step by step. Some forty replays a stage, a few seconds in
+# all in a normal build; too slow under the sanitizers, so not run there.
+moflos_prueba(test_etapas_tiempo BIBLIOTECAS moflos_repeticion)
+target_compile_definitions(test_etapas_tiempo PRIVATE
+  MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
