@@ -11,7 +11,9 @@
 // stands on fails.
 //
 // And the materials a player must tell apart differ in a greyscale view of
-// the frame too, by their lightness or by the pattern of their top.
+// the frame too: by their lightness, and by the shape of the pattern on
+// their top in the greyscale of every eye, so that two cubes cut alike are
+// not told apart by their lightness alone.
 #include "capa.h"
 #include "paleta.h"
 #include "test_contraste_apoyo.h"
@@ -34,6 +36,8 @@ constexpr double CONTRASTE_MINIMO = 3;
 // scores more.
 constexpr double DISTANCIA_GRISES = 6;
 
+// The same least difference (RMS L*) for the part of a top's pattern that no
+// change of the other top's overall lightness or contrast can make.
 constexpr double DISTANCIA_FORMA = 6;
 
 constexpr int DESPLAZAMIENTO_FRAME = 8;
@@ -503,6 +507,25 @@ double diferenciaForma(const std::vector<double>& a, const std::vector<double>& 
     }
     const double r2 = va > 0 && vb > 0 ? cab * cab / (va * vb) : 0;
     return std::sqrt(std::max(va, vb) * std::max(0.0, 1 - r2));
+}
+
+TEST(DiferenciaForma, ignores_lightness_and_contrast_but_not_shape)
+{
+    // a top-sized pattern: a ramp with a checker of facets over it
+    std::vector<double> a, mas_oscuro, otra_forma;
+    for (int y = 0; y < 2 * MITAD; y++) {
+        for (int x = 0; x < 2 * MITAD; x++) {
+            const double v = 30 + x + 20.0 * (((x / 5) + (y / 5)) % 2);
+            a.push_back(v);
+            mas_oscuro.push_back(10 + 0.6 * v);  // darker overall, weaker contrast
+            otra_forma.push_back(30 + y + 20.0 * (((x / 8) + (y / 3)) % 2));
+        }
+    }
+    EXPECT_NEAR(diferenciaForma(a, a), 0, 0.01);
+    EXPECT_NEAR(diferenciaForma(a, mas_oscuro), 0, 0.01);
+    EXPECT_NEAR(diferenciaForma(mas_oscuro, a), 0, 0.01);
+    EXPECT_GT(diferenciaForma(a, otra_forma), 2 * DISTANCIA_FORMA);
+    EXPECT_GT(diferenciaMedia(a, mas_oscuro), DISTANCIA_GRISES);  // the other test tells these apart
 }
 
 TEST_F(ParaTodoOjo, materials_differ_in_greyscale_by_lightness_or_pattern)
