@@ -420,8 +420,9 @@ def talla_brillante(estilo):
     of the star facets round it, and between the points the bezel facets,
     each split in a light and a dark half, as a brilliant sparkles whichever
     way it is turned; the sides fan out in facets from the bottom point."""
-    # the dark halves of the facets in the blue of the side in shade
-    tonos = [estilo.der[1]] + _tonos(estilo)[1:]
+    # the dark halves of the facets between the top's darkest cyan and the
+    # blue of the side in shade
+    tonos = [mezclar(estilo.cima[0], estilo.der[0], 0.4)] + _tonos(estilo)[1:]
     octavo = math.pi / 4
 
     def pintor(cara, x, y, forma, rng):
