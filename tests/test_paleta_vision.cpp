@@ -477,6 +477,7 @@ double separados(const Grises& g, const char* vista, double minima, Distancia di
     return menor;
 }
 
+// The mean lightness difference (L*), pixel by pixel.
 double diferenciaMedia(const std::vector<double>& a, const std::vector<double>& b)
 {
     double suma = 0;
@@ -540,8 +541,8 @@ TEST_F(ParaTodoOjo, materials_differ_in_the_shape_of_their_pattern_for_every_eye
     Luminancias lum;
     double menor = 1e9;
     for (size_t v = 0; v < std::size(VISIONES); v++) {
-        menor = std::min(menor, separados(grises(casos(), static_cast<int>(v), lum), VISIONES[v].nombre, DISTANCIA_FORMA,
-                                          diferenciaForma));
+        const Grises g = grises(casos(), static_cast<int>(v), lum);
+        menor = std::min(menor, separados(g, VISIONES[v].nombre, DISTANCIA_FORMA, diferenciaForma));
     }
     RecordProperty("closest_patterns", std::to_string(menor));
 }

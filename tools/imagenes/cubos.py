@@ -274,8 +274,8 @@ def pintor_oro(cara, x, y, forma, rng):
 #             to its rim, and steps across its sides;
 #   sapphire  a cabochon, a smooth round dome with one bright gleam, smooth
 #             sides;
-#   diamond   a brilliant, a small bright table ringed by star facets and
-#             sixteen narrow rays of sparkle, its sides fanning to the point.
+#   diamond   a brilliant, a small bright octagonal table in a star of
+#             facets, light and dark by turns, its sides fanning to the point.
 # Gold keeps its plain raised ingot.
 
 def _desde_centro(x, y, s):
@@ -441,7 +441,8 @@ def talla_brillante(estilo):
             if r < mesa:
                 return tonos[2]
             borde = s / (abs(math.cos(ang)) + abs(math.sin(ang)))
-            estrella = TABLA_BRILLANTE * s + (ESTRELLA_BRILLANTE * borde - TABLA_BRILLANTE * s) * (1 - abs(fi) / (octavo / 2))
+            base = TABLA_BRILLANTE * s
+            estrella = base + (ESTRELLA_BRILLANTE * borde - base) * (1 - abs(fi) / (octavo / 2))
             if r < estrella:
                 return tonos[3] if fi < 0 else tonos[1]
             return tonos[4] if fi < 0 else tonos[0]
@@ -463,10 +464,6 @@ def decorar_esmeralda(img, forma, estilo):
     chispa(img.load(), forma, s // 3, s + s // 2 + s // 4, aclarar(estilo.izq[-1], 0.6), brazo=1)
 
 
-def decorar_zafiro(img, forma, estilo):
-    pass
-
-
 def decorar_diamante(img, forma, estilo):
     s = forma.s
     px = img.load()
@@ -476,12 +473,12 @@ def decorar_diamante(img, forma, estilo):
     chispa(px, forma, s + s // 2, 2 * s + s // 3, aclarar(estilo.der[-1], 0.6), brazo=1)
 
 
-# (file, tones, cut, decoration)
+# (file, tones, cut, sparkles); the cabochon's gleam is part of its dome
 GEMAS = (
-    ("cubo_rubi", "RUBI", talla_punta, decorar_rubi),
-    ("cubo_esmeralda", "ESMERALDA", talla_escalones, decorar_esmeralda),
-    ("cubo_zafiro", "ZAFIRO", talla_cabujon, decorar_zafiro),
-    ("cubo_diamante", "DIAMANTE", talla_brillante, decorar_diamante),
+    ("cubo_rubi", RUBI, talla_punta, decorar_rubi),
+    ("cubo_esmeralda", ESMERALDA, talla_escalones, decorar_esmeralda),
+    ("cubo_zafiro", ZAFIRO, talla_cabujon, None),
+    ("cubo_diamante", DIAMANTE, talla_brillante, decorar_diamante),
 )
 
 
@@ -622,10 +619,10 @@ def bloques(s=20):
     img = cubo(f, ORO, pintor_oro)
     decorar_oro(img, f)
     r["cubo_oro"] = img
-    for nombre, tonos, talla, decorar in GEMAS:
-        est = globals()[tonos]
+    for nombre, est, talla, decorar in GEMAS:
         img = cubo(f, est, talla(est))
-        decorar(img, f, est)
+        if decorar:
+            decorar(img, f, est)
         r[nombre] = img
     img = cubo(f, OBJETIVO, pintor_objetivo)
     estrella(img, s, s, s * 0.55, s * 0.23, (255, 255, 255), (200, 30, 40), f)
