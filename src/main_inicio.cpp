@@ -161,8 +161,8 @@ void InicializarVideo()
     }
     std::atexit(SDL_Quit);
     nombrarVentana();
-    screen = SDL_SetVideoMode(ANCHO_PANTALLA, ALTO_PANTALLA, BITS_PANTALLA,
-                              SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_FULLSCREEN);
+    screen = abrirVentana(ANCHO_PANTALLA, ALTO_PANTALLA, BITS_PANTALLA,
+                          SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_FULLSCREEN);
     if (screen == nullptr) {
         abortarCarga("cannot open a", "640x480 display", SDL_GetError());
     }

@@ -25,7 +25,7 @@ done
 generadores=(python3 python3-pil python3-fonttools python3-numpy)
 # A desktop build: the compiler, the libraries, and dpkg-dev for Debian's
 # hardening flags and for the package's library dependencies (cpack).
-escritorio=(cmake g++ make pkg-config dpkg-dev file
+escritorio=(cmake g++ make pkg-config dpkg-dev file libxcb1-dev
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev)
 # The page: Emscripten and the sound encoder.
 pagina=(cmake make emscripten node-acorn vorbis-tools)
