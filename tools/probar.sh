@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer and run them; then build the browser page and
 # run its tests in headless Chromium (its frames against this desktop
 # build's); last, build, check and start the Debian package.
-# Every stage runs even when one before it failed; the last line counts the
+# Under CI=true a first stage checks that dependencias.sh names every
+# package each command needs. Every stage runs even when one before it failed; the last line counts the
 # tests of all of them and names the stages that failed, and the exit
 # status is 1 when any did.
 set -uo pipefail
@@ -14,6 +15,12 @@ jobs=$(nproc)
 # Each stage's output, as the terminal showed it, for the counts below.
 registros=build/probar
 mkdir -p "$registros"
+
+dependencias() {
+  # CI's own check that dependencias.sh names every package each command
+  # needs, on the machine it has just set up.
+  bash tools/comprobar_dependencias.sh
+}
 
 normal() {
   # The tests named outright: the same build tree may have been set up for
@@ -75,6 +82,7 @@ etapa() {
   [ "$estado" -eq 0 ] || etapas_falladas+=("$nombre")
 }
 
+[ "${CI:-}" = true ] && etapa dependencies dependencias
 etapa plain normal
 etapa sanitizers sanitizadores
 etapa browser navegador
