@@ -94,7 +94,7 @@ EOF
 
 for modo in juego web pruebas; do
   opcion=()
-  [ "$modo" = pruebas ] || opcion=(--$modo)
+  [ "$modo" = pruebas ] || opcion=("--$modo")
   orden="dependencias.sh${opcion[*]:+ ${opcion[*]}}"
   mapfile -t lista < <(bash tools/dependencias.sh "${opcion[@]}" --lista)
   # The listed packages and everything they pull in, as installed here.

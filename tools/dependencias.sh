@@ -23,8 +23,9 @@ done
 
 # The generators of the pictures, sounds and font.
 generadores=(python3 python3-pil python3-fonttools python3-numpy)
-# A desktop build: the compiler, the libraries, and dpkg-dev for Debian's
-# hardening flags and for the package's library dependencies (cpack).
+# A desktop build: the compiler, the libraries (XCB for the window's own
+# talk with the X display), and dpkg-dev and file for Debian's hardening
+# flags and for the package's library dependencies (cpack).
 escritorio=(cmake g++ make pkg-config dpkg-dev file libxcb1-dev
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev)
 # The page: Emscripten and the sound encoder.
@@ -53,8 +54,9 @@ if [ "$modo" != juego ]; then
   fi
 fi
 
+mapfile -t paquetes < <(printf '%s\n' "${paquetes[@]}" | sort -u)
 if [ "$listar" = yes ]; then
-  printf '%s\n' "${paquetes[@]}" | sort -u
+  printf '%s\n' "${paquetes[@]}"
   exit 0
 fi
 

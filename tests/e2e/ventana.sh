@@ -35,7 +35,8 @@ xvfb=""
 wm=""
 terminar() {
     [ -n "$juego" ] && kill -9 "$juego" 2>/dev/null || true
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    # (a stopped openbox ends only once continued)
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null && kill -CONT "$wm" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$trabajo"
 }
