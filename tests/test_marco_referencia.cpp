@@ -574,3 +574,55 @@ TEST_F(MarcoReferencia, objects_under_gems_and_the_pointer_are_drawn_as_the_plai
 }
 
 }  // namespace
+
+namespace {
+
+// Moflos whose pictures overlap in one frame: the later one's box covers
+// part of one already drawn, so what lies under it must be read from the
+// screen, which holds the earlier moflo, and not from the layer, which
+// does not. Side by side, one jumping over another walking, two hopping
+// into each other, on the ground and under a gem, and three at once.
+struct Apinados {
+    const char* nombre;
+    struct Moflo {
+        int n, f, c, celda;
+    } moflos[3];
+    bool gemaEncima;
+};
+
+TEST_F(MarcoReferencia, overlapping_moflos_are_drawn_as_the_plain_drawing_order_and_the_whole_redraw)
+{
+    const int caminando = CELDA_MOFLO;
+    const int subiendo = saltando(DERARR, ACCION_SALTANDO_NIVEL_SUPERIOR, 5);
+    const int bajando = saltando(DERABJ, ACCION_SALTANDO_NIVEL_INFERIOR, 3);
+    const int izquierda = saltando(IZQABJ, ACCION_SALTANDO_MISMO_NIVEL, 6);
+    const int arriba = saltando(IZQARR, ACCION_SALTANDO_MISMO_NIVEL, 2);
+    const Apinados casos[] = {
+        {"a hop up over a walker", {{0, 12, 10, subiendo}, {0, 13, 11, caminando}, {}}, false},
+        {"a walker under a hop down", {{0, 12, 11, caminando}, {0, 13, 11, bajando}, {}}, false},
+        {"two hops into each other", {{0, 12, 10, izquierda}, {0, 12, 11, arriba}, {}}, false},
+        {"two hops under a gem", {{0, 12, 10, subiendo}, {0, 12, 11, bajando}, {}}, true},
+        {"three at once", {{0, 11, 10, bajando}, {0, 12, 11, izquierda}, {0, 13, 11, caminando}}, true},
+    };
+    for (const Apinados& caso : casos) {
+        for (auto referencia : {dibujoPlano, pintarPantallaEntera}) {
+            empezar(0);
+            vaciarEtapa(0);
+            for (const Apinados::Moflo& m : caso.moflos) {
+                if (m.celda != 0) {
+                    pantalla->crearBloque(0, m.n, m.f, m.c, CUBO_VERDE | CELDA_BLOQUE_BASE);
+                    AccesoPruebasPantalla::objeto(*pantalla, 0, m.n, m.f, m.c) = m.celda;
+                }
+            }
+            if (caso.gemaEncima) {
+                pantalla->crearBloque(0, 1, 13, 11, CUBO_ZAFIRO | CELDA_BLOQUE_BASE);
+            }
+            int x = -1, y = -1;
+            EXPECT_EQ(diferencias(0, x, y, referencia), 0)
+                << caso.nombre << (referencia == dibujoPlano ? ", plain order" : ", whole redraw") << ": first at ("
+                << x << ", " << y << ")";
+        }
+    }
+}
+
+}  // namespace
