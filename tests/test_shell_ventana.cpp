@@ -4,12 +4,14 @@
 // only ever asks the exit question.
 #include "test_shell_apoyo.h"
 
+#include "capa.h"
 #include "paleta.h"
 #include "sonido.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -476,6 +478,108 @@ TEST_P(SalidaPorEscena, the_question_over_a_scene_has_its_own_banner_and_hides_t
         }
     }
     EXPECT_EQ(visibles, 0) << "pixels of the scene's panel round the question, up to " << peor << " levels";
+}
+
+// A question held: every frame of it over 60 turns is its first frame again
+// (a picture that is not put back under it each frame lets the dimming
+// sheet build up), and where it stands over the playfield, each frame is
+// the one drawn with the playfield whole from the grids.
+class PreguntaSostenida {
+public:
+    static constexpr int TURNOS = 60;
+
+    // The turns from the one that opens the question.
+    static void sostener(bool sobreJuego)
+    {
+        std::vector<Uint8> primero;
+        for (int turno_ = 0; turno_ < TURNOS; turno_++) {
+            auto antes = std::make_unique<Pantalla>(*pantalla);
+            ASSERT_TRUE(pasoBucle());
+            ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+            const std::vector<Uint8> marco = copia();
+            if (turno_ == 0) {
+                primero = marco;
+            }
+            ASSERT_EQ(distintos(marco, primero), 0) << "turn " << turno_ << " of the question";
+            if (sobreJuego) {
+                auto despues = std::make_unique<Pantalla>(*pantalla);
+                *pantalla = *antes;
+                pintarPantallaEntera(p);
+                pintarConfirmacionSalir();
+                *pantalla = *despues;
+                ASSERT_EQ(distintos(copia(), marco), 0) << "turn " << turno_ << ": the layer against the whole redraw";
+            }
+        }
+    }
+
+    static std::vector<Uint8> copia()
+    {
+        std::vector<Uint8> v(static_cast<size_t>(screen->w) * screen->h * 3);
+        SDL_LockSurface(screen);
+        for (int y = 0; y < screen->h; y++) {
+            const Uint8* fila = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+            for (int x = 0; x < screen->w; x++) {
+                std::memcpy(&v[(static_cast<size_t>(y) * screen->w + x) * 3], fila + 4 * x, 3);
+            }
+        }
+        SDL_UnlockSurface(screen);
+        return v;
+    }
+
+    static long distintos(const std::vector<Uint8>& a, const std::vector<Uint8>& b)
+    {
+        long n = 0;
+        for (size_t i = 0; i < a.size(); i += 3) {
+            n += std::memcmp(&a[i], &b[i], 3) != 0;
+        }
+        return n;
+    }
+};
+
+TEST_P(SalidaPorEscena, the_question_held_over_a_scene_stands_still_frame_after_frame)
+{
+    const CasoEscena& caso = GetParam();
+    llegar(caso.escena);
+    const std::vector<Uint8> fondo = copiaPantalla();
+    pedirSalida();
+    PreguntaSostenida::sostener(caso.escena == ESCENARIO_RESUMEN || caso.escena == ESCENARIO_FIN_PARTIDA);
+    if (caso.escena == ESCENARIO_GAME_OVER) {
+        // Over game over: its picture under four more sheets, edge to edge.
+        const std::vector<Uint8> pregunta = PreguntaSostenida::copia();
+        ponerPantalla(fondo);
+        for (int i = 0; i < 4; i++) {
+            pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+        }
+        pintarConfirmacionSalir();
+        EXPECT_EQ(PreguntaSostenida::distintos(PreguntaSostenida::copia(), pregunta), 0);
+    }
+    pulsar(380, 320);  // NO: the scene goes on from its own picture
+    turno();
+    EXPECT_EQ(escenario, caso.escena);
+    if (caso.escena == ESCENARIO_GAME_OVER) {
+        // Game over dims what the screen holds: its own picture, no trace
+        // of the question's panel.
+        const std::vector<Uint8> siguiente = PreguntaSostenida::copia();
+        ponerPantalla(fondo);
+        pintarGameOver();
+        EXPECT_EQ(PreguntaSostenida::distintos(PreguntaSostenida::copia(), siguiente), 0);
+    }
+}
+
+TEST_F(Ventana, the_question_held_over_play_and_from_the_pause_menu_shows_the_playfield_as_drawn_whole)
+{
+    llegarAJuego();
+    for (int i = 0; i < 30; i++) {
+        turno();  // the moflos on their way, the sea and the blocks part way through their steps
+    }
+    pedirSalida();
+    PreguntaSostenida::sostener(true);
+    pulsar(380, 320);  // NO: the pause menu
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_PAUSA);
+    pulsar(100, 300);  // EXIT
+    turno();
+    PreguntaSostenida::sostener(true);
 }
 
 SDL_Surface* tablero() { return paleta->getResumen(); }
