@@ -21,6 +21,7 @@
 #include "pantalla.h"
 #include "plataforma.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -621,6 +622,59 @@ TEST_F(MarcoReferencia, overlapping_moflos_are_drawn_as_the_plain_drawing_order_
             EXPECT_EQ(diferencias(0, x, y, referencia), 0)
                 << caso.nombre << (referencia == dibujoPlano ? ", plain order" : ", whole redraw") << ": first at ("
                 << x << ", " << y << ")";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A stage restarted from the pause menu part way through its counts (the
+// sea between two of its steps, the blocks between two of theirs): the
+// layer kept from before shows the reloaded stage as the whole redraw does,
+// frame after frame, and the playfield goes as on a fresh start.
+TEST_F(MarcoReferencia, a_stage_restarted_from_the_pause_menu_mid_count_shows_what_the_whole_redraw_shows)
+{
+    constexpr int ANTES = 50, DESPUES = 24;
+    constexpr size_t CAMPO = 640 * Y_BARRA;
+    for (int etapa = 0; etapa < NUMERO_ETAPAS; etapa++) {
+        if (definicionEtapa(etapa) == nullptr) {
+            continue;
+        }
+        empezar(etapa);
+        limpiarPunteros();
+        encontrado = false;
+        std::vector<std::vector<Uint32>> frescos;
+        for (int cuadro = 0; cuadro < DESPUES; cuadro++) {
+            pintarPantalla(etapa);
+            const std::vector<Uint32> v = pixeles();
+            frescos.emplace_back(v.begin(), v.begin() + CAMPO);
+            gestionarMovimiento(etapa, sonido);
+        }
+        // Played on into the middle of every count, then restarted.
+        const int jugados = ANTES + etapa % 11;
+        for (int cuadro = DESPUES; cuadro < jugados; cuadro++) {
+            pintarPantalla(etapa);
+            gestionarMovimiento(etapa, sonido);
+        }
+        gestionarEscape();
+        ASSERT_EQ(escenario, ESCENARIO_PAUSA);
+        gestionarBoton(SDL_BUTTON_LEFT, 100, 220);  // RESTART STAGE
+        ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_REINICIAR);
+        gestionarBoton(SDL_BUTTON_LEFT, 240, 320);  // YES
+        ASSERT_EQ(escenario, ESCENARIO_JUEGO);
+        limpiarPunteros();
+        encontrado = false;
+        for (int cuadro = 0; cuadro < DESPUES; cuadro++) {
+            int x = -1, y = -1;
+            ASSERT_EQ(diferencias(etapa, x, y, pintarPantallaEntera), 0)
+                << "stage " << etapa << ", frame " << cuadro << " after the restart: first at (" << x << ", " << y
+                << ")";
+            const std::vector<Uint32> v = pixeles();
+            ASSERT_TRUE(std::equal(frescos[cuadro].begin(), frescos[cuadro].end(), v.begin()))
+                << "stage " << etapa << ", frame " << cuadro << " after the restart differs from a fresh start";
+            gestionarMovimiento(etapa, sonido);
         }
     }
 }
