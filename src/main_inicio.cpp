@@ -381,6 +381,8 @@ bool pasoBucle()
         reproducirMusica();
     }
     // Leaving still finishes the turn: the exit question is drawn once more.
+    const int escena = escenario;
     trabajoEscenario();
+    escenaDibujada(escena);
     return continuar_juego;
 }

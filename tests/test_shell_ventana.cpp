@@ -47,6 +47,16 @@ protected:
         return copia;
     }
 
+    // The pixels where two copies of the screen differ.
+    static long distintas(const std::vector<Uint8>& a, const std::vector<Uint8>& b)
+    {
+        long n = 0;
+        for (size_t i = 0; i + 3 <= a.size() && i + 3 <= b.size(); i += 4) {
+            n += std::memcmp(&a[i], &b[i], 3) != 0;
+        }
+        return n;
+    }
+
     static void ponerPantalla(const std::vector<Uint8>& copia)
     {
         SDL_LockSurface(screen);
@@ -85,6 +95,43 @@ protected:
             turno();
         }
         ASSERT_TRUE(bloquearEventos) << "the summary is still counting";
+    }
+
+    // The scene `escena` reached as a player reaches it.
+    void llegar(int escena)
+    {
+        switch (escena) {
+        case ESCENARIO_INICIO:
+            turno();
+            break;
+        case ESCENARIO_FASE:
+            pulsar(320, 240);
+            turno();
+            turno();
+            break;
+        case ESCENARIO_RESUMEN:
+            llegarAResumen();
+            break;
+        case ESCENARIO_FIN_PARTIDA:
+        case ESCENARIO_GAME_OVER:
+            llegarAJuego();
+            if (escena == ESCENARIO_GAME_OVER) {
+                inventario->decrementarCreditos();
+                inventario->decrementarCreditos();
+            }
+            perderPantalla();
+            turno();
+            turno();
+            break;
+        case ESCENARIO_THE_END:
+            escenario = ESCENARIO_THE_END;
+            turno();
+            turno();
+            break;
+        default:
+            break;
+        }
+        ASSERT_EQ(escenario, escena);
     }
 };
 
@@ -352,44 +399,7 @@ int diferenciaCanal(const std::vector<Uint8>& a, const std::vector<Uint8>& b, in
     return mayor;
 }
 
-class SalidaPorEscena : public Ventana, public ::testing::WithParamInterface<CasoEscena> {
-protected:
-    void llegar(int escena)
-    {
-        switch (escena) {
-        case ESCENARIO_INICIO:
-            turno();
-            break;
-        case ESCENARIO_FASE:
-            pulsar(320, 240);
-            turno();
-            turno();
-            break;
-        case ESCENARIO_RESUMEN:
-            llegarAResumen();
-            break;
-        case ESCENARIO_FIN_PARTIDA:
-        case ESCENARIO_GAME_OVER:
-            llegarAJuego();
-            if (escena == ESCENARIO_GAME_OVER) {
-                inventario->decrementarCreditos();
-                inventario->decrementarCreditos();
-            }
-            perderPantalla();
-            turno();
-            turno();
-            break;
-        case ESCENARIO_THE_END:
-            escenario = ESCENARIO_THE_END;
-            turno();
-            turno();
-            break;
-        default:
-            break;
-        }
-        ASSERT_EQ(escenario, escena);
-    }
-};
+class SalidaPorEscena : public Ventana, public ::testing::WithParamInterface<CasoEscena> {};
 
 void PrintTo(const CasoEscena& caso, std::ostream* salida)
 {
@@ -580,6 +590,56 @@ TEST_F(Ventana, the_question_held_over_play_and_from_the_pause_menu_shows_the_pl
     pulsar(100, 300);  // EXIT
     turno();
     PreguntaSostenida::sostener(true);
+}
+
+// A close request in the same turn as the click that leaves a scene: the
+// question stands over the picture of the scene the click opens, drawn
+// first, and not over the one it left; NO goes back to the new scene.
+struct CasoSalto {
+    const char* que;
+    int desde;
+    int etapa;  // the stage played
+    int hacia;
+};
+
+TEST_F(Ventana, a_close_request_with_the_click_that_leaves_a_scene_asks_over_the_scene_it_opens)
+{
+    const CasoSalto casos[] = {
+        {"the summary's click opens the map", ESCENARIO_RESUMEN, 0, ESCENARIO_FASE},
+        {"the last summary's click opens the ending", ESCENARIO_RESUMEN, ULTIMA_PANTALLA, ESCENARIO_THE_END},
+        {"game over's click opens the title", ESCENARIO_GAME_OVER, 0, ESCENARIO_INICIO},
+        {"the ending's click opens the title", ESCENARIO_THE_END, 0, ESCENARIO_INICIO},
+    };
+    for (const CasoSalto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        SetUp();
+        p = caso.etapa;
+        cargarPantallaActual();
+        llegar(caso.desde);
+        while (bloquearEventos || (escenario == ESCENARIO_RESUMEN && contador_resumen < 92)) {
+            turno();  // the summary's tally to its end
+        }
+        const std::vector<Uint8> dejada = copiaPantalla();
+        pulsar(320, 240);
+        pedirSalida();
+        turno();
+        const std::vector<Uint8> abierta = copiaPantalla();
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+        const std::vector<Uint8> pregunta = copiaPantalla();
+
+        ponerPantalla(abierta);
+        pintarConfirmacionSalir();
+        EXPECT_EQ(distintas(copiaPantalla(), pregunta), 0) << "over the frame the new scene drew";
+        ponerPantalla(dejada);
+        pintarConfirmacionSalir();
+        EXPECT_GT(distintas(copiaPantalla(), pregunta), 10000) << "not over the scene left";
+
+        pulsar(380, 320);  // NO
+        turno();
+        EXPECT_EQ(escenario, caso.hacia);
+        TearDown();
+    }
 }
 
 SDL_Surface* tablero() { return paleta->getResumen(); }
