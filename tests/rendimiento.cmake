@@ -11,6 +11,21 @@ gtest_discover_tests(test_marco_referencia
              ENVIRONMENT "SDL_VIDEODRIVER=dummy"
              ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 
+# Random play on every stage against the whole redraw, after every frame:
+# a fixed seed here, any seed on demand (MOFLOS_AZAR_SEMILLA).
+add_executable(test_marco_azar test_marco_azar.cpp)
+target_link_libraries(test_marco_azar PRIVATE moflos_core GTest::gtest_main)
+add_dependencies(test_marco_azar recursos)
+# Its own loops over every pixel of two frames optimised in every build:
+# unoptimised under the sanitizers they would cost more than the frames.
+set_source_files_properties(test_marco_azar.cpp PROPERTIES COMPILE_OPTIONS "-O2")
+gtest_discover_tests(test_marco_azar
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES LABELS sanitizable
+             ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+             ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+
 # Turns run without drawing change the world as drawn ones: every stage
 # replayed by its recorded clicks through the game's loop, with every turn
 # drawn and with every other one.
