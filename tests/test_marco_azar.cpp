@@ -1,10 +1,10 @@
 // Random play against the whole redraw: on every stage, the mouse digs and
 // builds over random cells (the sea, lava, gems, cells under moflos, the
 // edges of the field), play pauses and goes on, the stage is restarted from
-// the pause menu, the countdown jumps ahead, moflos die, pick up apples and
-// clocks, and stages are won and lost and played again; after every frame
-// the picture drawn from the layer must be the one drawn whole from the
-// grids, pixel for pixel.
+// the pause menu, the countdown jumps ahead (now and then to its end),
+// moflos die and pick up apples and clocks, and stages are won and lost
+// and played again; after every frame the picture drawn from the layer
+// must be the one drawn whole from the grids, pixel for pixel.
 //
 // The seed and the frames per stage are fixed for the suite and chosen on
 // demand:
@@ -323,11 +323,22 @@ protected:
                                (quitados ? ", a block taken out" : "") + (puestos ? ", a block put" : ""));
         } else if (tirada < 32) {
             pausa(etapa, cuadro);
-        } else if (tirada == 32 && azar.unaEn(3)) {
-            const int segundos = 1 + azar.hasta(40);
-            relojAzar += 1000LL * segundos;
+        } else if (tirada == 32) {
+            // Now and then the countdown runs out, or stands at the stage's
+            // moflos all saved, without the frames it would take to get there.
+            const int tiempo = inventario->getTiempo();
+            const int segundos = azar.unaEn(4) ? tiempo : 1 + azar.hasta(std::max(1, tiempo / 2));
+            for (int i = 0; i < segundos; i++) {
+                relojAzar += 1000;  // the countdown moves one second a look
+                inventario->getTiempo();
+            }
             cuenta.saltosReloj++;
             anotar(cuadro, "the countdown " + std::to_string(segundos) + " s on");
+        } else if (tirada == 33 && azar.unaEn(3)) {
+            while (inventario->getRovire() + inventario->getRovireMuertos() < pantalla->getRovire(etapa)) {
+                inventario->incrementarRovire();
+            }
+            anotar(cuadro, "every moflo left counted saved");
         }
     }
 
@@ -418,6 +429,8 @@ TEST_F(MarcoAzar, random_play_on_every_stage_shows_what_the_whole_redraw_shows)
     EXPECT_GT(cuenta.pausas, 0);
     EXPECT_GT(cuenta.reinicios, 0);
     EXPECT_GT(cuenta.muertes, 0);
+    EXPECT_GT(cuenta.ganadas, 0);
+    EXPECT_GT(cuenta.perdidas, 0);
 }
 
 }  // namespace
