@@ -36,7 +36,7 @@ namespace {
 // The suite's run: a few hundred frames per stage keep it inside a minute
 // under the sanitizers on two cores.
 constexpr std::uint64_t SEMILLA_FIJA = 27;
-constexpr int CUADROS_FIJOS = 90;
+constexpr int CUADROS_FIJOS = 100;
 constexpr const char* ARCHIVO_DIFERENCIA = "marco_azar_diferencia.bmp";
 constexpr size_t ACCIONES_MOSTRADAS = 40;
 
@@ -155,17 +155,6 @@ struct Cuenta {
     long cuadros = 0, cavados = 0, construidos = 0, pausas = 0, reinicios = 0, saltosReloj = 0;
     long muertes = 0, recogidos = 0, ganadas = 0, perdidas = 0;
 };
-
-int objetosRecogibles(int etapa)
-{
-    const int* celda = &AccesoPruebasPantalla::objeto(*pantalla, etapa, 0, 0, 0);
-    int n = 0;
-    for (size_t i = 0; i < Foto::CELDAS; i++) {
-        const int tipo = celda[i] & MASCARA_TIPO_OBJETO;
-        n += tipo == OBJETO_MANZANA || tipo == OBJETO_RELOJ_VERDE || tipo == OBJETO_RELOJ_ROJO;
-    }
-    return n;
-}
 
 class MarcoAzar : public ::testing::Test {
 protected:
@@ -334,11 +323,60 @@ protected:
             }
             cuenta.saltosReloj++;
             anotar(cuadro, "the countdown " + std::to_string(segundos) + " s on");
-        } else if (tirada == 33 && azar.unaEn(3)) {
+        } else if (tirada < 36) {
+            ponerEnCamino(etapa, cuadro);
+        } else if (tirada == 36 && azar.unaEn(3)) {
             while (inventario->getRovire() + inventario->getRovireMuertos() < pantalla->getRovire(etapa)) {
                 inventario->incrementarRovire();
             }
             anotar(cuadro, "every moflo left counted saved");
+        }
+    }
+
+    // An apple or a clock where a walking moflo may jump next (the stages
+    // hold few, far from the moflos' first steps).
+    void ponerEnCamino(int etapa, int cuadro)
+    {
+        struct Paso {
+            int direccion, dc, df;
+        };
+        static const Paso PASOS[] = {{DERARR, 1, -1}, {DERABJ, 1, 1}, {IZQABJ, -1, 1}, {IZQARR, -1, -1}};
+        static const int COSAS[] = {CELDA_MANZANA, CELDA_RELOJ_VERDE, CELDA_RELOJ_ROJO};
+        std::vector<int> moflos;
+        for (int n = 0; n < NIVEL_MUERTE; n++) {
+            for (int f = 0; f < NUMERO_FILAS; f++) {
+                for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                    if (pantalla->getTipoObjeto(etapa, n, f, c) == OBJETO_MOFLO &&
+                        pantalla->getAccionObjeto(etapa, n, f, c) == ACCION_CAMINANDO) {
+                        moflos.push_back((n << 16) | (f << 8) | c);
+                    }
+                }
+            }
+        }
+        if (moflos.empty()) {
+            return;
+        }
+        const int m = moflos[static_cast<size_t>(azar.hasta(static_cast<int>(moflos.size())))];
+        const int n = m >> 16, f = (m >> 8) & 0xFF, c = m & 0xFF;
+        const int cosa = COSAS[azar.hasta(3)];
+        int puestas = 0;
+        for (const Paso& paso : PASOS) {
+            if (paso.direccion != pantalla->getDireccionObjeto(etapa, n, f, c)) {
+                continue;
+            }
+            for (int dn : {0, 1, -1}) {  // the jumps on the same level, one up, one down
+                const int nn = n + dn, ff = f + paso.df - dn, cc = c + paso.dc;
+                if (nn >= 0 && nn < NIVEL_MUERTE && ff >= 0 && ff < NUMERO_FILAS && cc >= 0 &&
+                    cc < NUMERO_COLUMNAS && pantalla->getTipoBloque(etapa, nn, ff, cc) != 0 &&
+                    pantalla->getTipoObjeto(etapa, nn, ff, cc) == 0) {
+                    AccesoPruebasPantalla::objeto(*pantalla, etapa, nn, ff, cc) = cosa;
+                    puestas++;
+                }
+            }
+        }
+        if (puestas > 0) {
+            anotar(cuadro, std::string(cosa == CELDA_MANZANA ? "an apple" : "a clock") + " put in the way of the moflo at " +
+                               std::to_string(n) + "/" + std::to_string(f) + "/" + std::to_string(c));
         }
     }
 
@@ -397,10 +435,12 @@ protected:
                 return;
             }
             comparar(etapa, cuadro, nullptr);
-            const int muertos = inventario->getRovireMuertos(), recogibles = objetosRecogibles(etapa);
+            const int muertos = inventario->getRovireMuertos(), creditos = inventario->getCreditos();
+            const int velocidad = inventario->getVelocidad();
             gestionarMovimiento(etapa, sonido);
             cuenta.muertes += inventario->getRovireMuertos() - muertos;
-            cuenta.recogidos += std::max(0, recogibles - objetosRecogibles(etapa));
+            // An apple is a credit more, a clock another pace.
+            cuenta.recogidos += inventario->getCreditos() > creditos || inventario->getVelocidad() != velocidad;
             comprobarFinPantalla();
             tras(etapa, cuadro);
         }
@@ -429,6 +469,7 @@ TEST_F(MarcoAzar, random_play_on_every_stage_shows_what_the_whole_redraw_shows)
     EXPECT_GT(cuenta.pausas, 0);
     EXPECT_GT(cuenta.reinicios, 0);
     EXPECT_GT(cuenta.muertes, 0);
+    EXPECT_GT(cuenta.recogidos, 0);
     EXPECT_GT(cuenta.ganadas, 0);
     EXPECT_GT(cuenta.perdidas, 0);
 }
