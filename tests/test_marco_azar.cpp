@@ -33,8 +33,8 @@
 
 namespace {
 
-// The suite's run: a few hundred frames per stage keep it inside a minute
-// under the sanitizers on two cores.
+// The suite's run: a hundred frames a stage, about 20 s under the
+// sanitizers on one core; thousands a stage on demand.
 constexpr std::uint64_t SEMILLA_FIJA = 27;
 constexpr int CUADROS_FIJOS = 100;
 constexpr const char* ARCHIVO_DIFERENCIA = "marco_azar_diferencia.bmp";
