@@ -39,3 +39,16 @@ gtest_discover_tests(test_turnos_sin_dibujo
   DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy"
              ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+
+# The browser's layer (the sea apart, every phase of the block frames
+# composed with the stage) on the desktop, its platform's answer caught.
+add_executable(test_capa_lienzo test_capa_lienzo.cpp)
+target_link_libraries(test_capa_lienzo PRIVATE moflos_core GTest::gtest_main)
+target_link_options(test_capa_lienzo PRIVATE -Wl,--wrap=_Z14blitPorLlamadav)
+add_dependencies(test_capa_lienzo recursos)
+gtest_discover_tests(test_capa_lienzo
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES LABELS sanitizable
+             ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+             ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
