@@ -12,16 +12,10 @@
 // A difference names the seed, the stage, the frame and the actions since
 // the stage began, and leaves marco_azar_diferencia.bmp in the working
 // directory: the differing pixels in red over the layer's frame, dimmed.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
+#include "test_shell_apoyo.h"
 
 #include "capa.h"
-#include "escena_prueba.h"
 #include "etapas.h"
-#include "inventario.h"
-#include "main.h"
-#include "pantalla.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,13 +33,6 @@ constexpr std::uint64_t SEMILLA_FIJA = 27;
 constexpr int CUADROS_FIJOS = 100;
 constexpr const char* ARCHIVO_DIFERENCIA = "marco_azar_diferencia.bmp";
 constexpr size_t ACCIONES_MOSTRADAS = 40;
-
-// The countdown's clock, moved only by the jumps of the run.
-long long relojAzar = 1000000;
-long long leerRelojAzar()
-{
-    return relojAzar;
-}
 
 long long numeroDeEntorno(const char* nombre, long long porDefecto)
 {
@@ -156,22 +143,9 @@ struct Cuenta {
     long muertes = 0, recogidos = 0, ganadas = 0, perdidas = 0;
 };
 
-class MarcoAzar : public ::testing::Test {
+// The shell started once, its countdown on the test support's clock.
+class MarcoAzar : public JuegoPrueba {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool arrancado = false;
-        if (!arrancado) {
-            setenv("SDL_VIDEODRIVER", "dummy", 0);
-            setenv("SDL_AUDIODRIVER", "dummy", 0);
-            arrancarJuego();
-            arrancado = true;
-        }
-        setRelojInventario(leerRelojAzar);
-    }
-
-    static void TearDownTestSuite() { setRelojInventario(nullptr); }
-
     std::uint64_t semilla = 0;
     Azar azar{0};
     std::vector<std::string> acciones;
@@ -317,10 +291,7 @@ protected:
             // moflos all saved, without the frames it would take to get there.
             const int tiempo = inventario->getTiempo();
             const int segundos = azar.unaEn(4) ? tiempo : 1 + azar.hasta(std::max(1, tiempo / 2));
-            for (int i = 0; i < segundos; i++) {
-                relojAzar += 1000;  // the countdown moves one second a look
-                inventario->getTiempo();
-            }
+            pasarSegundos(segundos);
             cuenta.saltosReloj++;
             anotar(cuadro, "the countdown " + std::to_string(segundos) + " s on");
         } else if (tirada < 36) {

@@ -283,6 +283,14 @@ protected:
         escenario_anterior = ESCENARIO_JUEGO;
     }
 
+    // ... with no pointer on the field.
+    static void empezarSinPuntero(int etapa)
+    {
+        empezar(etapa);
+        limpiarPunteros();
+        encontrado = false;
+    }
+
     // The pointer in one of its three states, changing from frame to frame:
     // resting on an allowed target on some level, on none (drawn over
     // everything), or absent.
@@ -393,9 +401,7 @@ TEST_F(MarcoReferencia, every_frame_of_play_shows_what_the_whole_redraw_shows)
         if (definicionEtapa(etapa) == nullptr) {
             continue;
         }
-        empezar(etapa);
-        limpiarPunteros();
-        encontrado = false;
+        empezarSinPuntero(etapa);
         for (int cuadro = 0; cuadro < CUADROS_SEGUIDOS; cuadro++) {
             // The mouse over a new cell every frame, clicking now and then.
             const int x = 30 + (cuadro * 137 + etapa * 61) % 580, y = 30 + (cuadro * 89 + etapa * 43) % 380;
@@ -642,9 +648,7 @@ TEST_F(MarcoReferencia, a_stage_restarted_from_the_pause_menu_mid_count_shows_wh
         if (definicionEtapa(etapa) == nullptr) {
             continue;
         }
-        empezar(etapa);
-        limpiarPunteros();
-        encontrado = false;
+        empezarSinPuntero(etapa);
         std::vector<std::vector<Uint32>> frescos;
         for (int cuadro = 0; cuadro < DESPUES; cuadro++) {
             pintarPantalla(etapa);
