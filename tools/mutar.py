@@ -284,7 +284,7 @@ def correr(build, unidad, limite):
     programa, filtro = unidad
     if programa.startswith(PREFIJO_CTEST):
         nombre = programa[len(PREFIJO_CTEST):]
-        orden = ["ctest", "--test-dir", str(build), "-Q", "--timeout", str(int(limite)),
+        orden = ["ctest", "--test-dir", str(build), "-Q", "--no-tests=error", "--timeout", str(int(limite)),
                  "-R", "^" + re.escape(nombre) + "$"]
     else:
         orden = [str(build / "tests" / programa), "--gtest_brief=1", "--gtest_fail_fast",
