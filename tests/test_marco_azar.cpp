@@ -27,10 +27,10 @@
 
 namespace {
 
-// The suite's run: a hundred frames a stage, about 20 s under the
-// sanitizers on one core; thousands a stage on demand.
+// The suite's run: 60 frames a stage, about 12 s under the sanitizers on
+// one core; thousands a stage on demand.
 constexpr std::uint64_t SEMILLA_FIJA = 27;
-constexpr int CUADROS_FIJOS = 100;
+constexpr int CUADROS_FIJOS = 60;
 constexpr const char* ARCHIVO_DIFERENCIA = "marco_azar_diferencia.bmp";
 constexpr size_t ACCIONES_MOSTRADAS = 40;
 

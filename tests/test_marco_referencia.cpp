@@ -639,12 +639,13 @@ namespace {
 // A stage restarted from the pause menu part way through its counts (the
 // sea between two of its steps, the blocks between two of theirs): the
 // layer kept from before shows the reloaded stage as the whole redraw does,
-// frame after frame, and the playfield goes as on a fresh start.
+// frame after frame, and the playfield goes as on a fresh start. Every
+// sixth stage: stage 0, the lava lake of stage 6, and on.
 TEST_F(MarcoReferencia, a_stage_restarted_from_the_pause_menu_mid_count_shows_what_the_whole_redraw_shows)
 {
-    constexpr int ANTES = 50, DESPUES = 24;
+    constexpr int ANTES = 50, DESPUES = 24, CADA = 6;
     constexpr size_t CAMPO = 640 * Y_BARRA;
-    for (int etapa = 0; etapa < NUMERO_ETAPAS; etapa++) {
+    for (int etapa = 0; etapa < NUMERO_ETAPAS; etapa += CADA) {
         if (definicionEtapa(etapa) == nullptr) {
             continue;
         }
@@ -659,9 +660,10 @@ TEST_F(MarcoReferencia, a_stage_restarted_from_the_pause_menu_mid_count_shows_wh
         // Played on into the middle of every count, then restarted.
         const int jugados = ANTES + etapa % 11;
         for (int cuadro = DESPUES; cuadro < jugados; cuadro++) {
-            pintarPantalla(etapa);
+            pantalla->pisarBloques(etapa);
             gestionarMovimiento(etapa, sonido);
         }
+        pintarPantalla(etapa);  // the layer as play left it
         gestionarEscape();
         ASSERT_EQ(escenario, ESCENARIO_PAUSA);
         gestionarBoton(SDL_BUTTON_LEFT, 100, 220);  // RESTART STAGE

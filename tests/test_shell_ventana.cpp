@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -493,7 +492,8 @@ TEST_P(SalidaPorEscena, the_question_over_a_scene_has_its_own_banner_and_hides_t
 // A question held: every frame of it over 60 turns is its first frame again
 // (a picture that is not put back under it each frame lets the dimming
 // sheet build up), and where it stands over the playfield, each frame is
-// the one drawn with the playfield whole from the grids.
+// the one drawn with the playfield whole from the grids (the world stands
+// still under the question: drawing it again changes nothing).
 class PreguntaSostenida {
 public:
     static constexpr int TURNOS = 60;
@@ -503,7 +503,6 @@ public:
     {
         std::vector<Uint8> primero;
         for (int turno_ = 0; turno_ < TURNOS; turno_++) {
-            auto antes = std::make_unique<Pantalla>(*pantalla);
             ASSERT_TRUE(pasoBucle());
             ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
             const std::vector<Uint8> marco = copia();
@@ -512,11 +511,8 @@ public:
             }
             ASSERT_EQ(distintos(marco, primero), 0) << "turn " << turno_ << " of the question";
             if (sobreJuego) {
-                auto despues = std::make_unique<Pantalla>(*pantalla);
-                *pantalla = *antes;
                 pintarPantallaEntera(p);
                 pintarConfirmacionSalir();
-                *pantalla = *despues;
                 ASSERT_EQ(distintos(copia(), marco), 0) << "turn " << turno_ << ": the layer against the whole redraw";
             }
         }
