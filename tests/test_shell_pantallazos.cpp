@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 using Imagen = std::vector<Uint8>;
@@ -667,3 +669,83 @@ TEST_F(Pantallazos, the_intro_sends_every_title_cloud_back_to_the_corner)
 }
 
 }  // namespace
+
+// On a touch screen every prompt says TAP where it says CLICK: the title,
+// the stage map, the continue and game over panels show their TAP words
+// (and with a mouse their CLICK ones), and the summary's prompt stands
+// about the same centre.
+TEST_F(Pantallazos, on_a_touch_screen_the_prompts_say_tap_where_they_say_click)
+{
+    struct Tactil {
+        Tactil() { pantallaTactil = true; }
+        ~Tactil() { pantallaTactil = false; }
+    };
+    const struct {
+        const char* escena;
+        int aviso;
+        int x, y;
+        std::function<void()> llegar;
+    } avisos[] = {
+        {"title", TACTIL_PRINCIPAL, 0, 0, [this] { turno(); }},
+        {"stage map", TACTIL_FASE, 0, 0,
+         [this] {
+             pulsar(320, 240);
+             turno();
+             turno();
+             ASSERT_EQ(escenario, ESCENARIO_FASE);
+         }},
+        {"continue", TACTIL_CONTINUE, 150, 70,
+         [this] {
+             llegarAJuego();
+             perderPantalla();
+             turno();
+             turno();
+             ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+         }},
+        {"game over", TACTIL_GAMEOVER, 150, 70,
+         [this] {
+             menu(260);
+             pulsar(240, 320);
+             turno();
+             turno();
+             ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
+         }},
+    };
+    for (bool tactil : {false, true}) {
+        for (const auto& aviso : avisos) {
+            SCOPED_TRACE(std::string(aviso.escena) + (tactil ? " on a touch screen" : " with a mouse"));
+            SetUp();
+            std::unique_ptr<Tactil> toque(tactil ? new Tactil : nullptr);
+            aviso.llegar();
+            ASSERT_FALSE(mostradas().empty());
+            const double parecido = muestra(mostradas().back(), paleta->getTactil(aviso.aviso), aviso.x, aviso.y);
+            if (tactil) {
+                EXPECT_GT(parecido, 0.8) << "the TAP words show";
+            } else {
+                EXPECT_LT(parecido, 0.2) << "the CLICK words stay";
+            }
+        }
+    }
+
+    const auto centroAviso = [this](bool tactil) {
+        SetUp();
+        std::unique_ptr<Tactil> toque(tactil ? new Tactil : nullptr);
+        llegarAJuego();
+        ganarPantalla();
+        for (int i = 0; i < 120 && (escenario != ESCENARIO_RESUMEN || bloquearEventos || contador_resumen < 93); i++) {
+            turno();
+        }
+        // Looked for about the centre of the mouse's prompt, which starts at
+        // (329, 302).
+        int anchoClick = 0, ancho = 0, alto = 0;
+        TTF_SizeText(font_medio, "CLICK TO GO ON", &anchoClick, &alto);
+        const char* texto = tactil ? "TAP TO GO ON" : "CLICK TO GO ON";
+        TTF_SizeText(font_medio, texto, &ancho, &alto);
+        const Tinta hallada = buscarTinta(mostradas().back(), font_medio, texto, 329 + (anchoClick - ancho) / 2, 302);
+        EXPECT_GT(hallada.parte, 0.9) << texto;
+        EXPECT_FALSE(hallada.empate) << texto;
+        return hallada.x + ancho / 2.0;
+    };
+    const double conRaton = centroAviso(false);
+    EXPECT_NEAR(centroAviso(true), conRaton, 1.0) << "the summary's TAP prompt stands where its CLICK one does";
+}

@@ -91,11 +91,24 @@ function mostrarLosQueActuan(escena) {
   }
 }
 
+// The game's prompts say TAP once the page knows it is played by touch
+// (src/web/tactil.cpp): at once if the game runs, else as it starts.
+let juegoEnMarcha = false;
+function avisarAlJuego() {
+  const avisar = window.Module && window.Module._moflosPantallaTactil;
+  if (juegoEnMarcha && !mandos.hidden && typeof avisar === "function") avisar();
+}
+export function alArrancarJuego() {
+  juegoEnMarcha = true;
+  avisarAlJuego();
+}
+
 function mostrarMandos() {
   if (!mandos.hidden) return;
   mandos.hidden = false;
   document.body.classList.add("tactil");
   orientar();
+  avisarAlJuego();
 }
 
 function elegir(nuevo) {
