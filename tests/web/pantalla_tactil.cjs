@@ -1,0 +1,253 @@
+// The page on touch screens, in Debian's Chromium, headless (touch
+// emulation), against the same page under a mouse:
+// - the prompts say TAP on a touch screen (the title's and the stage map's
+//   TAP words, as the build drew them, are on the canvas) and CLICK with a
+//   mouse;
+// - each control shows only where it acts: none on the title and the map,
+//   Dig, Build and Pause in play, Pause alone in the pause menu; "Turn your
+//   phone sideways" not on a tablet or a phone held upright, where turning
+//   would not make the picture 1.5 times larger;
+// - a pinch on the title and in play does nothing: no scene changes, no
+//   button reaches the game, the page does not zoom;
+// - the magnifier shows the same patch of the game, 96 x 72 game pixels, on
+//   a tablet and on a phone, larger on the tablet; it never covers the
+//   finger, and on a phone held upright it stands outside the picture.
+// Any page error, failed request or console error fails. Screenshots go
+// into the work directory.
+//
+//   node pantalla_tactil.cjs <page dir> <pictures dir> <stage 0 solution> <work dir>
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const {
+  vigilar, registrarEscenas, dormir, escenaActual, esperarEscena, puntoDelJuego, leerSolucion, probar,
+} = require("./navegador.cjs");
+
+const INICIO = 1, JUEGO = 2, FASE = 3, PAUSA = 7;
+const TABLETA = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const TABLETA_VERTICAL = { ...TABLETA, width: 768, height: 1024 };
+const TELEFONO_VERTICAL = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const ESCRITORIO = { width: 1024, height: 768, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+const TOQUE_TITULO = [320, 240];
+const TOQUE_MAPA = [330, 250];
+const CAMPO_LUPA = { ancho: 96, alto: 72 };
+// Where the magnifier is sampled, as shares of its size from its centre
+// (off the cross at the finger's spot); one sample may miss, on a moving
+// moflo.
+const MUESTRAS_LUPA = [[-0.4, 0], [0.4, 0], [0, -0.4], [0, 0.4], [0.3, 0.3], [-0.3, -0.35], [-0.35, 0.3]];
+// The TAP words' pixels the canvas must show, as a share: the overlay tile
+// shades a few of them.
+const PARTE_AVISO = 0.8;
+// The clicked title stays half a second into the stage map's scene.
+const MS_TITULO_PULSADO = 800;
+
+const [, , pagina, imagenes, archivoSolucion, trabajo] = process.argv;
+if (!trabajo) {
+  console.error("usage: node pantalla_tactil.cjs <page dir> <pictures dir> <stage 0 solution> <work dir>");
+  process.exit(2);
+}
+
+// The pixels of a keyed 24-bit BMP that are not the key, as [x, y, r, g, b].
+function pixelesConClave(ruta) {
+  const b = fs.readFileSync(ruta);
+  const inicio = b.readUInt32LE(10), ancho = b.readInt32LE(18), alto = b.readInt32LE(22);
+  const fila = Math.ceil(ancho * 3 / 4) * 4;
+  const pixeles = [];
+  for (let y = 0; y < Math.abs(alto); y++) {
+    const base = inicio + (alto > 0 ? Math.abs(alto) - 1 - y : y) * fila;
+    for (let x = 0; x < ancho; x++) {
+      const [azul, verde, rojo] = [b[base + 3 * x], b[base + 3 * x + 1], b[base + 3 * x + 2]];
+      if (!(rojo === 0 && verde === 255 && azul === 0)) pixeles.push([x, y, rojo, verde, azul]);
+    }
+  }
+  return pixeles;
+}
+const AVISOS = {
+  [INICIO]: pixelesConClave(path.join(imagenes, "frames/tactil/principal_1.bmp")),
+  [FASE]: pixelesConClave(path.join(imagenes, "frames/tactil/fase.bmp")),
+};
+
+// The share of the TAP words' pixels that the canvas shows.
+function parteAviso(p, escena) {
+  return p.evaluate((pixeles) => {
+    const datos = document.getElementById("juego").getContext("2d").getImageData(0, 0, 640, 480).data;
+    const iguales = pixeles.filter(([x, y, r, g, b]) => {
+      const i = 4 * (y * 640 + x);
+      return Math.abs(datos[i] - r) <= 12 && Math.abs(datos[i + 1] - g) <= 12 && Math.abs(datos[i + 2] - b) <= 12;
+    }).length;
+    return iguales / pixeles.length;
+  }, AVISOS[escena]);
+}
+
+// The controls the player sees.
+const vistos = (p) => p.evaluate(() => ["cavar", "construir", "pausar", "girar"].filter((id) => {
+  const e = document.getElementById(id);
+  return !e.hidden && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+}).join(",") || "none");
+
+// Two fingers on the canvas, one after the other, spread apart and lifted.
+async function pellizcar(p, x, y) {
+  const sesion = await p.createCDPSession();
+  const punto = (dx, id) => ({ x: Math.round(x + dx), y: Math.round(y), id });
+  await sesion.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [punto(-10, 1)] });
+  await sesion.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [punto(-10, 1), punto(10, 2)] });
+  for (let paso = 1; paso <= 5; paso++) {
+    await sesion.send("Input.dispatchTouchEvent", {
+      type: "touchMove", touchPoints: [punto(-10 - 12 * paso, 1), punto(10 + 12 * paso, 2)],
+    });
+  }
+  await sesion.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await sesion.detach();
+  await dormir(600);
+}
+
+// The magnifier beside a finger held at the game's pixel (x, y): its box,
+// the canvas's, and how many samples show the game where they stand for.
+async function lupaEn(p, x, y) {
+  const sobre = await puntoDelJuego(p, x, y);
+  const toque = await p.touchscreen.touchStart(sobre.x, sobre.y);
+  await dormir(200);
+  const lupa = await p.evaluate(({ x, y, campo, muestras }) => {
+    const l = document.getElementById("lupa"), juego = document.getElementById("juego");
+    const r = l.getBoundingClientRect(), c = juego.getBoundingClientRect();
+    const gx = (x - c.left) * 640 / c.width, gy = (y - c.top) * 480 / c.height;
+    const pixel = (lienzo, px, py) => [...lienzo.getContext("2d").getImageData(Math.floor(px), Math.floor(py), 1, 1).data];
+    const igual = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 8);
+    const aciertos = muestras.filter(([fx, fy]) => {
+      const visto = pixel(l, l.width * (0.5 + fx), l.height * (0.5 + fy));
+      for (let dx = -1; dx <= 1; dx++) {
+        for (let dy = -1; dy <= 1; dy++) {
+          if (igual(visto, pixel(juego, gx + fx * campo.ancho + dx, gy + fy * campo.alto + dy))) return true;
+        }
+      }
+      return false;
+    }).length;
+    return {
+      visible: !l.hidden && r.width > 0, aciertos,
+      caja: { left: r.left, top: r.top, right: r.right, bottom: r.bottom },
+      lienzo: { left: c.left, top: c.top, right: c.right, bottom: c.bottom },
+    };
+  }, { x: sobre.x, y: sobre.y, campo: CAMPO_LUPA, muestras: MUESTRAS_LUPA });
+  return { ...lupa, dedo: sobre, toque };
+}
+
+const dentro = (c, x, y) => x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+const solapan = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
+  const solucion = leerSolucion(archivoSolucion);
+  const abrir = async (pantalla) => {
+    const p = await navegador.newPage();
+    vigilar(p, fallos);
+    await p.setViewport(pantalla);
+    await registrarEscenas(p);
+    await p.evaluateOnNewDocument(() => {
+      window.botonesLienzo = [];
+      window.addEventListener("mousedown", (e) => {
+        if (e.target.id === "juego") window.botonesLienzo.push(e.button);
+      }, true);
+    });
+    await p.goto(url, { waitUntil: "load" });
+    await esperarEscena(p, INICIO, 10000, fallos);
+    await dormir(300);
+    return p;
+  };
+  const tocar = async (p, x, y) => {
+    const punto = await puntoDelJuego(p, x, y);
+    await p.touchscreen.tap(punto.x, punto.y);
+  };
+  const clic = async (p, x, y) => {
+    const punto = await puntoDelJuego(p, x, y);
+    await p.mouse.click(punto.x, punto.y);
+  };
+  const comprobar = (que, visto, esperado) => {
+    console.log(`${que}: ${visto}`);
+    if (visto !== esperado) errores.push(`${que}: ${visto}, not ${esperado}`);
+  };
+  const aviso = async (p, que, escena, tactil) => {
+    const parte = await parteAviso(p, escena);
+    console.log(`${que}: ${(100 * parte).toFixed(0)} % of the TAP words' pixels`);
+    if (tactil ? parte < PARTE_AVISO : parte > 1 - PARTE_AVISO) {
+      errores.push(`${que} shows ${(100 * parte).toFixed(0)} % of the TAP words: it should say ${tactil ? "TAP" : "CLICK"}`);
+    }
+  };
+
+  // With a mouse: CLICK, and no touch controls.
+  const raton = await abrir(ESCRITORIO);
+  await aviso(raton, "the title with a mouse", INICIO, false);
+  comprobar("controls with a mouse", await vistos(raton), "none");
+  await clic(raton, ...TOQUE_TITULO);
+  await esperarEscena(raton, FASE, 5000, fallos);
+  await dormir(MS_TITULO_PULSADO);
+  await aviso(raton, "the stage map with a mouse", FASE, false);
+  await raton.close();
+
+  // A tablet: the title and the map say TAP, pinches do nothing, the
+  // controls come where they act, the magnifier shows its patch.
+  const tableta = await abrir(TABLETA);
+  await aviso(tableta, "the title on a tablet", INICIO, true);
+  comprobar("controls on the title", await vistos(tableta), "none");
+  await tableta.screenshot({ path: path.join(trabajo, "1_titulo_tableta.png") });
+  const centro = await puntoDelJuego(tableta, ...TOQUE_TITULO);
+  await pellizcar(tableta, centro.x, centro.y);
+  const escala = () => tableta.evaluate(() => window.visualViewport.scale);
+  comprobar("the title after a pinch: scene, zoom", `${await escenaActual(tableta)}, ${await escala()}`, `${INICIO}, 1`);
+  await tocar(tableta, ...TOQUE_TITULO);
+  await esperarEscena(tableta, FASE, 5000, fallos);
+  await dormir(MS_TITULO_PULSADO);
+  await aviso(tableta, "the stage map on a tablet", FASE, true);
+  comprobar("controls on the stage map", await vistos(tableta), "none");
+  await tocar(tableta, ...TOQUE_MAPA);
+  await esperarEscena(tableta, JUEGO, 5000, fallos);
+  await dormir(300);
+  comprobar("controls in play", await vistos(tableta), "cavar,construir,pausar");
+  await tableta.evaluate(() => { window.botonesLienzo = []; });
+  const juego = await puntoDelJuego(tableta, solucion[0].x, solucion[0].y);
+  await pellizcar(tableta, juego.x, juego.y);
+  comprobar("a pinch in play: scene, buttons, zoom",
+    `${await escenaActual(tableta)}, ${(await tableta.evaluate(() => window.botonesLienzo)).join() || "none"}, ${await escala()}`,
+    `${JUEGO}, none, 1`);
+
+  const lupas = {};
+  const probarLupa = async (p, que, fuera) => {
+    const lupa = await lupaEn(p, solucion[0].x, solucion[0].y);
+    await p.screenshot({ path: path.join(trabajo, `lupa_${que}.png`) });
+    await lupa.toque.end();
+    const ancho = lupa.caja.right - lupa.caja.left;
+    console.log(`the magnifier ${que}: ${ancho.toFixed(0)}x${(lupa.caja.bottom - lupa.caja.top).toFixed(0)} at ` +
+      `(${lupa.caja.left.toFixed(0)}, ${lupa.caja.top.toFixed(0)}), the finger at (${lupa.dedo.x.toFixed(0)}, ` +
+      `${lupa.dedo.y.toFixed(0)}); ${lupa.aciertos} of ${MUESTRAS_LUPA.length} samples show the game's ` +
+      `${CAMPO_LUPA.ancho}x${CAMPO_LUPA.alto} patch`);
+    if (!lupa.visible || lupa.aciertos < MUESTRAS_LUPA.length - 1) {
+      errores.push(`the magnifier ${que} does not show the game's ${CAMPO_LUPA.ancho}x${CAMPO_LUPA.alto} patch`);
+    }
+    if (dentro(lupa.caja, lupa.dedo.x, lupa.dedo.y)) errores.push(`the magnifier ${que} covers the finger`);
+    if (fuera && solapan(lupa.caja, lupa.lienzo)) errores.push(`the magnifier ${que} covers the picture`);
+    lupas[que] = ancho;
+  };
+  await probarLupa(tableta, "on a tablet", false);
+
+  await tableta.tap("#pausar");
+  await esperarEscena(tableta, PAUSA, 5000, fallos);
+  comprobar("controls in the pause menu", await vistos(tableta), "pausar");
+  await tableta.setViewport(TABLETA_VERTICAL);
+  await dormir(500);
+  comprobar("controls in the pause menu on a tablet held upright", await vistos(tableta), "pausar");
+  await tableta.close();
+
+  // A phone held upright: the magnifier in the empty page above the
+  // picture, showing the same patch, smaller than on the tablet.
+  const telefono = await abrir(TELEFONO_VERTICAL);
+  comprobar("controls on the title on a phone held upright", await vistos(telefono), "none");
+  await tocar(telefono, ...TOQUE_TITULO);
+  await esperarEscena(telefono, FASE, 5000, fallos);
+  await tocar(telefono, ...TOQUE_MAPA);
+  await esperarEscena(telefono, JUEGO, 5000, fallos);
+  await dormir(300);
+  await probarLupa(telefono, "on a phone held upright", true);
+  if (!(lupas["on a phone held upright"] < lupas["on a tablet"])) {
+    errores.push(`the magnifier is no larger on a tablet (${lupas["on a tablet"]} px) than on a phone (${lupas["on a phone held upright"]} px)`);
+  }
+  await telefono.close();
+});
