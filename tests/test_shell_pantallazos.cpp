@@ -113,6 +113,23 @@ protected:
         turno();
     }
 
+    // The continue screen after a stage lost, and game over after RESTART
+    // GAME, each shown once.
+    void aContinuar()
+    {
+        llegarAJuego();
+        perderPantalla();
+        turno();
+        turno();
+    }
+    void aGameOver()
+    {
+        menu(260);
+        pulsar(240, 320);  // YES: restart the game
+        turno();
+        turno();
+    }
+
     // The turns of a scene that stands, each with the pictures it showed
     // and the time it waited.
     struct Turno {
@@ -550,19 +567,13 @@ TEST_F(Pantallazos, the_standing_scenes_write_each_text_exactly_in_its_place)
     } escenas[] = {
         {"continue",
          [this] {
-             llegarAJuego();
-             perderPantalla();
-             turno();
-             turno();
+             aContinuar();
              ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
          },
          {{font, puntuacion, 170, 400}}},
         {"game over",
          [this] {
-             menu(260);
-             pulsar(240, 320);
-             turno();
-             turno();
+             aGameOver();
              ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
          },
          {{font, puntuacion, 170, 200}}},
@@ -696,18 +707,12 @@ TEST_F(Pantallazos, on_a_touch_screen_the_prompts_say_tap_where_they_say_click)
          }},
         {"continue", TACTIL_CONTINUE, 150, 70,
          [this] {
-             llegarAJuego();
-             perderPantalla();
-             turno();
-             turno();
+             aContinuar();
              ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
          }},
         {"game over", TACTIL_GAMEOVER, 150, 70,
          [this] {
-             menu(260);
-             pulsar(240, 320);
-             turno();
-             turno();
+             aGameOver();
              ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
          }},
     };

@@ -21,7 +21,7 @@
 const fs = require("fs");
 const path = require("path");
 const {
-  vigilar, registrarEscenas, dormir, escenaActual, esperarEscena, puntoDelJuego, leerSolucion, probar,
+  vigilar, registrarEscenas, dormir, escenaActual, esperarEscena, puntoDelJuego, leerSolucion, probar, leerLupa,
 } = require("./navegador.cjs");
 
 const INICIO = 1, JUEGO = 2, FASE = 3, PAUSA = 7;
@@ -108,27 +108,7 @@ async function lupaEn(p, x, y) {
   const sobre = await puntoDelJuego(p, x, y);
   const toque = await p.touchscreen.touchStart(sobre.x, sobre.y);
   await dormir(200);
-  const lupa = await p.evaluate(({ x, y, campo, muestras }) => {
-    const l = document.getElementById("lupa"), juego = document.getElementById("juego");
-    const r = l.getBoundingClientRect(), c = juego.getBoundingClientRect();
-    const gx = (x - c.left) * 640 / c.width, gy = (y - c.top) * 480 / c.height;
-    const pixel = (lienzo, px, py) => [...lienzo.getContext("2d").getImageData(Math.floor(px), Math.floor(py), 1, 1).data];
-    const igual = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 8);
-    const aciertos = muestras.filter(([fx, fy]) => {
-      const visto = pixel(l, l.width * (0.5 + fx), l.height * (0.5 + fy));
-      for (let dx = -1; dx <= 1; dx++) {
-        for (let dy = -1; dy <= 1; dy++) {
-          if (igual(visto, pixel(juego, gx + fx * campo.ancho + dx, gy + fy * campo.alto + dy))) return true;
-        }
-      }
-      return false;
-    }).length;
-    return {
-      visible: !l.hidden && r.width > 0, aciertos,
-      caja: { left: r.left, top: r.top, right: r.right, bottom: r.bottom },
-      lienzo: { left: c.left, top: c.top, right: c.right, bottom: c.bottom },
-    };
-  }, { x: sobre.x, y: sobre.y, campo: CAMPO_LUPA, muestras: MUESTRAS_LUPA });
+  const lupa = await leerLupa(p, sobre.x, sobre.y, CAMPO_LUPA, MUESTRAS_LUPA);
   return { ...lupa, dedo: sobre, toque };
 }
 
