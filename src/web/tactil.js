@@ -10,12 +10,11 @@
 // Dig is selected first, and again on each stage's map. The Pause control
 // does what Escape does. Each control answers its own touch, whatever
 // other fingers do on the canvas. The controls show on touch screens, each
-// only in the scenes where it acts, and the page asks a screen held upright
-// to be turned where that would make the picture much larger.
+// only in the scenes where it acts (encaje.js asks for the screen to be
+// turned where that pays).
 import { ESCENA, lienzo, escenaActual, alCambiarEscena } from "./escenas.js";
 
 const mandos = document.getElementById("tactil");
-const girar = document.getElementById("girar");
 const lupa = document.getElementById("lupa");
 const botonCavar = document.getElementById("cavar");
 const botonConstruir = document.getElementById("construir");
@@ -44,9 +43,6 @@ const RESERVADAS = [
   { left: 270, top: 0, right: 370, bottom: 50 },
   { left: 0, top: 440, right: ANCHO, bottom: ALTO },
 ];
-// Turning the screen is asked for only where the picture would grow this
-// much.
-const GANANCIA_GIRO = 1.5;
 // The scenes where each control acts: Dig and Build in play, Pause in
 // play and in the pause menu.
 const ACTUAN = new Map([
@@ -59,29 +55,6 @@ let boton = BOTON_DERECHO;  // Dig first: every stage begins by digging
 let dedo = null;            // the finger followed: { id, x, y } in CSS pixels
 let gesto = false;          // two fingers or more are on the canvas
 let cuadroLupa = 0;
-
-// The scale the picture could take on this screen held the other way, with
-// the controls beside or under it as they measure now, against the one it
-// has.
-function ganaGirando() {
-  const raiz = document.documentElement;
-  const ancho = raiz.clientHeight, alto = raiz.clientWidth;  // turned
-  const barra = document.getElementById("barra").getBoundingClientRect();
-  const cabe = (w, h) => Math.max(0, Math.min(w / ANCHO, h / ALTO));
-  const girada = Math.max(cabe(ancho, alto - barra.height), cabe(ancho - barra.width, alto));
-  const actual = lienzo.getBoundingClientRect().width / ANCHO;
-  return actual > 0 && girada >= GANANCIA_GIRO * actual;
-}
-
-const vertical = window.matchMedia("(orientation: portrait)");
-function orientar() {
-  // Measured without the sentence, whose own room would count against the
-  // picture it asks for.
-  girar.hidden = true;
-  girar.hidden = mandos.hidden || !vertical.matches || !ganaGirando();
-}
-vertical.addEventListener("change", orientar);
-window.addEventListener("resize", orientar);
 
 // Each control shown only where it acts; its room is kept, so that the
 // picture keeps its size from scene to scene.
@@ -107,7 +80,6 @@ function mostrarMandos() {
   if (!mandos.hidden) return;
   mandos.hidden = false;
   document.body.classList.add("tactil");
-  orientar();
   avisarAlJuego();
 }
 

@@ -5,8 +5,8 @@
 //   mouse;
 // - each control shows only where it acts: none on the title and the map,
 //   Dig, Build and Pause in play, Pause alone in the pause menu; "Turn your
-//   phone sideways" not on a tablet or a phone held upright, where turning
-//   would not make the picture 1.5 times larger;
+//   phone sideways" on a phone held upright (turning makes its picture 4/3
+//   as large) but not on a tablet held upright (not 1.3 times as large);
 // - a pinch on the title and in play does nothing: no scene changes, no
 //   button reaches the game, the page does not zoom;
 // - the magnifier shows the same patch of the game, 96 x 72 game pixels, on
@@ -219,7 +219,7 @@ probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
   // A phone held upright: the magnifier in the empty page above the
   // picture, showing the same patch, smaller than on the tablet.
   const telefono = await abrir(TELEFONO_VERTICAL);
-  comprobar("controls on the title on a phone held upright", await vistos(telefono), "none");
+  comprobar("controls on the title on a phone held upright", await vistos(telefono), "girar");
   await tocar(telefono, ...TOQUE_TITULO);
   await esperarEscena(telefono, FASE, 5000, fallos);
   await tocar(telefono, ...TOQUE_MAPA);
