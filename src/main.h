@@ -195,8 +195,8 @@ SDL_Surface* bloqueSombreado(SDL_Surface* bloque, SDL_Surface* sombra);
 // ... and the ground shadow at pixel (x, y) laid on a sea tiled from (0, 0).
 SDL_Surface* sombraSobreMar(SDL_Surface* sombra, SDL_Surface* mar, int x, int y);
 void pintarImagen(SDL_Surface* imagen, int x, int y);   // null-safe, skips off-screen
-// A picture with a prompt in it, at (x, y): on a touch screen its TAP
-// words (an AvisoTactil of paleta.h) go over its CLICK ones.
+// A picture with a prompt in it, at (x, y): on a touch screen its copy
+// that says TAP (an AvisoTactil of paleta.h) where it says CLICK.
 void pintarConAviso(SDL_Surface* imagen, int aviso, int x, int y);
 void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y);
 void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1

@@ -149,10 +149,7 @@ void pintarConfirmacion(const char* const (&lineas)[N], SDL_Surface* panel)
 
 void pintarConAviso(SDL_Surface* imagen, int aviso, int x, int y)
 {
-    pintarImagen(imagen, x, y);
-    if (pantallaTactil) {
-        pintarImagen(paleta->getTactil(aviso), x, y);
-    }
+    pintarImagen(pantallaTactil ? paleta->getTactil(aviso) : imagen, x, y);
 }
 
 void pintarInicio()

@@ -165,7 +165,7 @@ const Imagen FRAME_PRINCIPAL[] = {
 const Imagen FRAME_TACTIL[] = {
     {"frames/tactil/principal_1.bmp", K, SIN_ALFA},
     {"frames/tactil/principal_2.bmp", K, SIN_ALFA},
-    {"frames/tactil/fase.bmp", K, SIN_ALFA},
+    {"frames/tactil/fase.bmp", NK, SIN_ALFA},
     {"frames/tactil/continue.bmp", K, SIN_ALFA},
     {"frames/tactil/gameover.bmp", K, SIN_ALFA},
 };

@@ -27,8 +27,8 @@ public:
     SDL_Surface* getPause();
     SDL_Surface* getSalida();  // the exit question's panel away from play
     SDL_Surface* getFrameFullScreen();
-    // A prompt's TAP wording, keyed, laid over its picture at the
-    // picture's own place on a touch screen.
+    // A picture with a prompt, as it is shown on a touch screen: its
+    // words say TAP where they say CLICK.
     SDL_Surface* getTactil(int aviso);
 
 private:

@@ -693,24 +693,25 @@ TEST_F(Pantallazos, on_a_touch_screen_the_prompts_say_tap_where_they_say_click)
     };
     const struct {
         const char* escena;
+        SDL_Surface* click;
         int aviso;
         int x, y;
         std::function<void()> llegar;
     } avisos[] = {
-        {"title", TACTIL_PRINCIPAL, 0, 0, [this] { turno(); }},
-        {"stage map", TACTIL_FASE, 0, 0,
+        {"title", paleta->getPrincipal(0), TACTIL_PRINCIPAL, 0, 0, [this] { turno(); }},
+        {"stage map", paleta->getFase(0), TACTIL_FASE, 0, 0,
          [this] {
              pulsar(320, 240);
              turno();
              turno();
              ASSERT_EQ(escenario, ESCENARIO_FASE);
          }},
-        {"continue", TACTIL_CONTINUE, 150, 70,
+        {"continue", paleta->getContinue(), TACTIL_CONTINUE, 150, 70,
          [this] {
              aContinuar();
              ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
          }},
-        {"game over", TACTIL_GAMEOVER, 150, 70,
+        {"game over", paleta->getGameOver(), TACTIL_GAMEOVER, 150, 70,
          [this] {
              aGameOver();
              ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
@@ -723,12 +724,12 @@ TEST_F(Pantallazos, on_a_touch_screen_the_prompts_say_tap_where_they_say_click)
             std::unique_ptr<Tactil> toque(tactil ? new Tactil : nullptr);
             aviso.llegar();
             ASSERT_FALSE(mostradas().empty());
-            const double parecido = muestra(mostradas().back(), paleta->getTactil(aviso.aviso), aviso.x, aviso.y);
-            if (tactil) {
-                EXPECT_GT(parecido, 0.8) << "the TAP words show";
-            } else {
-                EXPECT_LT(parecido, 0.2) << "the CLICK words stay";
-            }
+            // Where the two pictures differ: the one words show, the other's not.
+            SDL_Surface* tap = paleta->getTactil(aviso.aviso);
+            const double conTap = muestra(mostradas().back(), tap, aviso.x, aviso.y, aviso.click);
+            const double conClick = muestra(mostradas().back(), aviso.click, aviso.x, aviso.y, tap);
+            EXPECT_GT(tactil ? conTap : conClick, 0.8) << "its own words show";
+            EXPECT_LT(tactil ? conClick : conTap, 0.2) << "the other words do not";
         }
     }
 

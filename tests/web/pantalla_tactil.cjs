@@ -1,8 +1,8 @@
 // The page on touch screens, in Debian's Chromium, headless (touch
 // emulation), against the same page under a mouse:
 // - the prompts say TAP on a touch screen (the title's and the stage map's
-//   TAP words, as the build drew them, are on the canvas) and CLICK with a
-//   mouse;
+//   TAP words, as the build drew them, are on the canvas, and not the CLICK
+//   ones) and CLICK alone with a mouse;
 // - each control shows only where it acts: none on the title and the map,
 //   Dig, Build and Pause in play, Pause alone in the pause menu; "Turn your
 //   phone sideways" on a phone held upright (turning makes its picture 4/3
@@ -36,8 +36,8 @@ const CAMPO_LUPA = { ancho: 96, alto: 72 };
 // (off the cross at the finger's spot); one sample may miss, on a moving
 // moflo.
 const MUESTRAS_LUPA = [[-0.4, 0], [0.4, 0], [0, -0.4], [0, 0.4], [0.3, 0.3], [-0.3, -0.35], [-0.35, 0.3]];
-// The TAP words' pixels the canvas must show, as a share: the overlay tile
-// shades a few of them.
+// The share of a prompt's own pixels the canvas must show (the overlay
+// tile shades a few of them), and of the other prompt's it must not.
 const PARTE_AVISO = 0.8;
 // The clicked title stays half a second into the stage map's scene.
 const MS_TITULO_PULSADO = 800;
@@ -48,28 +48,35 @@ if (!trabajo) {
   process.exit(2);
 }
 
-// The pixels of a keyed 24-bit BMP that are not the key, as [x, y, r, g, b].
-function pixelesConClave(ruta) {
+// A 24-bit BMP's pixels, as [r, g, b] by y * width + x.
+function leerBmp(ruta) {
   const b = fs.readFileSync(ruta);
-  const inicio = b.readUInt32LE(10), ancho = b.readInt32LE(18), alto = b.readInt32LE(22);
-  const fila = Math.ceil(ancho * 3 / 4) * 4;
+  const inicio = b.readUInt32LE(10), ancho = b.readInt32LE(18), alto = Math.abs(b.readInt32LE(22));
+  const fila = Math.ceil(ancho * 3 / 4) * 4, abajoArriba = b.readInt32LE(22) > 0;
   const pixeles = [];
-  for (let y = 0; y < Math.abs(alto); y++) {
-    const base = inicio + (alto > 0 ? Math.abs(alto) - 1 - y : y) * fila;
-    for (let x = 0; x < ancho; x++) {
-      const [azul, verde, rojo] = [b[base + 3 * x], b[base + 3 * x + 1], b[base + 3 * x + 2]];
-      if (!(rojo === 0 && verde === 255 && azul === 0)) pixeles.push([x, y, rojo, verde, azul]);
-    }
+  for (let y = 0; y < alto; y++) {
+    const base = inicio + (abajoArriba ? alto - 1 - y : y) * fila;
+    for (let x = 0; x < ancho; x++) pixeles.push([b[base + 3 * x + 2], b[base + 3 * x + 1], b[base + 3 * x]]);
   }
-  return pixeles;
+  return { ancho, pixeles };
 }
-const AVISOS = {
-  [INICIO]: pixelesConClave(path.join(imagenes, "frames/tactil/principal_1.bmp")),
-  [FASE]: pixelesConClave(path.join(imagenes, "frames/tactil/fase.bmp")),
+// The pixels of picture `a` (not its key) that picture `b` lacks, as
+// [x, y, r, g, b]: the words only `a` says.
+function propios(a, b) {
+  const pa = leerBmp(path.join(imagenes, a)), pb = leerBmp(path.join(imagenes, b));
+  const clave = ([r, g, b_]) => r === 0 && g === 255 && b_ === 0;
+  return pa.pixeles.flatMap((c, i) => (clave(c) || c.every((v, k) => v === pb.pixeles[i][k]) ? []
+    : [[i % pa.ancho, Math.floor(i / pa.ancho), ...c]]));
+}
+const PALABRAS = {
+  [INICIO]: { tap: propios("frames/tactil/principal_1.bmp", "frames/principal_1.bmp"),
+    click: propios("frames/principal_1.bmp", "frames/tactil/principal_1.bmp") },
+  [FASE]: { tap: propios("frames/tactil/fase.bmp", "frames/fases/fase.bmp"),
+    click: propios("frames/fases/fase.bmp", "frames/tactil/fase.bmp") },
 };
 
-// The share of the TAP words' pixels that the canvas shows.
-function parteAviso(p, escena) {
+// The share of `pixeles` that the canvas shows.
+function parteVista(p, pixeles) {
   return p.evaluate((pixeles) => {
     const datos = document.getElementById("juego").getContext("2d").getImageData(0, 0, 640, 480).data;
     const iguales = pixeles.filter(([x, y, r, g, b]) => {
@@ -77,7 +84,7 @@ function parteAviso(p, escena) {
       return Math.abs(datos[i] - r) <= 12 && Math.abs(datos[i + 1] - g) <= 12 && Math.abs(datos[i + 2] - b) <= 12;
     }).length;
     return iguales / pixeles.length;
-  }, AVISOS[escena]);
+  }, pixeles);
 }
 
 // The controls the player sees.
@@ -146,10 +153,10 @@ probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
     if (visto !== esperado) errores.push(`${que}: ${visto}, not ${esperado}`);
   };
   const aviso = async (p, que, escena, tactil) => {
-    const parte = await parteAviso(p, escena);
-    console.log(`${que}: ${(100 * parte).toFixed(0)} % of the TAP words' pixels`);
-    if (tactil ? parte < PARTE_AVISO : parte > 1 - PARTE_AVISO) {
-      errores.push(`${que} shows ${(100 * parte).toFixed(0)} % of the TAP words: it should say ${tactil ? "TAP" : "CLICK"}`);
+    const tap = await parteVista(p, PALABRAS[escena].tap), click = await parteVista(p, PALABRAS[escena].click);
+    console.log(`${que}: ${(100 * tap).toFixed(0)} % of the TAP words' own pixels, ${(100 * click).toFixed(0)} % of the CLICK words'`);
+    if (Math.min(tactil ? tap : click, 1 - (tactil ? click : tap)) < PARTE_AVISO) {
+      errores.push(`${que} should say ${tactil ? "TAP" : "CLICK"} alone`);
     }
   };
 

@@ -92,15 +92,6 @@ def pegar_con_clave(destino, fuente, x, y):
     destino.paste(fuente, (x, y), m)
 
 
-def diferencia(base, otra):
-    """A keyed overlay that turns `base` into `otra`: `otra`'s pixels where
-    the two differ, the key elsewhere."""
-    cambio = ImageChops.difference(base, otra).convert("L").point(lambda v: 255 if v > 0 else 0)
-    img = nuevo(*base.size)
-    img.paste(otra, (0, 0), cambio)
-    return img
-
-
 def escalar(img, factor):
     return img.resize((img.width * factor, img.height * factor), Image.NEAREST)
 

@@ -284,8 +284,8 @@ def todos():
         "frames/gameover": panel_fin(),
         "frames/fases/fase": fase(),
         "frames/fases/flecha": flecha(),
-        # On a touch screen the prompts say TAP, drawn over the same pictures.
-        "frames/tactil/continue": lienzo.diferencia(panel_continuar(), panel_continuar("TAP")),
-        "frames/tactil/gameover": lienzo.diferencia(panel_fin(), panel_fin("TAP")),
-        "frames/tactil/fase": lienzo.diferencia(fase(), fase("TAP")),
+        # On a touch screen the prompts say TAP, in the same pictures.
+        "frames/tactil/continue": panel_continuar("TAP"),
+        "frames/tactil/gameover": panel_fin("TAP"),
+        "frames/tactil/fase": fase("TAP"),
     }

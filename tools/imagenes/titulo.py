@@ -111,8 +111,8 @@ def todos():
     return {
         "frames/principal_1": principal(False),
         "frames/principal_2": principal(True),
-        # On a touch screen the prompt says TAP, drawn over the same picture.
-        "frames/tactil/principal_1": lienzo.diferencia(principal(False), principal(False, "TAP TO START")),
-        "frames/tactil/principal_2": lienzo.diferencia(principal(True), principal(True, "TAP TO START")),
+        # On a touch screen the prompt says TAP, in the same picture.
+        "frames/tactil/principal_1": principal(False, "TAP TO START"),
+        "frames/tactil/principal_2": principal(True, "TAP TO START"),
         "frames/principal/nube_1": nube(),
     }
