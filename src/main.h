@@ -156,6 +156,9 @@ bool ventanaMinimizada();
 void pausarPartidaSinJugador();
 void esperarVentana();           // one turn's wait while iconified, nothing drawn
 void gestionarSalidaVentana();   // the window system's quit request: the exit question
+// After a turn's drawing: the scene whose picture the screen now holds; a
+// quit request that came as the turn moved on to it is asked now.
+void escenaDibujada(int escena);
 void preguntarSalidaDesdePausa();  // the pause menu's EXIT: asked over the playfield
 bool preguntaSobreEscena();      // the exit question is asked over a scene, not the pause menu
 void pintarFondoSalida();        // what the exit question stands over
