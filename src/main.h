@@ -68,6 +68,7 @@ extern int escenario;            // current scene
 extern int escenario_anterior;   // the scene the music check last saw
 extern int p;                    // current stage, 0..30
 extern bool start;               // a click asks the current scene to move on
+extern bool pantallaTactil;      // set by a platform played by touch: prompts say TAP
 extern bool continuar_juego;     // the main loop runs while this holds
 extern int numero_filas;         // 22
 extern int numero_columnas;      // 32
@@ -197,6 +198,9 @@ SDL_Surface* bloqueSombreado(SDL_Surface* bloque, SDL_Surface* sombra);
 // ... and the ground shadow at pixel (x, y) laid on a sea tiled from (0, 0).
 SDL_Surface* sombraSobreMar(SDL_Surface* sombra, SDL_Surface* mar, int x, int y);
 void pintarImagen(SDL_Surface* imagen, int x, int y);   // null-safe, skips off-screen
+// A picture with a prompt in it, at (x, y): on a touch screen its copy
+// that says TAP (an AvisoTactil of paleta.h) where it says CLICK.
+void pintarConAviso(SDL_Surface* imagen, int aviso, int x, int y);
 void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y);
 void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1
 void pintarMascaraFilas(int desde, int hasta);  // ... over rows desde..hasta-1

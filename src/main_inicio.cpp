@@ -26,6 +26,7 @@ int escenario = ESCENARIO_NINGUNO;
 int escenario_anterior = -1;
 int p = 0;
 bool start = false;
+bool pantallaTactil = false;
 bool continuar_juego = false;
 int numero_filas = NUMERO_FILAS;
 int numero_columnas = NUMERO_COLUMNAS;

@@ -31,6 +31,8 @@ set_target_properties(moflos PROPERTIES
   LINK_DEPENDS "${MOFLOS_WEB_ENLACE_LEE}")
 # The page's focus and visibility as the desktop window's activity.
 target_sources(moflos PRIVATE web/actividad.cpp)
+# The page's word that it is played by touch.
+target_sources(moflos PRIVATE web/tactil.cpp)
 target_link_options(moflos PRIVATE "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/actividad.js")
 set_property(TARGET moflos APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/actividad.js)
 add_dependencies(moflos recursos_web)
