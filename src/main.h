@@ -4,6 +4,8 @@
 #ifndef MOFLOS_MAIN_H
 #define MOFLOS_MAIN_H
 
+#include "dibujo.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -87,7 +89,6 @@ extern SDL_Rect rect;            // scratch blit rectangle
 extern SDL_Rect rectFrameInferior;  // the status bar strip
 extern SDL_Surface* text_surface;   // the text just rendered
 extern char bloques[40];         // text buffer for formatted numbers
-extern int arraySombras[22][32]; // ground shadows drawn in this frame
 extern TTF_Font* font;           // 18 points
 extern TTF_Font* font_mini;      // 8 points
 extern TTF_Font* font_medio;     // 12 points, the questions and the summary's prompt
@@ -101,8 +102,13 @@ void inicializar();
 void InicializarVideo();
 void InicializarAudio();
 void arrancarJuego();            // the whole start-up sequence, objects included
-bool pasoBucle();                // one turn of the main loop; false: leave
-void trabajoEscenario();         // the work of the current scene for one frame
+// One turn of the main loop; false: leave. With `dibujar` false a turn of
+// play only changes the world (pintarPantalla); every other scene draws.
+bool pasoBucle(bool dibujar = true);
+// Whether the last turn was a turn of play left undrawn so: its picture is
+// dibujarPantalla's.
+bool turnoSinDibujar();
+void trabajoEscenario(bool dibujar = true);  // the work of the current scene for one frame
 Uint32 TimeLeft();
 Uint32 TimeLeft2(int ticks);
 Uint32 TimeLeft3(int ticks);
@@ -170,8 +176,7 @@ void reproducirMusica();
 void verJuegoAntesDePausa();
 
 // --- Drawing ----------------------------------------------------------------
-// main_pantalla.cpp
-void pintarPantalla(int pantallaActual);
+// The playfield and the helpers every scene shares: dibujo.h.
 // main_fase_resumen.cpp
 void pintarFase();
 void pintarResumen();
@@ -184,33 +189,5 @@ void pintarTheEnd();
 void pintarConfirmacionReiniciar();
 void pintarConfirmacionFin();
 void pintarConfirmacionSalir();
-// shared helpers (main_pantalla.cpp)
-// A block at (nivel, fila, columna) with its level shade on the four kinds
-// that take one.
-void pintarBloque(int nivel, int filaBloque, int columnaBloque, int clave);
-// main_bloques_sombreados.cpp: the block picture with the shade laid on
-// once, or null where the two must be blitted one after the other.
-SDL_Surface* bloqueSombreado(SDL_Surface* bloque, SDL_Surface* sombra);
-// ... and the ground shadow at pixel (x, y) laid on a sea tiled from (0, 0).
-SDL_Surface* sombraSobreMar(SDL_Surface* sombra, SDL_Surface* mar, int x, int y);
-void pintarImagen(SDL_Surface* imagen, int x, int y);   // null-safe, skips off-screen
-void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y);
-void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1
-void pintarMascaraFilas(int desde, int hasta);  // ... over rows desde..hasta-1
-void pintarMar();                // the sea of the title and the ending
-void pintarReloj();              // the stage clock over the playfield
-void pintarCursores();           // the apple cursor wherever the pointer grid holds it
-// main_silueta.cpp: the screen under an object's box kept before the object
-// is drawn, and put back, once it is covered, wherever its picture is
-// transparent. What lies under a box is read from the layer the frame's
-// objects stand on (null: from the screen) while no earlier box of the
-// frame overlaps it.
-void empezarCubiertas(SDL_Surface* capa);
-// Reads the stencil of a picture ahead, so that play reads none.
-void prepararSilueta(SDL_Surface* imagen);
-void guardarDebajo(SDL_Surface* imagen, int x, int y);
-void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y);
-// Whether a pixel value of a surface shows (not its key, not alpha 0).
-bool pixelVisible(const SDL_Surface* s, Uint32 valor);
 
 #endif

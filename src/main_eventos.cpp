@@ -1,7 +1,7 @@
 // Input handling: the block pointer, placing and removing blocks, the Escape
 // toggle of the pause menu, the menus' hit areas and every click that moves
 // the game from one scene to the next.
-#include "capa.h"
+#include "dibujo.h"
 #include "main.h"
 
 #include "inventario.h"
@@ -52,7 +52,6 @@ constexpr Extraccion EXTRACCIONES[] = {
     {CUBO_DOCE, SIN_EFECTO},             // removed, counts nothing, silent
 };
 
-constexpr int DESPLAZAMIENTO_TIPO = 16;  // in-place block kind -> stock index
 constexpr int FRAME_RESUMEN_ABIERTO = 90; // the summary unlocks input on this frame
 
 bool dentro(const ZonaMenu& zona, int x, int y)
@@ -259,7 +258,7 @@ void quitarBloque()
         if (r == CUBO_TIERRA) {
             inventario->seleccionarBloque(r);
         }
-        inventario->aumentarBloque(r >> DESPLAZAMIENTO_TIPO);
+        inventario->aumentarBloque(r >> DESPLAZAMIENTO_TIPO_BLOQUE);
         for (const Extraccion& quitado : EXTRACCIONES) {
             if (quitado.tipo == r && quitado.efecto != SIN_EFECTO) {
                 reproducirEfecto(sonido, quitado.efecto, CANAL_INTERFAZ);

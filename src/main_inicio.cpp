@@ -44,7 +44,6 @@ SDL_Rect rect;
 SDL_Rect rectFrameInferior;
 SDL_Surface* text_surface = nullptr;
 char bloques[40];
-int arraySombras[22][32];
 TTF_Font* font = nullptr;
 TTF_Font* font_mini = nullptr;
 TTF_Font* font_medio = nullptr;
@@ -291,8 +290,18 @@ void comprobarFinPantalla()
     }
 }
 
-void trabajoEscenario()
+namespace {
+bool sinDibujar = false;  // the last turn was one of play, left undrawn
+}  // namespace
+
+bool turnoSinDibujar()
 {
+    return sinDibujar;
+}
+
+void trabajoEscenario(bool dibujar)
+{
+    sinDibujar = false;
     switch (escenario) {
     case ESCENARIO_INICIO:
         pintarInicio();
@@ -302,7 +311,8 @@ void trabajoEscenario()
         // flips first and waits afterwards.
         start = false;
         avanzarRelojPartida();
-        pintarPantalla(p);
+        pintarPantalla(p, dibujar);
+        sinDibujar = !dibujar;
         gestionarMovimiento(p, sonido);
         comprobarFinPantalla();
         SDL_Flip(screen);
@@ -369,8 +379,9 @@ void trabajoEscenario()
     }
 }
 
-bool pasoBucle()
+bool pasoBucle(bool dibujar)
 {
+    sinDibujar = false;
     continuar_juego = gestionarEventos();
     pausarPartidaSinJugador();
     if (continuar_juego && ventanaMinimizada()) {
@@ -381,6 +392,6 @@ bool pasoBucle()
         reproducirMusica();
     }
     // Leaving still finishes the turn: the exit question is drawn once more.
-    trabajoEscenario();
+    trabajoEscenario(dibujar);
     return continuar_juego;
 }

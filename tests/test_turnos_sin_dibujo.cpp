@@ -5,7 +5,7 @@
 // only every other turn drawn; both must go through the same worlds turn
 // by turn and end in the same world, inventory and scene after the same
 // number of turns.
-#include "capa.h"
+#include "dibujo.h"
 #include "etapas.h"
 #include "etapas_repeticion.h"
 #include "test_shell_apoyo.h"
@@ -93,11 +93,9 @@ Final TurnosSinDibujo::jugar(int etapa, const std::vector<Clic>& clics, int dibu
             JuegoPrueba::moverRaton(c.x, c.y);
             JuegoPrueba::pulsar(c.x, c.y, c.boton);
         }
-        dibujarTurnos = turno % dibujarCada == fase;
-        pasoBucle();
+        pasoBucle(turno % dibujarCada == fase);
         fin.huellas.push_back(huella(etapa));
     }
-    dibujarTurnos = true;
     fin.turnos = turno;
     fin.escenario = escenario;
     const int* b = pantalla->celdasBloques(etapa);

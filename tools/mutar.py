@@ -43,7 +43,7 @@ RAIZ = Path(__file__).resolve().parent.parent
 ARCHIVOS = [
     "src/main_inicio.cpp", "src/main_ventana.cpp", "src/main_reloj.cpp", "src/pantalla.cpp",
     "src/pantalla_movimiento.cpp", "src/pantalla_carga.cpp", "src/inventario.cpp",
-    "src/main_silueta.cpp", "src/paleta.cpp", "src/paleta_tamanos.cpp", "src/sonido.cpp",
+    "src/dibujo_silueta.cpp", "src/paleta.cpp", "src/paleta_tamanos.cpp", "src/sonido.cpp",
     "src/sonido_efecto.cpp", "src/main_escenas.cpp", "src/main_eventos.cpp",
 ]
 

@@ -5,15 +5,16 @@
 // every moflo walking behind a gem). So the screen under the box is kept
 // before the object is drawn, and once the object is covered every pixel of
 // the box that its picture leaves transparent is put back.
+#include "dibujo.h"
+#include "dibujo_pasos.h"
+#include "dibujo_preparadas.h"
 #include "main.h"
-
 #include "plataforma.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -45,8 +46,7 @@ Uint32 leerPixel(const SDL_Surface* s, int x, int y)
 // decoding.
 const std::vector<Uint8>& silueta(SDL_Surface* imagen)
 {
-    static std::unordered_map<const SDL_Surface*, std::vector<Uint8>> siluetas;
-    std::vector<Uint8>& visible = siluetas[imagen];
+    std::vector<Uint8>& visible = preparadas().siluetas[imagen];
     if (visible.size() != static_cast<size_t>(imagen->w) * imagen->h) {
         visible.assign(static_cast<size_t>(imagen->w) * imagen->h, 0);
         SDL_LockSurface(imagen);
@@ -112,7 +112,7 @@ void guardarDebajo(SDL_Surface* imagen, int x, int y)
 
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
 {
-    restaurarCaja(imagen, silueta(imagen).data(), x, y);
+    restaurarCaja(screen, imagen, silueta(imagen).data(), x, y);
 }
 
 void prepararSilueta(SDL_Surface* imagen)
