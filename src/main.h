@@ -5,6 +5,7 @@
 #define MOFLOS_MAIN_H
 
 #include "dibujo.h"
+#include "sonido.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -12,7 +13,6 @@
 class Pantalla;
 class Paleta;
 class Inventario;
-class Sonido;
 
 // --- Scenes: the values of `escenario` --------------------------------------
 constexpr int ESCENARIO_NINGUNO = 0;              // never entered
@@ -37,26 +37,7 @@ constexpr int TAMANO_FONDO = 40;                  // the background tiles
 constexpr int FILAS_CON_BARRA = 24;               // rows 22 and 23: the status bar
 constexpr int ULTIMA_PANTALLA = 30;               // stages run 0..30
 
-// --- Mixer: channels and the effects the shell plays ------------------------
-constexpr int CANALES_MEZCLA = 4;
-constexpr int CANAL_MUSICA = 0;       // scene tunes, the title click, a continue
-constexpr int CANAL_INTERFAZ = 1;     // menus, removals, goal and summary sounds
-constexpr int CANAL_CONSTRUCCION = 2; // a block placed
-constexpr int CANAL_MOFLOS = 3;       // moflo events
-
-constexpr int EFECTO_CONSTRUIR = 0;       // a block placed; the blocks row
-constexpr int EFECTO_DESTRUIR = 1;        // earth taken out
-constexpr int EFECTO_ORO = 2;             // gold; the saved moflos of the summary
-constexpr int EFECTO_RUBI = 3;
-constexpr int EFECTO_ESMERALDA = 4;
-constexpr int EFECTO_ZAFIRO = 5;
-constexpr int EFECTO_MANZANA = 6;         // diamond, apple, clock, an apple awarded
-constexpr int EFECTO_START = 7;           // menu choices, the title click, continue
-constexpr int EFECTO_MULTIPLICACION = 8;
-
-constexpr int LOOPS_SIEMPRE = -1;         // a tune repeated until replaced
-constexpr int LOOPS_UNA_VEZ = 0;
-constexpr int SIN_LIMITE = -1;            // no time limit on a chunk
+// The mixer's channels and the effects: sonido.h.
 
 // --- Globals of the shell ---------------------------------------------------
 extern Pantalla* pantalla;       // the world
@@ -74,16 +55,22 @@ extern bool continuar_juego;     // the main loop runs while this holds
 extern int numero_filas;         // 22
 extern int numero_columnas;      // 32
 extern int fila, columna;        // the 20-px cell under the mouse
+constexpr int FILA_INICIAL = 10, COLUMNA_INICIAL = 15;
 extern int nivelPuntero;         // the level the pointer stands on
 extern bool encontrado;          // the cell under the mouse is an allowed target
 extern int filaPermitido, columnaPermitido, nivelPermitido;  // last allowed target
 extern bool bloquearEventos;     // the summary drains input while counting
 extern int contador_resumen;     // summary frame counter, 0 after a stage load
+// The summary's frame that awards the apples and unlocks input.
+constexpr int FRAME_CREDITOS_RESUMEN = 90;
 extern int creditos_anadidos;    // apples awarded by the current summary
 extern int puntos;               // the bonus being tallied
 extern int cFase;                // blink counter of the stage intro
 extern int frame_inicio_temp;    // sea frame of the title and the ending
-extern int pos_x[5], pos_y[5];   // title clouds
+// The title's clouds: cloud i rests at (30i, 150 + 30i) and jitters below it.
+constexpr int NUBES = 5;
+constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30, NUBE_PASO_X = 30;
+extern int pos_x[NUBES], pos_y[NUBES];
 extern int pos_letras, pos_letras_aux;  // ending scroll
 extern SDL_Rect rect;            // scratch blit rectangle
 extern SDL_Rect rectFrameInferior;  // the status bar strip
@@ -102,6 +89,10 @@ void inicializar();
 void InicializarVideo();
 void InicializarAudio();
 void arrancarJuego();            // the whole start-up sequence, objects included
+// The shell as start-up leaves it, the objects aside: the title on stage 0,
+// no click, pointer or count of the summary or the ending left from
+// earlier play, the clouds at their places, the renderer holding nothing.
+void reiniciarShell();
 // One turn of the main loop; false: leave. With `dibujar` false a turn of
 // play only changes the world (pintarPantalla); every other scene draws.
 bool pasoBucle(bool dibujar = true);

@@ -52,7 +52,6 @@ constexpr Extraccion EXTRACCIONES[] = {
     {CUBO_DOCE, SIN_EFECTO},             // removed, counts nothing, silent
 };
 
-constexpr int FRAME_RESUMEN_ABIERTO = 90; // the summary unlocks input on this frame
 
 bool dentro(const ZonaMenu& zona, int x, int y)
 {
@@ -194,24 +193,29 @@ void olvidarObjetivo()
 
 }  // namespace
 
-void cargarPantallaActual()
+namespace {
+
+// Stage p loaded afresh, with the inventory's stage or whole game begun.
+void empezarEtapa(void (Inventario::*empezar)())
 {
     pantalla->loadPantalla(p);
     componerCapa(p);  // while the stage map shows, not in the first frame of play
     olvidarObjetivo();
-    inventario->nuevaPantalla();
+    (inventario->*empezar)();
     inventario->startTiempo();
     contador_resumen = 0;
 }
 
+}  // namespace
+
+void cargarPantallaActual()
+{
+    empezarEtapa(&Inventario::nuevaPantalla);
+}
+
 void nuevaPartidaActual()
 {
-    pantalla->loadPantalla(p);
-    componerCapa(p);  // while the stage map shows, not in the first frame of play
-    olvidarObjetivo();
-    inventario->nuevaPartida();
-    inventario->startTiempo();
-    contador_resumen = 0;
+    empezarEtapa(&Inventario::nuevaPartida);
 }
 
 void colocarBloque()
@@ -329,7 +333,7 @@ bool gestionarBoton(int boton, int x, int y)
         // The count locks input from its first frame; a click that arrives
         // in the turn the stage is won, before that frame, must not skip
         // the whole tally with its bonus and apples either.
-        if (boton != BOTON_IZQUIERDO || contador_resumen < FRAME_RESUMEN_ABIERTO) {
+        if (boton != BOTON_IZQUIERDO || contador_resumen < FRAME_CREDITOS_RESUMEN) {
             break;
         }
         p += 1;

@@ -28,7 +28,7 @@ bool start = false;
 bool continuar_juego = false;
 int numero_filas = NUMERO_FILAS;
 int numero_columnas = NUMERO_COLUMNAS;
-int fila = 10, columna = 15;
+int fila = FILA_INICIAL, columna = COLUMNA_INICIAL;
 int nivelPuntero = 0;
 bool encontrado = false;
 int filaPermitido = 0, columnaPermitido = 0, nivelPermitido = 0;
@@ -38,7 +38,7 @@ int creditos_anadidos = 0;
 int puntos = 0;
 int cFase = 0;
 int frame_inicio_temp = 0;
-int pos_x[5], pos_y[5];
+int pos_x[NUBES], pos_y[NUBES];
 int pos_letras = 0, pos_letras_aux = 0;
 SDL_Rect rect;
 SDL_Rect rectFrameInferior;
@@ -66,8 +66,6 @@ constexpr int MUESTRAS_BLOQUE_AUDIO = 1024;
 
 constexpr const char* DRIVER_SIN_PANTALLA = "offscreen";  // SDL's last resort
 constexpr int RATON_INICIAL = 100;        // the mouse starts at (100, 100)
-constexpr int NUBES = 5;
-constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30, NUBE_PASO_X = 30;
 constexpr int ESPERA_RESUMEN = 20;        // ms per summary frame
 
 // Every visible character the game writes on the screen.
@@ -105,6 +103,8 @@ TTF_Font* abrirFuente(int puntos)
     }
     return fuente;
 }
+
+bool sinDibujar = false;  // the last turn was one of play, left undrawn
 
 RelojBucle relojBucle = SDL_GetTicks;
 EsperaBucle esperaBucle = SDL_Delay;
@@ -196,10 +196,33 @@ void inicializar()
     rectFrameInferior.h = static_cast<Uint16>(ALTO_PANTALLA - numero_filas * TAMANO_CELDA);
     InicializarVideo();
     InicializarAudio();
+}
+
+void reiniciarShell()
+{
+    escenario = ESCENARIO_INICIO;
+    escenario_anterior = -1;  // the music check has seen no scene yet
+    p = 0;
+    start = false;
+    fila = FILA_INICIAL;
+    columna = COLUMNA_INICIAL;
+    nivelPuntero = 0;
+    encontrado = false;
+    filaPermitido = columnaPermitido = nivelPermitido = 0;
+    bloquearEventos = false;
+    contador_resumen = 0;
+    creditos_anadidos = 0;
+    puntos = 0;
+    cFase = 0;
+    frame_inicio_temp = 0;
     for (int i = 0; i < NUBES; i++) {
         pos_y[i] = NUBE_Y0 + NUBE_PASO_Y * i;
         pos_x[i] = NUBE_PASO_X * i;
     }
+    pos_letras = 0;
+    pos_letras_aux = 0;
+    sinDibujar = false;
+    reiniciarDibujo();
 }
 
 void arrancarJuego()
@@ -210,10 +233,9 @@ void arrancarJuego()
     inventario = new Inventario;
     setRelojInventario(relojPartida);
     inventario->startTiempo();
-    escenario = ESCENARIO_INICIO;
     sonido = new Sonido;
+    reiniciarShell();
     continuar_juego = true;
-    p = 0;
 }
 
 void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
@@ -289,10 +311,6 @@ void comprobarFinPantalla()
         escenario = ESCENARIO_GAME_OVER;
     }
 }
-
-namespace {
-bool sinDibujar = false;  // the last turn was one of play, left undrawn
-}  // namespace
 
 bool turnoSinDibujar()
 {

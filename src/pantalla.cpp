@@ -52,15 +52,6 @@ int reemplazar(int celda, int mascara, int valor)
     return (celda & ~mascara) | (valor & mascara);
 }
 
-bool filaVacia(const int (&fila)[NUMERO_COLUMNAS])
-{
-    int ocupadas = 0;
-    for (int celda : fila) {
-        ocupadas |= celda;
-    }
-    return ocupadas == 0;
-}
-
 int limitar(int valor)
 {
     if (valor < 0) {
@@ -70,6 +61,15 @@ int limitar(int valor)
 }
 
 }  // namespace
+
+bool filaVacia(const int (&fila)[NUMERO_COLUMNAS])
+{
+    int ocupadas = 0;
+    for (int celda : fila) {
+        ocupadas |= celda;
+    }
+    return ocupadas == 0;
+}
 
 Pantalla::Pantalla()
 {

@@ -111,6 +111,8 @@ int siguienteCeldaFondo(int celda);
 // ... and a block cell after its frame steps.
 int siguienteCeldaBloque(int celda);
 constexpr int FRAMES_BLOQUE = 4;  // every block cycles through 0..3
+// Whether a row of a grid holds nothing: the sweeps skip such rows.
+bool filaVacia(const int (&fila)[NUMERO_COLUMNAS]);
 
 class Pantalla {
 public:
