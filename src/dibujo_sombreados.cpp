@@ -26,6 +26,12 @@ Uint32 pixel(const SDL_Surface* s, int x, int y)
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 
+// An opaque 32-bit picture of that colour layout.
+SDL_Surface* opacaDe(const SDL_PixelFormat* f, int ancho, int alto)
+{
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, ancho, alto, 32, f->Rmask, f->Gmask, f->Bmask, 0);
+}
+
 // Every pixel that the shade would change is a pixel of the block.
 bool sombraDentro(SDL_Surface* bloque, SDL_Surface* sombra)
 {
@@ -53,9 +59,7 @@ SDL_Surface* componer(SDL_Surface* bloque, SDL_Surface* sombra)
         !sombraDentro(bloque, sombra)) {
         return nullptr;
     }
-    const SDL_PixelFormat* f = bloque->format;
-    SDL_Surface* compuesto =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, bloque->w, bloque->h, 32, f->Rmask, f->Gmask, f->Bmask, 0);
+    SDL_Surface* compuesto = opacaDe(bloque->format, bloque->w, bloque->h);
     if (compuesto == nullptr) {
         return nullptr;
     }
@@ -114,8 +118,7 @@ SDL_Surface* componerSombraMar(SDL_Surface* sombra, SDL_Surface* mar, int ox, in
         return nullptr;
     }
     const SDL_PixelFormat* f = screen->format;
-    SDL_Surface* compuesto =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, sombra->w, sombra->h, 32, f->Rmask, f->Gmask, f->Bmask, 0);
+    SDL_Surface* compuesto = opacaDe(f, sombra->w, sombra->h);
     if (compuesto == nullptr) {
         return nullptr;
     }

@@ -91,7 +91,8 @@ void InicializarAudio();
 void arrancarJuego();            // the whole start-up sequence, objects included
 // The shell as start-up leaves it, the objects aside: the title on stage 0,
 // no click, pointer or count of the summary or the ending left from
-// earlier play, the clouds at their places, the renderer holding nothing.
+// earlier play, the clouds at their places, the window shown with the
+// focus and no question asked, the renderer holding nothing.
 void reiniciarShell();
 // One turn of the main loop; false: leave. With `dibujar` false a turn of
 // play only changes the world (pintarPantalla); every other scene draws.
@@ -147,6 +148,8 @@ void elegirEscalado();           // before SDL_Init: crisp scaling, unless the p
 void nombrarVentana();           // before the video mode: the name and the icon
 void gestionarActividad(const SDL_ActiveEvent& actividad);  // focus lost, iconified
 bool ventanaMinimizada();
+// Shown, with the focus, and no exit question asked (reiniciarShell).
+void reiniciarVentana();
 // Play about to start in a window iconified or without the focus: the
 // pause menu instead, as for the focus lost during play.
 void pausarPartidaSinJugador();

@@ -222,6 +222,7 @@ void reiniciarShell()
     pos_letras = 0;
     pos_letras_aux = 0;
     sinDibujar = false;
+    reiniciarVentana();
     reiniciarDibujo();
 }
 
