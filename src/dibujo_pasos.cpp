@@ -12,6 +12,7 @@
 #include "plataforma.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -125,20 +126,21 @@ void reunirBloques(PasoEntero& paso, int pantallaActual)
 // other blits them all as they come.
 void pintarSombras(PasoEntero& paso)
 {
-    bool conSombra[NUMERO_FILAS][NUMERO_COLUMNAS] = {};
+    std::memset(arraySombras, 0, sizeof arraySombras);
     int total = 0;
     for (int i = 0; i < paso.inicioNivel[NUMERO_NIVELES]; i++) {
         const Bloque& b = paso.bloques[i];
         int fs, cs;
-        if (celdaSombra(b.nivel, b.fila, b.columna, fs, cs) && !conSombra[fs][cs]) {
-            conSombra[fs][cs] = true;
+        if (celdaSombra(b.nivel, b.fila, b.columna, fs, cs) && !arraySombras[fs][cs]) {
+            arraySombras[fs][cs] = 1;
             paso.sombras[total++] = {static_cast<short>(fs), static_cast<short>(cs)};
         }
     }
     bool enRejilla = paso.marUniforme != nullptr;
     for (int i = 0; i < total && enRejilla; i++) {
         const int f = paso.sombras[i].fila, c = paso.sombras[i].columna;
-        enRejilla = (f + 1 >= NUMERO_FILAS || !conSombra[f + 1][c]) && (c + 1 >= NUMERO_COLUMNAS || !conSombra[f][c + 1]);
+        enRejilla = (f + 1 >= NUMERO_FILAS || !arraySombras[f + 1][c]) &&
+                    (c + 1 >= NUMERO_COLUMNAS || !arraySombras[f][c + 1]);
     }
     SDL_Surface* sombra = paleta->getSombra(SOMBRA_SUELO);
     for (int i = 0; i < total; i++) {

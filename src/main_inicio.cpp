@@ -44,6 +44,7 @@ SDL_Rect rect;
 SDL_Rect rectFrameInferior;
 SDL_Surface* text_surface = nullptr;
 char bloques[40];
+int arraySombras[NUMERO_FILAS][NUMERO_COLUMNAS];
 TTF_Font* font = nullptr;
 TTF_Font* font_mini = nullptr;
 TTF_Font* font_medio = nullptr;

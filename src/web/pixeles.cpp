@@ -27,7 +27,8 @@ EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, int x, int y, int w, int h)
     Module.cajaCopiada = [x, y, w, h];
 });
 
-EM_JS(void, restaurarCajaLienzo, (SDL_Surface* destino, SDL_Surface* imagen, const Uint8* visible, int ancho, int alto, int x, int y), {
+EM_JS(void, restaurarCajaLienzo,
+      (SDL_Surface* destino, SDL_Surface* imagen, const Uint8* visible, int ancho, int alto, int x, int y), {
     Module.siluetas = Module.siluetas || {};
     var silueta = Module.siluetas[imagen];
     if (!silueta) {
