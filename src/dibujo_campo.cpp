@@ -48,10 +48,12 @@ constexpr int X_ICONOS = 130, Y_ICONOS = 445, PASO_ICONOS = 20;
 constexpr int X_MANZANAS = 330;              // apple m (from 1) at 330 + 20m
 
 // What the renderer keeps from one frame of play to the next: the layer,
-// and the countdown as the frame's world step read it.
+// the countdown as the frame's world step read it, and the covering pass's
+// boxes of the frame.
 struct Campo {
     CapaJuego capa;
     int tiempoMarco = 0;
+    Cubiertas cubiertas;
 };
 std::unique_ptr<Campo> campo;
 
@@ -331,6 +333,11 @@ CapaMostrada actualizarCapa(int pantallaActual)
 void componerCapa(int pantallaActual)
 {
     elCampo().capa.componer(pantallaActual);
+}
+
+Cubiertas& cubiertas()
+{
+    return elCampo().cubiertas;
 }
 
 void reiniciarDibujo()

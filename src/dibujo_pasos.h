@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 // --- A cell's pictures --------------------------------------------------------
 // Whether a block kind takes the level shade over its picture.
 bool conSombraDeNivel(int tipo);
@@ -73,6 +75,14 @@ CapaMostrada actualizarCapa(int pantallaActual);
 // under a box is read from the layer the frame's objects stand on (null:
 // from the screen) while no earlier box of the frame overlaps it.
 void empezarCubiertas(SDL_Surface* capa);
+// The layer the frame's objects are drawn over, and the boxes drawn over
+// it so far in this frame: under any other box the screen still shows the
+// layer. The renderer's own, kept with its layer (dibujo_campo.cpp).
+struct Cubiertas {
+    SDL_Surface* capaDebajo = nullptr;
+    std::vector<SDL_Rect> cajasDibujadas;
+};
+Cubiertas& cubiertas();
 // Reads the stencil of a picture ahead, so that play reads none.
 void prepararSilueta(SDL_Surface* imagen);
 void guardarDebajo(SDL_Surface* imagen, int x, int y);

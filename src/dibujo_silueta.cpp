@@ -60,25 +60,18 @@ const std::vector<Uint8>& silueta(SDL_Surface* imagen)
     return visible;
 }
 
-SDL_Rect cajaGuardada;
-
-// The layer the frame's objects are drawn over, and the boxes drawn over
-// it so far in this frame: under any other box the screen still shows the
-// layer.
-SDL_Surface* capaDebajo = nullptr;
-std::vector<SDL_Rect> cajasDibujadas;
-
 bool seCortan(const SDL_Rect& a, const SDL_Rect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool sobreCapa(const SDL_Rect& caja)
+bool sobreCapa(const Cubiertas& hechas, const SDL_Rect& caja)
 {
-    if (capaDebajo == nullptr || caja.y + caja.h > capaDebajo->h || caja.x + caja.w > capaDebajo->w) {
+    const SDL_Surface* capa = hechas.capaDebajo;
+    if (capa == nullptr || caja.y + caja.h > capa->h || caja.x + caja.w > capa->w) {
         return false;
     }
-    for (const SDL_Rect& otra : cajasDibujadas) {
+    for (const SDL_Rect& otra : hechas.cajasDibujadas) {
         if (seCortan(caja, otra)) {
             return false;
         }
@@ -90,8 +83,9 @@ bool sobreCapa(const SDL_Rect& caja)
 
 void empezarCubiertas(SDL_Surface* capa)
 {
-    capaDebajo = capa;
-    cajasDibujadas.clear();
+    Cubiertas& hechas = cubiertas();
+    hechas.capaDebajo = capa;
+    hechas.cajasDibujadas.clear();
 }
 
 bool pixelVisible(const SDL_Surface* s, Uint32 valor)
@@ -105,9 +99,10 @@ bool pixelVisible(const SDL_Surface* s, Uint32 valor)
 
 void guardarDebajo(SDL_Surface* imagen, int x, int y)
 {
-    cajaGuardada = cajaEnPantalla(imagen, x, y);
-    guardarCaja(sobreCapa(cajaGuardada) ? capaDebajo : screen, cajaGuardada);
-    cajasDibujadas.push_back(cajaGuardada);
+    Cubiertas& hechas = cubiertas();
+    const SDL_Rect caja = cajaEnPantalla(imagen, x, y);
+    guardarCaja(sobreCapa(hechas, caja) ? hechas.capaDebajo : screen, caja);
+    hechas.cajasDibujadas.push_back(caja);
 }
 
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
