@@ -76,7 +76,7 @@ extern SDL_Rect rect;            // scratch blit rectangle
 extern SDL_Rect rectFrameInferior;  // the status bar strip
 extern SDL_Surface* text_surface;   // the text just rendered
 extern char bloques[40];         // text buffer for formatted numbers
-extern int arraySombras[22][32]; // ground shadows drawn in this frame (the world's grid)
+extern int arraySombras[22][32]; // ground shadows drawn in this frame
 extern TTF_Font* font;           // 18 points
 extern TTF_Font* font_mini;      // 8 points
 extern TTF_Font* font_medio;     // 12 points, the questions and the summary's prompt
