@@ -60,3 +60,14 @@ gtest_discover_tests(test_iconos
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
+
+# Readable for every eye: the moflo and both pointers against every surface
+# in the frames, under the colour-blindness simulations, and the materials
+# in greyscale.
+add_executable(test_paleta_vision test_paleta_vision.cpp)
+target_link_libraries(test_paleta_vision PRIVATE moflos_core PkgConfig::LCMS2 GTest::gtest_main)
+add_dependencies(test_paleta_vision recursos)
+gtest_discover_tests(test_paleta_vision
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  PROPERTIES LABELS sanitizable
+             ${MOFLOS_ENTORNO_SIN_PANTALLA})

@@ -7,6 +7,9 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
+#include <cmath>
+
 struct Rgb {
     double r, g, b;  // 0..255, as on the screen
 };
@@ -38,5 +41,46 @@ public:
 private:
     cmsHTRANSFORM transformada;
 };
+
+// How an eye with one kind of cone missing sees the screen: the simulations
+// of Machado, Oliveira and Fernandes (2009) at severity 1.0, applied to
+// linear RGB; and the contrast ratio of two colours as the web's
+// accessibility guidelines define it, from their relative luminance (3:1 is
+// the least they ask of a shape a player must make out).
+struct Vision {
+    const char* nombre;
+    double matriz[3][3];
+};
+
+inline const Vision VISIONES[] = {
+    {"normal", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+    {"deuteranopia", {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}},
+    {"protanopia", {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}},
+    {"tritanopia", {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}},
+};
+
+inline double lineal(double canal)
+{
+    const double v = canal / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+// The relative luminance of a screen colour as the eye of `vision` sees it.
+inline double luminancia(const Rgb& c, const Vision& vision)
+{
+    const double rgb[3] = {lineal(c.r), lineal(c.g), lineal(c.b)};
+    const double peso[3] = {0.2126, 0.7152, 0.0722};
+    double y = 0;
+    for (int i = 0; i < 3; i++) {
+        const double canal = vision.matriz[i][0] * rgb[0] + vision.matriz[i][1] * rgb[1] + vision.matriz[i][2] * rgb[2];
+        y += peso[i] * std::clamp(canal, 0.0, 1.0);
+    }
+    return y;
+}
+
+inline double razonContraste(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 #endif

@@ -22,10 +22,11 @@ namespace {
 
 // CIEDE2000 differences a player tells apart at a glance: between the top
 // faces of two block kinds, between a pointer and what lies under it, and
-// between the two pointers.
+// between the two pointers where they differ.
 constexpr double DISTANCIA_TIPOS = 15;
 constexpr double DISTANCIA_PUNTERO = 20;
 constexpr double DISTANCIA_ESTADOS = 15;
+constexpr int PIXELES_MARCA = 30;  // a mark that shows, as a bar of 10 by 3 pixels
 
 constexpr int ANCHO_CUBO = 40, ALTO_CUBO = 60, MITAD_CUBO = 20;
 constexpr int DESPLAZAMIENTO_FRAME = 8;  // frame field of block and background cells
@@ -319,36 +320,45 @@ TEST_F(ContrastePuntero, both_pointers_stand_out_on_every_surface_all_along_thei
     }
 }
 
-// The mean colour a pointer picture shows over one surface colour.
-Rgb mediaSobre(const std::vector<PixelPuntero>& puntero, const Rgb& fondo)
+// How many pixels of the two pointer pictures, drawn over one surface
+// colour, look unlike: where one draws and the other leaves the surface, or
+// both draw in colours apart.
+int pixelesDistintos(const std::vector<PixelPuntero>& a, const std::vector<PixelPuntero>& b, const Rgb& fondo,
+                     const Colorimetria& color)
 {
-    Rgb suma{0, 0, 0};
-    for (const PixelPuntero& p : puntero) {
-        const Rgb c = sobre(p, fondo);
-        suma = {suma.r + c.r, suma.g + c.g, suma.b + c.b};
+    std::map<std::pair<int, int>, std::pair<Rgb, Rgb>> pixeles;
+    for (const PixelPuntero& p : a) {
+        pixeles.emplace(std::pair{p.x, p.y}, std::pair{fondo, fondo}).first->second.first = sobre(p, fondo);
     }
-    const double n = static_cast<double>(puntero.size());
-    return {suma.r / n, suma.g / n, suma.b / n};
+    for (const PixelPuntero& p : b) {
+        pixeles.emplace(std::pair{p.x, p.y}, std::pair{fondo, fondo}).first->second.second = sobre(p, fondo);
+    }
+    int r = 0;
+    for (const auto& [donde, colores] : pixeles) {
+        r += Colorimetria::distancia(color.lab(colores.first), color.lab(colores.second)) >= DISTANCIA_ESTADOS;
+    }
+    return r;
 }
 
+// The two pointers are drawn in the same two inks, light and dark, the ones
+// that stand out by lightness for every eye: the not-allowed one is told by
+// its mark, a bar across the top that must show over every surface.
 TEST_F(ContrastePuntero, allowed_and_not_allowed_never_look_alike)
 {
     const std::vector<PixelPuntero> prohibido = pixelesPuntero(paleta->getPuntero(PUNTERO_CUBO));
     const std::vector<PixelPuntero> permitido = pixelesPuntero(paleta->getPuntero(PUNTERO_CUBO_2));
     ASSERT_FALSE(prohibido.empty());
     ASSERT_FALSE(permitido.empty());
-    double menor = 1e9;
+    int menor = 1 << 30;
     Uint32 peorFondo = 0;
     for (Uint32 f : superficies()) {
-        const Rgb fondo = desempaquetar(f);
-        const double d = Colorimetria::distancia(color->lab(mediaSobre(prohibido, fondo)),
-                                                 color->lab(mediaSobre(permitido, fondo)));
-        if (d < menor) {
-            menor = d;
+        const int n = pixelesDistintos(prohibido, permitido, desempaquetar(f), *color);
+        if (n < menor) {
+            menor = n;
             peorFondo = f;
         }
     }
-    EXPECT_GE(menor, DISTANCIA_ESTADOS) << "on the colour 0x" << std::hex << peorFondo;
+    EXPECT_GE(menor, PIXELES_MARCA) << "on the colour 0x" << std::hex << peorFondo;
     RecordProperty("closest_states", std::to_string(menor));
 }
 

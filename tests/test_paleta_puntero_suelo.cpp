@@ -1,23 +1,25 @@
 // The block pointer as the renderer draws it on the floor, over every frame
 // of the animated surfaces (lava, earth, the open sea) and over the goal.
 // There the blocks in front of the pointer are drawn after it and cover its
-// side faces, and a patterned surface hides a stroke drawn in one of its own
-// colours even where no single surface colour does: so each stroke must
-// stand out from every colour the surface shows around it, and the strokes
-// must run along all four edges of the top.
+// side faces, and a patterned surface hides a stroke where it runs over
+// pixels as light or as dark as the stroke: so every pixel of the pointer
+// must lie beside one that stands out from the surface under it, and the
+// strokes must run along all four edges of the top.
 #include "test_contraste_apoyo.h"
 #include "test_shell_apoyo.h"
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double DISTANCIA_PUNTERO = 20;  // CIEDE2000, told apart at a glance
+// The contrast ratio of a stroke pixel with the surface it covers (the mean
+// lightness of the surface's pixels under and beside it): a line made out at
+// a glance, by any eye, stands out by its lightness, not by its hue alone.
+constexpr double CONTRASTE_PUNTERO = 3;
 constexpr int MITAD = 20, ANCHO = 40, ALTO = 60;
 constexpr int DESPLAZAMIENTO_FRAME = 8;
 constexpr int FRAMES_MAR = 13;
@@ -56,16 +58,7 @@ protected:
     void SetUp() override
     {
         JuegoPrueba::SetUp();
-        escenario = ESCENARIO_JUEGO;
-        escenario_anterior = ESCENARIO_JUEGO;
-        for (int n = 0; n < NUMERO_NIVELES; n++) {
-            for (int f = 0; f < NUMERO_FILAS; f++) {
-                for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-                    pantalla->borrarBloque(p, n, f, c);
-                    AccesoCelda::objeto(p, n, f, c) = 0;
-                }
-            }
-        }
+        jugarEnEtapaVacia();
     }
 
     static void campo(const Superficie& s, int frame)
@@ -140,9 +133,9 @@ int arista(int x, int y)
     return dx < 0 ? 3 : 2;
 }
 
-TEST_F(PunteroSuelo, stands_out_on_the_floor_from_every_colour_of_every_animated_surface_and_the_goal)
+TEST_F(PunteroSuelo, stands_out_on_the_floor_over_every_frame_of_every_animated_surface_and_the_goal)
 {
-    Colorimetria color;
+    const Vision& normal = VISIONES[0];
     for (const Superficie& s : SUPERFICIES) {
         for (int frame = 0; frame < s.frames; frame++) {
             SetUp();
@@ -163,12 +156,9 @@ TEST_F(PunteroSuelo, stands_out_on_the_floor_from_every_colour_of_every_animated
             ASSERT_EQ(pantalla->getTipoPuntero(FILA, s.columna), s.puntero) << caso.str();
             ASSERT_EQ(nivelPuntero, 0) << caso.str();
 
-            std::vector<cmsCIELab> superficie;
-            for (Uint32 c : std::set<Uint32>(alrededor.begin(), alrededor.end())) {
-                superficie.push_back(color.lab(rgb(c)));
-            }
             // The pointer's visible pixels, and which of them stand out from
-            // every colour of the surface around.
+            // the surface they lie on.
+            const int anchoEntorno = entorno.x1 - entorno.x0;
             std::vector<std::vector<int>> estado(ALTO + 2, std::vector<int>(ANCHO + 2, 0));  // 0 none, 1 seen, 2 stands out
             int visibles = 0;
             for (int j = 0; j < ALTO; j++) {
@@ -178,12 +168,14 @@ TEST_F(PunteroSuelo, stands_out_on_the_floor_from_every_colour_of_every_animated
                         continue;
                     }
                     visibles++;
-                    const cmsCIELab lab = color.lab(rgb(v));
-                    double menor = 1e9;
-                    for (const cmsCIELab& f : superficie) {
-                        menor = std::min(menor, Colorimetria::distancia(lab, f));
+                    double fondo = 0;
+                    for (int dj = -1; dj <= 1; dj++) {
+                        for (int di = -1; di <= 1; di++) {
+                            fondo += luminancia(rgb(alrededor[(j + MITAD + dj) * anchoEntorno + i + MITAD + di]), normal) / 9;
+                        }
                     }
-                    estado[j + 1][i + 1] = menor >= DISTANCIA_PUNTERO ? 2 : 1;
+                    const double contraste = razonContraste(luminancia(rgb(v), normal), fondo);
+                    estado[j + 1][i + 1] = contraste >= CONTRASTE_PUNTERO ? 2 : 1;
                 }
             }
             ASSERT_GT(visibles, 0) << caso.str() << ": the pointer is drawn";

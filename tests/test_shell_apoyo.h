@@ -88,6 +88,21 @@ protected:
 
     void TearDown() override { soltarEscape(); }
 
+    // Play on an empty stage: no block and no object anywhere, the sea alone.
+    static void jugarEnEtapaVacia()
+    {
+        escenario = ESCENARIO_JUEGO;
+        escenario_anterior = ESCENARIO_JUEGO;
+        for (int n = 0; n < NUMERO_NIVELES; n++) {
+            for (int f = 0; f < NUMERO_FILAS; f++) {
+                for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                    pantalla->borrarBloque(p, n, f, c);
+                    AccesoCelda::objeto(p, n, f, c) = 0;
+                }
+            }
+        }
+    }
+
     static void vaciarCola()
     {
         SDL_Event ev;

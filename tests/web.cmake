@@ -128,3 +128,14 @@ add_custom_target(ritmo_navegador
   DEPENDS pagina conductor_navegador
   USES_TERMINAL
   VERBATIM)
+
+# The offline copy under a hostile host: a deploy landing while the
+# service worker installs, files failing once or for good, room for one
+# build.
+moflos_prueba_web(web_trabajador_pagina trabajador.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/trabajador)
+
+# The page's scene codes are the game's.
+add_test(NAME web_escenas_codigos
+  COMMAND ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/escenas_codigos.cjs ${CMAKE_SOURCE_DIR}/src
+          ${CMAKE_SOURCE_DIR}/src/web/escenas.js)
+set_tests_properties(web_escenas_codigos PROPERTIES LABELS web)

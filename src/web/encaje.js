@@ -5,88 +5,86 @@
 // that, for even pixels; otherwise the picture takes the fractional size,
 // still pixelated. Full screen takes the whole page (so touch controls stay
 // at hand) and is offered only where the browser allows it.
-"use strict";
+import { lienzo } from "./escenas.js";
 
-(function () {
-  var ANCHO = 640, ALTO = 480;
-  // A whole number of screen pixels per game pixel is preferred when it
-  // gives at least this share of the largest picture the screen can hold.
-  var CERCANIA_ENTERA = 0.9;
+const ANCHO = 640, ALTO = 480;
+// A whole number of screen pixels per game pixel is preferred when it
+// gives at least this share of the largest picture the screen can hold.
+const CERCANIA_ENTERA = 0.9;
 
-  var raiz = document.documentElement;
-  var cuerpo = document.body;
-  var barra = document.getElementById("barra");
-  var botonCompleta = document.getElementById("pantalla-completa");
+const raiz = document.documentElement;
+const cuerpo = document.body;
+const barra = document.getElementById("barra");
+const botonCompleta = document.getElementById("pantalla-completa");
 
-  // The standard names first: a browser that has them is not asked for
-  // the prefixed ones (Safari before 16.4 has only those).
-  var estandar = "fullscreenEnabled" in document;
-  function pantallaCompleta() {
-    return (estandar ? document.fullscreenElement : document.webkitFullscreenElement) || null;
+// The standard names first: a browser that has them is not asked for
+// the prefixed ones (Safari before 16.4 has only those).
+const estandar = "fullscreenEnabled" in document;
+function pantallaCompleta() {
+  return (estandar ? document.fullscreenElement : document.webkitFullscreenElement) || null;
+}
+
+// The scale (CSS pixels per game pixel) that fits `ancho` x `alto`.
+function escalaQueCabe(ancho, alto) {
+  return Math.max(0, Math.min(ancho / ANCHO, alto / ALTO));
+}
+
+// The bar's size with the controls beside the picture (`lado`) or under it.
+function medirBarra(lado) {
+  cuerpo.classList.toggle("lado", lado);
+  const caja = barra.getBoundingClientRect();
+  return lado ? caja.width : caja.height;
+}
+
+// The scale to draw at, given what fits and the largest the screen holds.
+function escalaNitida(cabe, mayor) {
+  const densidad = window.devicePixelRatio || 1;
+  const entera = Math.floor(cabe * densidad);
+  if (entera >= 1 && entera >= CERCANIA_ENTERA * mayor * densidad) {
+    return entera / densidad;
   }
+  return cabe;
+}
 
-  // The scale (CSS pixels per game pixel) that fits `ancho` x `alto`.
-  function escalaQueCabe(ancho, alto) {
-    return Math.max(0, Math.min(ancho / ANCHO, alto / ALTO));
-  }
+function encajar() {
+  const ancho = raiz.clientWidth, alto = raiz.clientHeight;
+  const mayor = escalaQueCabe(ancho, alto);
+  const debajo = escalaQueCabe(ancho, alto - medirBarra(false));
+  const alLado = escalaQueCabe(ancho - medirBarra(true), alto);
+  cuerpo.classList.toggle("lado", alLado > debajo);
+  const escala = escalaNitida(Math.max(debajo, alLado), mayor);
+  // Whole CSS pixels rounded down, so the picture never spills over.
+  const anchoLienzo = Math.floor(ANCHO * escala * 100) / 100;
+  raiz.style.setProperty("--ancho-lienzo", `${anchoLienzo}px`);
+  raiz.style.setProperty("--alto-lienzo", `${anchoLienzo * ALTO / ANCHO}px`);
+  raiz.classList.add("encajada");
+}
 
-  // The bar's size with the controls beside the picture (`lado`) or under it.
-  function medirBarra(lado) {
-    cuerpo.classList.toggle("lado", lado);
-    var caja = barra.getBoundingClientRect();
-    return lado ? caja.width : caja.height;
-  }
-
-  // The scale to draw at, given what fits and the largest the screen holds.
-  function escalaNitida(cabe, mayor) {
-    var densidad = window.devicePixelRatio || 1;
-    var entera = Math.floor(cabe * densidad);
-    if (entera >= 1 && entera >= CERCANIA_ENTERA * mayor * densidad) {
-      return entera / densidad;
-    }
-    return cabe;
-  }
-
-  function encajar() {
-    var ancho = raiz.clientWidth, alto = raiz.clientHeight;
-    var mayor = escalaQueCabe(ancho, alto);
-    var debajo = escalaQueCabe(ancho, alto - medirBarra(false));
-    var alLado = escalaQueCabe(ancho - medirBarra(true), alto);
-    cuerpo.classList.toggle("lado", alLado > debajo);
-    var escala = escalaNitida(Math.max(debajo, alLado), mayor);
-    // Whole CSS pixels rounded down, so the picture never spills over.
-    var anchoLienzo = Math.floor(ANCHO * escala * 100) / 100;
-    raiz.style.setProperty("--ancho-lienzo", anchoLienzo + "px");
-    raiz.style.setProperty("--alto-lienzo", anchoLienzo * ALTO / ANCHO + "px");
-    raiz.classList.add("encajada");
-  }
-
-  // In full screen the control stays only beside the touch controls (a
-  // keyboard has Escape), and leaves it.
-  function alCambiarCompleta() {
-    var completa = pantallaCompleta() !== null;
-    cuerpo.classList.toggle("completa", completa);
-    botonCompleta.textContent = completa ? "Leave full screen" : "Full screen";
-    encajar();
-  }
-
-  botonCompleta.hidden = !(estandar ? document.fullscreenEnabled : document.webkitFullscreenEnabled);
-  botonCompleta.addEventListener("click", function () {
-    if (pantallaCompleta()) {
-      (estandar ? document.exitFullscreen : document.webkitExitFullscreen).call(document);
-      return;
-    }
-    var pedido = (estandar ? raiz.requestFullscreen : raiz.webkitRequestFullscreen).call(raiz);
-    if (pedido && pedido.then) {
-      pedido.then(function () { document.getElementById("juego").focus(); }, function () {});
-    }
-  });
-
-  window.addEventListener("resize", encajar);
-  document.addEventListener(estandar ? "fullscreenchange" : "webkitfullscreenchange", alCambiarCompleta);
-  // The bar changes size as its texts and controls come and go.
-  if (window.ResizeObserver) {
-    new ResizeObserver(encajar).observe(barra);
-  }
+// In full screen the control stays only beside the touch controls (a
+// keyboard has Escape), and leaves it.
+function alCambiarCompleta() {
+  const completa = pantallaCompleta() !== null;
+  cuerpo.classList.toggle("completa", completa);
+  botonCompleta.textContent = completa ? "Leave full screen" : "Full screen";
   encajar();
-}());
+}
+
+botonCompleta.hidden = !(estandar ? document.fullscreenEnabled : document.webkitFullscreenEnabled);
+botonCompleta.addEventListener("click", () => {
+  if (pantallaCompleta()) {
+    (estandar ? document.exitFullscreen : document.webkitExitFullscreen).call(document);
+    return;
+  }
+  const pedido = (estandar ? raiz.requestFullscreen : raiz.webkitRequestFullscreen).call(raiz);
+  if (pedido && pedido.then) {
+    pedido.then(() => lienzo.focus(), () => {});
+  }
+});
+
+window.addEventListener("resize", encajar);
+document.addEventListener(estandar ? "fullscreenchange" : "webkitfullscreenchange", alCambiarCompleta);
+// The bar changes size as its texts and controls come and go.
+if (window.ResizeObserver) {
+  new ResizeObserver(encajar).observe(barra);
+}
+encajar();

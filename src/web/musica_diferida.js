@@ -5,8 +5,56 @@
 // a sound still decoding: played before it has arrived, it starts when it
 // arrives, as Emscripten's mixer starts any sound still decoding, and the
 // game never waits for it. A tune that cannot be fetched stays silent.
+// The effects, in the data package, are decoded the same way; one that the
+// browser cannot decode ends the game's start as a damaged sound ends it
+// on the desktop: the page says which (carga.js) and the game stops.
 mergeInto(LibraryManager.library, {
-  $musicaDiferida__deps: ['$SDL'],
+  // Decodes `bytes` into the sound bank's entry `webAudio`, then starts
+  // what was played meanwhile; `alFallar(error)` if the browser cannot.
+  $decodificarSonido__deps: ['$SDL'],
+  $decodificarSonido: function(webAudio, bytes, alFallar) {
+    SDL.audioContext.decodeAudioData(bytes, function(datos) {
+      webAudio.decodedBuffer = datos;
+      var esperando = webAudio.onDecodeComplete;
+      webAudio.onDecodeComplete = undefined;
+      esperando.forEach(function(empezar) { empezar(); });
+    }, alFallar);
+  },
+
+  // An effect of the data package (the game's path of its Ogg file).
+  Mix_LoadWAV_RW__deps: ['$SDL', '$PATH_FS', '$decodificarSonido', 'SDL_FreeRW'],
+  Mix_LoadWAV_RW: function(rwopsID, freesrc) {
+    var rwops = SDL.rwops[rwopsID];
+    if (!rwops || rwops.filename === undefined) return 0;
+    var ruta = PATH_FS.resolve(rwops.filename);
+    if (freesrc) _SDL_FreeRW(rwopsID);
+    var bytes;
+    try {
+      bytes = FS.readFile(ruta);
+    } catch (e) {
+      return 0;
+    }
+    var id = SDL.audios.length;
+    if (!SDL.audioContext) {
+      // A browser without Web Audio: the game plays on, silent.
+      SDL.audios.push({ source: ruta, audio: undefined, webAudio: undefined });
+      return id;
+    }
+    var webAudio = { onDecodeComplete: [] };
+    SDL.audios.push({ source: ruta, audio: undefined, webAudio: webAudio });
+    decodificarSonido(webAudio, bytes.buffer, function(error) {
+      if (Module.sonidoDanado) Module.sonidoDanado(ruta);
+      SDL.audioContext.close();
+      // No more turns, nor a start-up step, ever runs after an abort.
+      try {
+        abort('cannot load sound ' + ruta + ': ' + error);
+      } catch (e) {
+      }
+    });
+    return id;
+  },
+
+  $musicaDiferida__deps: ['$SDL', '$decodificarSonido'],
   // The page opens the audio context while it loads (carga.js): a costly
   // step that would otherwise lengthen the game's one start-up task.
   $musicaDiferida__postset: 'Module["abrirAudio"] = function() { SDL.openAudioContext(); };',
@@ -26,16 +74,11 @@ mergeInto(LibraryManager.library, {
         return respuesta.arrayBuffer();
       }).then(function(bytes) {
         return new Promise(function(listo, fallo) {
-          SDL.audioContext.decodeAudioData(bytes, listo, fallo);
+          decodificarSonido(tema.webAudio, bytes, fallo);
+          // Decoded or not, the next tune's turn.
+          tema.webAudio.onDecodeComplete.push(listo);
         });
-      }).then(function(datos) {
-        var webAudio = tema.webAudio;
-        webAudio.decodedBuffer = datos;
-        var esperando = webAudio.onDecodeComplete;
-        webAudio.onDecodeComplete = undefined;
-        esperando.forEach(function(empezar) { empezar(); });
-        hecho();
-      }).catch(function(error) {
+      }).then(hecho).catch(function(error) {
         console.warn('moflos: the tune ' + tema.url + ' stays silent: ' + error);
         hecho();
       });

@@ -46,8 +46,9 @@ add_dependencies(iconos_web recursos)
 # the target that lays out in <dir> the page running <program> (a target of
 # the game's code whose .js, .wasm and .data land in <dir>): index.html, the
 # page's own files, the extra ARCHIVOS, the tunes, the icons and the service
-# worker that keeps them all. The GUIONES (names in <dir>) run, in order,
-# after pagina.js; carga.js loads the program once the loading screen shows.
+# worker that keeps them all. The GUIONES (modules, names in <dir>) run, in
+# order, after pagina.js; carga.js loads the program once the loading
+# screen shows.
 function(moflos_pagina objetivo directorio programa)
   cmake_parse_arguments(PARSE_ARGV 3 PAGINA "" "" "GUIONES;ARCHIVOS")
   set(fuentes
@@ -61,13 +62,14 @@ function(moflos_pagina objetivo directorio programa)
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tactil.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/teclas.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/salida.js
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/escenas.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/moflos.webmanifest
     ${CMAKE_BINARY_DIR}/ARCADE_N.ttf
     ${MOFLOS_ICONOS_WEB_ARCHIVOS}
     ${PAGINA_ARCHIVOS})
   set(etiquetas "")
   foreach(guion IN LISTS PAGINA_GUIONES)
-    string(APPEND etiquetas "<script src=\"${guion}\" defer></script>\n")
+    string(APPEND etiquetas "<script type=\"module\" src=\"${guion}\"></script>\n")
   endforeach()
   string(STRIP "${etiquetas}" MOFLOS_GUIONES)
   set(MOFLOS_PROGRAMA ${programa}.js)

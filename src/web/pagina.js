@@ -1,30 +1,32 @@
 // The page around the game: the canvas as the one element that takes the
-// game's keys, full screen, and the end of the game. encaje.js fits the
-// canvas to the screen, tactil.js plays by touch, carga.js starts it all.
-"use strict";
+// game's keys, full screen, and the end of the game. The page's other
+// modules come in from here: carga.js starts it all, tactil.js plays by
+// touch (its controls shown first, so that encaje.js fits the canvas to
+// the screen beside them from the first frame), teclas.js leaves the
+// browser its keys, salida.js asks before a game is left. `Module`, which
+// Emscripten's program reads, is the page's one global.
+import * as carga from "./carga.js";
+import { lienzo } from "./escenas.js";
+import "./tactil.js";
+import "./encaje.js";
+import "./teclas.js";
+import "./salida.js";
 
-var lienzo = document.getElementById("juego");
-// Emscripten's SDL draws into canvases and reads their pixels back often
-// (the game reads the screen under every moflo): canvases kept in memory
-// serve that better than ones on the graphics card. The first context asked
-// of a canvas decides, so this comes before the game asks.
-var contextoOriginal = HTMLCanvasElement.prototype.getContext;
-HTMLCanvasElement.prototype.getContext = function (tipo, opciones) {
-  if (tipo === "2d") {
-    opciones = Object.assign({ willReadFrequently: true }, opciones);
-  }
-  return contextoOriginal.call(this, tipo, opciones);
-};
+// Emscripten's SDL reads a surface's pixels back after every blit into it
+// (but for the screen and the layers), and the page reads the screen for
+// its magnifier: canvases kept in memory serve that better than ones on
+// the graphics card. The first context asked of a canvas decides: the
+// page's own is asked here, before the game's (sdl_blit.js asks the same
+// for the canvases the game makes).
+lienzo.getContext("2d", { willReadFrequently: true });
 
 // The right button takes blocks out: no context menu over the game.
-lienzo.addEventListener("contextmenu", function (e) { e.preventDefault(); });
-lienzo.addEventListener("mousedown", function () { lienzo.focus(); });
+lienzo.addEventListener("contextmenu", (e) => e.preventDefault());
+lienzo.addEventListener("mousedown", () => lienzo.focus());
 
-document.getElementById("otra-vez").addEventListener("click", function () {
-  window.location.reload();
-});
+document.getElementById("otra-vez").addEventListener("click", () => window.location.reload());
 
-var Module = {
+const Module = {
   canvas: lienzo,
   // Emscripten's SDL would take every key of the page; it listens on the
   // canvas alone, so the page's buttons and the browser keep theirs.
@@ -32,20 +34,19 @@ var Module = {
   // Sounds are decoded by Web Audio when the game loads them, not by the
   // page as it loads.
   noAudioDecoding: true,
-  onRuntimeInitialized: function () {
-    lienzo.focus();
-  },
-  print: function (texto) { console.log(texto); },
-  printErr: function (texto) { console.error(texto); },
+  onRuntimeInitialized: () => lienzo.focus(),
+  print: (texto) => console.log(texto),
+  printErr: (texto) => console.error(texto),
   // A confirmed EXIT: the game has ended.
-  alTerminar: function () {
+  alTerminar: () => {
     if (document.fullscreenElement) {
       document.exitFullscreen();
     }
     document.getElementById("fin").hidden = false;
     document.getElementById("otra-vez").focus();
-  }
+  },
 };
-// The loading screen, the font, the pictures' decoding and the sentences
-// for a page that cannot start (carga.js).
-moflosCarga.conectar(Module);
+// The loading screen, the font, the data's checks and decoding and the
+// sentences for a page that cannot start (carga.js).
+carga.conectar(Module);
+window.Module = Module;

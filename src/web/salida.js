@@ -3,28 +3,28 @@
 // game is over, ended or left. The page keeps nothing between visits, and
 // listens for no `unload`, so that back and forward keep it in the
 // browser's page cache.
-"use strict";
+import { ESCENA, escenaActual, alCambiarEscena } from "./escenas.js";
 
-(function () {
-  var lienzo = document.getElementById("juego");
-  // Scenes as the game announces them in the canvas's data-escena.
-  var SIN_PARTIDA = ["1", "6", "8"];  // the title, game over, the ending
+const SIN_PARTIDA = [ESCENA.INICIO, ESCENA.GAME_OVER, ESCENA.THE_END];
+const fin = document.getElementById("fin");
 
-  function preguntar(e) {
-    e.preventDefault();
-    e.returnValue = true;  // what older browsers ask for instead
+function preguntar(e) {
+  e.preventDefault();
+  e.returnValue = true;  // what older browsers ask for instead
+}
+
+let preguntando = false;
+function vigilar() {
+  const escena = escenaActual();
+  const enPartida = escena !== null && !SIN_PARTIDA.includes(escena) && fin.hidden;
+  if (enPartida === preguntando) return;
+  preguntando = enPartida;
+  if (enPartida) {
+    window.addEventListener("beforeunload", preguntar);
+  } else {
+    window.removeEventListener("beforeunload", preguntar);
   }
+}
 
-  var preguntando = false;
-  function vigilar() {
-    var enPartida = lienzo.dataset.escena !== undefined && SIN_PARTIDA.indexOf(lienzo.dataset.escena) < 0 &&
-      document.getElementById("fin").hidden;
-    if (enPartida !== preguntando) {
-      preguntando = enPartida;
-      (enPartida ? window.addEventListener : window.removeEventListener).call(window, "beforeunload", preguntar);
-    }
-  }
-
-  new MutationObserver(vigilar).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
-  new MutationObserver(vigilar).observe(document.getElementById("fin"), { attributes: true, attributeFilter: ["hidden"] });
-}());
+alCambiarEscena(vigilar);
+new MutationObserver(vigilar).observe(fin, { attributes: true, attributeFilter: ["hidden"] });

@@ -7,7 +7,21 @@
 // along with the destination, and the destination rectangle is given the
 // part drawn, as SDL 1.2 gives it.
 mergeInto(LibraryManager.library, {
-  $blitSdl12__deps: ['$SDL', 'SDL_LockSurface'],
+  // Every canvas the game's surfaces draw into is read back often (after
+  // each blit into it, as Emscripten's blit locks the surface): its 2D
+  // context is asked for with willReadFrequently, which keeps it in memory
+  // rather than on the graphics card. The first context asked of a canvas
+  // decides; Emscripten's own request follows and gets this one.
+  $lienzosLegibles__deps: ['$Browser'],
+  $lienzosLegibles__postset: 'lienzosLegibles();',
+  $lienzosLegibles: function() {
+    var crear = Browser.createContext;
+    Browser.createContext = function(canvas, useWebGL) {
+      if (!useWebGL) canvas.getContext('2d', { willReadFrequently: true });
+      return crear.apply(Browser, arguments);
+    };
+  },
+  $blitSdl12__deps: ['$SDL', 'SDL_LockSurface', '$lienzosLegibles'],
   $blitSdl12: function(src, srcrect, dst, dstrect) {
     var origen = SDL.surfaces[src];
     var destino = SDL.surfaces[dst];

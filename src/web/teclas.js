@@ -3,20 +3,14 @@
 // Escape is held). Tab (moving to the page's controls), the function keys
 // and every shortcut with Ctrl, Alt or Meta are left to the browser: caught
 // on their way down to the canvas, before SDL's listener there.
-"use strict";
+import { lienzo } from "./escenas.js";
 
-(function () {
-  var lienzo = document.getElementById("juego");
+const delNavegador = (e) => e.key === "Tab" || /^F\d+$/.test(e.key) || e.ctrlKey || e.altKey || e.metaKey;
 
-  function delNavegador(e) {
-    return e.key === "Tab" || /^F\d+$/.test(e.key) || e.ctrlKey || e.altKey || e.metaKey;
-  }
-
-  ["keydown", "keypress", "keyup"].forEach(function (tipo) {
-    window.addEventListener(tipo, function (e) {
-      if (e.target === lienzo && delNavegador(e)) {
-        e.stopPropagation();
-      }
-    }, true);
-  });
-}());
+for (const tipo of ["keydown", "keypress", "keyup"]) {
+  window.addEventListener(tipo, (e) => {
+    if (e.target === lienzo && delNavegador(e)) {
+      e.stopPropagation();
+    }
+  }, true);
+}

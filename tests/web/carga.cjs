@@ -1,7 +1,9 @@
 // How the page starts, in Debian's Chromium, headless:
 // - every way it can fail to start ends within 5 s in one sentence on the
 //   page that names the cause (opened from disk, a script refused for its
-//   type, a missing file, a content policy without WebAssembly);
+//   type, a missing file, a file cut short or damaged on the server, a
+//   picture or a sound inside the data that cannot be decoded, a content
+//   policy without WebAssembly);
 // - under the content policy the README gives a host, with no other
 //   header, the loading screen shows a progress bar over a dark screen
 //   while the data is held back, and the title comes while the tunes are
@@ -26,6 +28,31 @@ const CLIC_TITULO = [320, 240];
 const CLIC_MAPA = [330, 250];
 const SEGUNDOS_EFECTO = 1;  // the effects are shorter, the tunes longer
 
+const [, , paginaDir, trabajo] = process.argv;
+if (!trabajo) {
+  console.error("usage: node carga.cjs <page dir> <work dir>");
+  process.exit(2);
+}
+const raiz = path.resolve(paginaDir);
+
+// The data package's files, where the program's script places them.
+const EN_DATOS = Object.fromEntries([...fs.readFileSync(path.join(raiz, "moflos.js"), "utf8")
+  .matchAll(/"filename":"([^"]+)","start":(\d+),"end":(\d+)/g)]
+  .map(([, nombre, inicio, fin]) => [nombre, { inicio: Number(inicio), fin: Number(fin) }]));
+// The data package with the file `nombre` in it overwritten with noise.
+function datosConDanado(nombre) {
+  const { inicio, fin } = EN_DATOS[nombre];
+  return (bytes) => {
+    const copia = Buffer.from(bytes);
+    for (let i = inicio + 8; i < fin; i++) copia[i] = (i * 37) & 0xff;
+    return copia;
+  };
+}
+const cortado = (ruta, bytes) => (ruta === "/moflos.js" ? bytes.subarray(0, bytes.length >> 1) : bytes.subarray(0, bytes.length - 1000));
+// A file on the server cut short or damaged: the sentence names it, says
+// so, and sends nobody looking for it on the server.
+const DANADO = [/damaged/, /copy the page's files from one build/];
+
 // Each way to fail: what the server does differently, and what the page's
 // sentence must name.
 const FALLOS = [
@@ -39,6 +66,24 @@ const FALLOS = [
   { caso: "the data missing", ajustes: (ruta) => (ruta === "/moflos.data" ? { estado: 404 } : {}), dice: [/moflos\.data/, /404/] },
   { caso: "the WebAssembly missing", ajustes: (ruta) => (ruta === "/moflos.wasm" ? { estado: 404 } : {}), dice: [/moflos\.wasm/] },
   { caso: "the font missing", ajustes: (ruta) => (ruta === "/ARCADE_N.ttf" ? { estado: 404 } : {}), dice: [/ARCADE_N\.ttf/, /404/] },
+  ...["/moflos.data", "/moflos.wasm", "/moflos.js"].map((archivo) => ({
+    caso: `${archivo.slice(1)} cut short`,
+    ajustes: (ruta) => (ruta === archivo ? { cuerpo: (bytes) => cortado(ruta, bytes) } : {}),
+    dice: [new RegExp(`file ${archivo.slice(1).replace(".", "\\.")} `), ...DANADO],
+  })),
+  {
+    caso: "a damaged picture in the data",
+    ajustes: (ruta) => (ruta === "/moflos.data"
+      ? { cuerpo: datosConDanado("/recursos/imagenes/frame_inferior/bloques/cubo_tierra.png") } : {}),
+    dice: [/file moflos\.data /, /picture recursos\/imagenes\/frame_inferior\/bloques\/cubo_tierra\.png/, ...DANADO],
+  },
+  {
+    caso: "a damaged sound in the data",
+    ajustes: (ruta) => (ruta === "/moflos.data" ? { cuerpo: datosConDanado("/recursos/sonido/efectos/Construir.ogg") } : {}),
+    dice: [/file moflos\.data /, /sound recursos\/sonido\/efectos\/Construir\.ogg/, ...DANADO],
+    // The game has stopped: its sentence stays, and it draws no more.
+    parado: true,
+  },
   {
     caso: "no script served",
     ajustes: (ruta) => (ruta.endsWith(".js") ? { estado: 404 } : {}),
@@ -51,12 +96,6 @@ const FALLOS = [
   },
 ];
 
-const [, , paginaDir, trabajo] = process.argv;
-if (!trabajo) {
-  console.error("usage: node carga.cjs <page dir> <work dir>");
-  process.exit(2);
-}
-const raiz = path.resolve(paginaDir);
 const dormir = (ms) => new Promise((listo) => setTimeout(listo, ms));
 const conPolitica = (ajustes = () => ({})) => (ruta) => {
   const ajuste = ajustes(ruta) || {};
@@ -151,6 +190,18 @@ async function probarFallos(navegador, errores) {
           errores.push(`${fallo.caso}: not one plain sentence`);
         }
         if (!visible) errores.push(`${fallo.caso}: the progress bar stays beside the sentence`);
+        if (fallo.parado) {
+          const cuadro = () => pagina.evaluate(() => {
+            const datos = document.getElementById("juego").getContext("2d").getImageData(0, 0, 640, 480).data;
+            let suma = 0;
+            for (let i = 0; i < datos.length; i += 7) suma = (suma * 31 + datos[i]) % 1000000007;
+            return suma;
+          });
+          const antes_ = await cuadro();
+          await dormir(1000);
+          const sigue = await pagina.evaluate(fraseVisible);
+          if (sigue !== frase || await cuadro() !== antes_) errores.push(`${fallo.caso}: the game went on after its sentence`);
+        }
       }
     } finally {
       await pagina.close();
@@ -241,16 +292,19 @@ async function probarSinRed(navegador, errores) {
     const entradas = await Promise.all(nombres.map(async (n) => (await (await caches.open(n)).keys()).length));
     return { nombres, entradas, controlada: !!navigator.serviceWorker.controller };
   });
-  async function esperarCache(nombre, cuantos) {
+  // The cache `nombre` with `cuantos` files, the only one if `sola` (an
+  // open page of an older build keeps that build's).
+  async function esperarCache(nombre, cuantos, sola = true) {
     let estado;
     const hasta = Date.now() + 20000;
+    const hecha = () => estado.entradas[estado.nombres.indexOf(nombre)] === cuantos &&
+      (!sola || estado.nombres.length === 1);
     do {
       await dormir(100);
       estado = await caches_();
-    } while (!(estado.controlada && estado.nombres.length === 1 && estado.nombres[0] === nombre &&
-      estado.entradas[0] === cuantos) && Date.now() < hasta);
+    } while (!(estado.controlada && hecha()) && Date.now() < hasta);
     console.log(`caches: ${estado.nombres.map((n, i) => `${n} (${estado.entradas[i]} files)`).join(", ")}`);
-    return estado.nombres.length === 1 && estado.nombres[0] === nombre && estado.entradas[0] === cuantos;
+    return hecha();
   }
   try {
     await pagina.goto(servido.url, { waitUntil: "load" });
@@ -270,8 +324,8 @@ async function probarSinRed(navegador, errores) {
     const otro = nombre + "-nueva";
     nuevaConstruccion = [nombre, otro];
     await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    if (!await esperarCache(otro, archivos.length)) {
-      errores.push("a new build's service worker did not replace the old cache whole");
+    if (!await esperarCache(otro, archivos.length, false)) {
+      errores.push("a new build's service worker did not keep the new build whole");
       return;
     }
 
@@ -290,6 +344,8 @@ async function probarSinRed(navegador, errores) {
     await pagina.screenshot({ path: path.join(trabajo, "sin_red.png") });
     console.log(`with the server gone: stage 0 under way, ${sonidos} sounds started by the stage map`);
     if (sonidos < 2) errores.push("offline, the tunes did not play from the cache");
+    // The page of the old build gone, so is its cache.
+    if (!await esperarCache(otro, archivos.length)) errores.push("the old build's cache stayed once no page needed it");
   } finally {
     await pagina.close();
     servido.servidor.close();

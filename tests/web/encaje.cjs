@@ -2,8 +2,8 @@
 // windows and phones held either way, loaded afresh in each, the canvas
 // must be the largest 4:3 picture that fits to within 10 % of the limiting
 // dimension (a whole scale of the screen's pixels where one comes that close) from the first animation frame that shows it and still once the game has
-// set its video mode, wholly on the screen, with every control visible and
-// beside or under it, never over it, and the page exactly the screen wide
+// set its video mode, wholly on the screen, with every control visible, at
+// least 44 CSS px a side, and beside or under it, never over it, and the page exactly the screen wide
 // (no zoom-out), and nothing on the page shifts while it loads and starts.
 // Touch screens show the touch controls, upright phones the
 // line that suggests turning them. Turning a phone refits the canvas; full
@@ -58,7 +58,7 @@ function medir(pagina_) {
     };
     const visibles = [...document.querySelectorAll("#barra button, #girar")]
       .filter((e) => e.getClientRects().length > 0)
-      .map((e) => ({ texto: e.textContent.trim(), ...caja(e) }));
+      .map((e) => ({ texto: e.textContent.trim(), boton: e.tagName === "BUTTON", ...caja(e) }));
     return {
       lienzo: caja(document.getElementById("juego")),
       primero: window.primerLienzo,
@@ -72,6 +72,9 @@ function medir(pagina_) {
     };
   });
 }
+
+// The smallest control a finger hits surely, either way, in CSS px.
+const DEDO = 44;
 
 // Everything wrong with what the page shows in a `ancho` x `alto` viewport.
 function juzgar(m, ancho, alto) {
@@ -91,6 +94,7 @@ function juzgar(m, ancho, alto) {
     if (!dentro(c)) errores.push(`"${c.texto}" is not wholly visible`);
     const encima = c.x < lienzo.x + lienzo.w && c.x + c.w > lienzo.x && c.y < lienzo.y + lienzo.h && c.y + c.h > lienzo.y;
     if (encima) errores.push(`"${c.texto}" lies over the picture`);
+    if (c.boton && (c.w < DEDO - 0.5 || c.h < DEDO - 0.5)) errores.push(`"${c.texto}" is ${c.w}x${c.h}, under ${DEDO} px a side for a finger`);
   }
   return errores;
 }

@@ -6,7 +6,10 @@
 // earth, Build and a tap at the gap, at the recorded solution's moments),
 // with the magnifier beside a finger held on the playfield; the next
 // stage's map selects Dig again; the Pause control opens the pause menu
-// (whose EXIT and NO answer taps) and closes it; a hidden tab opens it
+// (whose EXIT and NO answer taps) and closes it; with a finger resting on
+// the canvas, a second finger's tap on Build or Pause acts all the same
+// and the resting finger then builds, and the browser taking that finger
+// back (touchcancel) does nothing; a hidden tab opens it
 // too, with the page's sound suspended until the tab is shown again. Any
 // page error, failed request or console error fails. Screenshots go into
 // the work directory.
@@ -53,6 +56,13 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
   vigilar(pagina_, fallos);
   await pagina_.setViewport(TELEFONO);
   await registrarEscenas(pagina_);
+  // The buttons of the mouse events the page makes on the canvas.
+  await pagina_.evaluateOnNewDocument(() => {
+    window.botonesLienzo = [];
+    window.addEventListener("mousedown", (e) => {
+      if (e.target.id === "juego") window.botonesLienzo.push(e.button);
+    }, true);
+  });
   const esperar = (escena, ms) => esperarEscena(pagina_, escena, ms, fallos);
   const dedo = pagina_.touchscreen;
   const tocar = async (x, y) => {
@@ -160,6 +170,42 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
   await tocar(...TOQUE_MAPA);
   await esperar(JUEGO, 5000);
   await dormir(300);
+
+  // A second finger on the controls while one rests on the canvas.
+  const reposo = await puntoDelJuego(pagina_, solucion[0].x, solucion[0].y);
+  const quieto = await dedo.touchStart(reposo.x, reposo.y);
+  await pagina_.tap("#construir");
+  const conOtro = await pagina_.$$eval("#tactil [aria-pressed=true]", (b) => b.map((e) => e.textContent).join());
+  await pagina_.evaluate(() => { window.botonesLienzo = []; });
+  await quieto.end();
+  const hecho = await pagina_.evaluate(() => window.botonesLienzo);
+  console.log(`a second finger on Build: ${conOtro} chosen; the resting finger then pressed button ${hecho}`);
+  if (conOtro !== "Build" || hecho.join() !== "0") {
+    throw new Error(`with a finger on the canvas, a tap on Build chose ${conOtro}, and the finger lifted pressed ${hecho}, not Build's left button`);
+  }
+  const otraVez = await dedo.touchStart(reposo.x, reposo.y);
+  await pagina_.tap("#pausar");
+  await esperar(PAUSA, 5000);
+  await otraVez.move(fuera, reposo.y);  // slid off: lifted, it does nothing
+  await otraVez.end();
+  await pagina_.tap("#pausar");
+  await esperar(JUEGO, 5000);
+  await dormir(300);
+  // The browser takes a finger on the canvas back (as for a gesture of its
+  // own): nothing happens, and nothing is cancelled that cannot be.
+  const sesionDedo = await pagina_.createCDPSession();
+  await pagina_.evaluate(() => { window.botonesLienzo = []; });
+  await sesionDedo.send("Input.dispatchTouchEvent", {
+    type: "touchStart", touchPoints: [{ x: Math.round(reposo.x), y: Math.round(reposo.y), id: 1 }],
+  });
+  await dormir(100);
+  await sesionDedo.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
+  await dormir(300);
+  const trasCancelar = await pagina_.evaluate(() => window.botonesLienzo);
+  if (await escenaActual(pagina_) !== JUEGO || trasCancelar.length) {
+    throw new Error(`a finger taken back by the browser pressed ${trasCancelar} or changed the scene`);
+  }
+
   await pagina_.tap("#pausar");
   await esperar(PAUSA, 5000);
   await capturar("3_pausa.png");

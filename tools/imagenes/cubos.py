@@ -97,14 +97,16 @@ def cubo(forma, estilo, pintor=None, brillo=True, semilla=0):
 
 
 def rematar(img, forma, estilo, brillo=True):
-    """Outline, the ridge between the side faces, the lit front rim of the
-    top and a few highlight pixels on the top's back edges."""
+    """Outline, the ridge between the side faces, and on a lit cube the lit
+    front rim of the top and a few highlight pixels on the top's back edges.
+    Lava and spikes take no light of their own: a bright rim beside the dark
+    outline would make a striped edge that hides the block pointer's lines."""
     s = forma.s
     px = img.load()
     for (x, y), cara in forma.cara.items():
         if forma.borde(x, y):
             px[x, y] = estilo.linea
-        elif forma.borde_cima(x, y):
+        elif brillo and forma.borde_cima(x, y):
             px[x, y] = aclarar(estilo.cima[-1], 0.35)
         elif cara == DER and x == s:
             px[x, y] = mezclar(estilo.der[0], estilo.linea, 0.5)
@@ -135,7 +137,9 @@ ROJO = Estilo([(150, 26, 30), (200, 40, 40), (236, 70, 58), (252, 112, 90)],
 VERDE_HIERBA = Estilo([(40, 130, 50), (64, 170, 60), (96, 200, 72), (140, 228, 96)],
                       [(120, 78, 40), (150, 100, 52), (170, 118, 62)],
                       [(86, 54, 30), (108, 70, 38), (124, 82, 44)], (30, 40, 20))
-GRIS = Estilo([(112, 114, 128), (140, 142, 156), (168, 170, 182), (198, 200, 210)],
+# The walked-on stone is a mid grey, darker than the moflo's pale body, so
+# that a moflo stands out from it by its body and not by its outline alone.
+GRIS = Estilo([(100, 102, 116), (124, 126, 140), (148, 150, 162), (178, 180, 190)],
               [(96, 98, 112), (118, 120, 134), (134, 136, 150)],
               [(66, 68, 82), (82, 84, 98), (96, 98, 112)], (36, 36, 48))
 ORO = Estilo([(206, 140, 20), (240, 186, 36), (255, 216, 64), (255, 240, 140)],

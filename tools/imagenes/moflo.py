@@ -1,6 +1,11 @@
 """The moflo: a round pink ball with big eyes that look where it goes and
 tiny feet.  Walking on the spot, the hops between cubes, the rising soul of
-a lost moflo and the little icons of the status bar."""
+a lost moflo and the little icons of the status bar.
+
+It must stand out from every cube it can stand on for every eye, also for
+one that sees its pink as grey: so a near-black line runs all round it, feet
+included, and the body inside that line is a light pastel.  On a light top
+the line stands out, on a dark one the body does."""
 
 import math
 
@@ -13,16 +18,16 @@ DIRECCIONES = ("DERARR", "DERABJ", "IZQABJ", "IZQARR")
 MIRADA = {"DERARR": (1, -1), "DERABJ": (1, 1), "IZQABJ": (-1, 1), "IZQARR": (-1, -1)}
 
 ROSA = {
-    "linea": (104, 24, 70),
-    "sombra": (204, 70, 134),
-    "medio": (246, 112, 172),
-    "luz": (255, 164, 206),
-    "brillo": (255, 236, 246),
-    "pie": (250, 150, 50),
-    "pie_linea": (130, 60, 20),
+    "linea": (12, 0, 8),
+    "sombra": (250, 160, 204),
+    "medio": (255, 186, 220),
+    "luz": (255, 210, 232),
+    "brillo": (255, 240, 248),
+    "pie": (255, 190, 120),
+    "pie_linea": (12, 0, 8),
 }
 GRIS = {
-    "linea": (40, 40, 52),
+    "linea": (22, 22, 30),
     "sombra": (110, 110, 124),
     "medio": (150, 150, 164),
     "luz": (186, 186, 198),
@@ -104,13 +109,18 @@ def ojos(img, cx, cy, direccion, estilo="abiertos"):
 
 
 def pies(img, ox, oy, direccion, paso, colores):
+    """Two small feet under the body, each outlined like the body."""
     d = lienzo.dibujo(img)
     hx, _ = MIRADA[direccion]
     for i, lado in enumerate((-1, 1)):
         x = ox + 7 + lado * 4 + hx
         y = oy + (1 if (paso and i == 0) else 0)
-        d.rectangle([x - 2, y, x + 1, y + 1], fill=colores["pie"], outline=None)
+        # a rounded outline: every pixel of it touches two of the foot's
+        d.line([(x - 2, y - 1), (x + 1, y - 1)], fill=colores["pie_linea"])
         d.line([(x - 2, y + 2), (x + 1, y + 2)], fill=colores["pie_linea"])
+        d.line([(x - 3, y), (x - 3, y + 1)], fill=colores["pie_linea"])
+        d.line([(x + 2, y), (x + 2, y + 1)], fill=colores["pie_linea"])
+        d.rectangle([x - 2, y, x + 1, y + 1], fill=colores["pie"])
 
 
 def moflo(direccion, paso=0, colores=ROSA, estilo="abiertos", en_salto=False, boca=False):
@@ -122,9 +132,9 @@ def moflo(direccion, paso=0, colores=ROSA, estilo="abiertos", en_salto=False, bo
 
 def pintar_moflo(img, ox, oy, direccion, paso=0, colores=ROSA, estilo="abiertos", en_salto=False, boca=False):
     cima = oy + 2 - paso
+    cuerpo(img, ox + 2, cima, colores, alto=15, ancho=16)
     if not en_salto:
         pies(img, ox + 2, oy + 16, direccion, paso, colores)
-    cuerpo(img, ox + 2, cima, colores, alto=15, ancho=16)
     ojos(img, ox + 10, cima + 6, direccion, estilo)
     if boca:
         d = lienzo.dibujo(img)
@@ -187,8 +197,9 @@ def saltos():
                 if en_aire:
                     # feet tucked under the body while in the air
                     d = lienzo.dibujo(img)
-                    d.line([(x + 6, y + 17), (x + 8, y + 17)], fill=ROSA["pie"])
-                    d.line([(x + 12, y + 17), (x + 14, y + 17)], fill=ROSA["pie"])
+                    for pie in (x + 6, x + 12):
+                        d.rectangle([pie - 1, y + 16, pie + 3, y + 18], fill=ROSA["pie_linea"])
+                        d.line([(pie, y + 17), (pie + 2, y + 17)], fill=ROSA["pie"])
                 r["%s/Saltando/%s/bola_saltando_%d" % (dr, tipo, i)] = img
     return r
 

@@ -6,10 +6,13 @@ On the floor the blocks in front of the pointer are drawn after it and
 cover its side faces and the outermost pixels of its top's lower edges, so
 the top carries a band of its own that runs just inside all four edges of
 the diamond: what a player sees of the pointer on a flat field of level 0.  Each stroke is a bright core between
-lines of a second ink, and the two inks are colours the surfaces do not
-show: lava, earth and the goal are warm and lit, the sea is dark blue, so
-the allowed pointer is an ice-white core edged in vivid blue (one of the
-two stands out on each), and the other a hot pink-red edged in near-black."""
+lines of a second ink: a light core edged in near-black, so that one of
+the two stands out by its lightness on every surface, dark or light, also
+for an eye that tells no red from green or no blue from yellow.  The
+allowed pointer is white edged in navy black, the other a blush white
+edged in red black with a bar across its top: a red light enough to stand
+out from lava, ruby and the goal's red rim would be no red at all, so the
+bar tells the two apart, for every eye."""
 
 import math
 
@@ -17,8 +20,8 @@ from . import lienzo
 from .cubos import DER, TOP, Forma
 
 # (core, edge) of each pointer
-PROHIBIDO = ((255, 50, 150), (20, 12, 28))
-PERMITIDO = ((150, 240, 255), (20, 40, 240))
+PROHIBIDO = ((255, 250, 250), (16, 0, 0))
+PERMITIDO = ((250, 255, 255), (0, 0, 24))
 GROSOR = 2.2         # the bright band along the silhouette's other edges, in pixels
 # The top's band, as distances inside the diamond along a row: a pixel from
 # its upper edges, two from its lower ones, where the blocks in front cover
@@ -61,21 +64,19 @@ def trazos(s):
     return f, borde, nucleo
 
 
-def cruz(s):
+def barra(s):
+    """The "no" sign on the top: a bar across its middle.  Level with the
+    screen, it crosses the edges of the cubes under it at two pixels only,
+    where a mark along the diagonals would lie on them all along."""
     brazo = s * 3 // 10
-    r = set()
-    for i in range(-brazo, brazo + 1):
-        for dx in (0, 1):
-            r.add((s + i + dx - 1, s + i))
-            r.add((s - i + dx - 1, s + i))
-    return r
+    return {(x, y) for x in range(s - brazo - 1, s + brazo + 1) for y in (s - 1, s, s + 1)}
 
 
 def punteros(s=20):
     f, borde, nucleo = trazos(s)
     vecinos = ((1, 0), (-1, 0), (0, 1), (0, -1))
     r = {}
-    for nombre, (color, linea), trazo in (("cubo", PROHIBIDO, nucleo | cruz(s)), ("cubo_2", PERMITIDO, nucleo)):
+    for nombre, (color, linea), trazo in (("cubo", PROHIBIDO, nucleo | barra(s)), ("cubo_2", PERMITIDO, nucleo)):
         oscuro = set(borde)
         for (x, y) in trazo:
             oscuro.update((x + dx, y + dy) for dx, dy in vecinos if (x + dx, y + dy) in f.cara)
