@@ -47,7 +47,11 @@ constexpr double MEGAS_RESIDENTES = 80.0;
 
 // A benchmark replays the first frames of a freshly loaded stage: about
 // eight seconds of play, ten jumps of every moflo, then the stage again.
+// A run of a frame benchmark plays the cycle twice through, whatever the
+// time asked for (--benchmark_min_time), so that its slowest frame is the
+// slowest of every frame and each frame is timed at least twice.
 constexpr int CUADROS_CICLO = 440;
+constexpr int CICLOS_POR_CORRIDA = 2;
 // The mouse rests in the middle of the playfield, as during play.
 constexpr int X_RATON = 320, Y_RATON = 220;
 
@@ -499,12 +503,14 @@ void registrar()
         char nombre[32];
         std::snprintf(nombre, sizeof nombre, "marco/etapa_%02d", etapa);
         cargas[nombre] = medirCarga(etapa);
-        benchmark::RegisterBenchmark(nombre, marco, etapa)->UseRealTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(nombre, marco, etapa)
+            ->UseRealTime()->Iterations(CICLOS_POR_CORRIDA * CUADROS_CICLO)->Unit(benchmark::kMillisecond);
     }
     for (int etapa : etapas) {
         char nombre[32];
         std::snprintf(nombre, sizeof nombre, "marco_entero/etapa_%02d", etapa);
-        benchmark::RegisterBenchmark(nombre, marcoEntero, etapa)->UseRealTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(nombre, marcoEntero, etapa)
+            ->UseRealTime()->Iterations(CICLOS_POR_CORRIDA * CUADROS_CICLO)->Unit(benchmark::kMillisecond);
     }
     for (int etapa : etapas) {
         char nombre[32];

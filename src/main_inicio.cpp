@@ -68,6 +68,7 @@ constexpr int MUESTRAS_BLOQUE_AUDIO = 1024;
 constexpr const char* DRIVER_SIN_PANTALLA = "offscreen";  // SDL's last resort
 constexpr int RATON_INICIAL = 100;        // the mouse starts at (100, 100)
 constexpr int ESPERA_RESUMEN = 20;        // ms per summary frame
+constexpr Uint32 ESPERA_PARA_CARGAR = 40; // ms: a wait that holds the loading of one sound (the title's are 50)
 
 // Every visible character the game writes on the screen.
 constexpr const char* LETRAS_DEL_JUEGO = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ?+";
@@ -246,8 +247,19 @@ void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
     esperaBucle = espera != nullptr ? espera : SDL_Delay;
 }
 
+// Start-up leaves most of the sound bank to the waits of the first frames:
+// a wait long enough takes the next step of it (the first one, before the
+// title is first shown, checks every file), then waits what is left of it,
+// so that the frames keep their pace.
 void esperar(Uint32 ms)
 {
+    if (ms >= ESPERA_PARA_CARGAR && sonido != nullptr) {
+        const Uint32 antes = relojBucle();
+        if (sonido->cargarPendiente()) {
+            const Uint32 usado = relojBucle() - antes;
+            ms = usado < ms ? ms - usado : 0;
+        }
+    }
     esperaBucle(ms);
 }
 

@@ -1,8 +1,9 @@
-// The sound bank: loads the ten tunes and eleven effects once, in slot
-// order, and hands them out by index.
+// The sound bank: checks the ten tunes and eleven effects at start-up, loads
+// each once, and hands them out by index.
 #include "sonido.h"
 
 #include "plataforma.h"
+#include "sonido_carga.h"
 
 #include <string>
 
@@ -40,16 +41,43 @@ const char* const ARCHIVOS_EFECTOS[] = {
 };
 static_assert(sizeof ARCHIVOS_EFECTOS / sizeof ARCHIVOS_EFECTOS[0] == NUMERO_EFECTOS, "one file for each effect");
 
+// The tune of the title, which starts on the first turn of the loop.
+constexpr int MUSICA_TITULO = 0;
+
+std::string ruta(const char* carpeta, const char* archivo)
+{
+    return std::string(carpeta) + archivo;
+}
+
+// The chunk of a slot, loaded the first time it is asked for.
+Mix_Chunk* cargado(Mix_Chunk*& chunk, bool& listo, const char* carpeta, const char* archivo)
+{
+    if (!listo) {
+        chunk = cargarSonido(ruta(carpeta, archivo).c_str());
+        listo = true;
+    }
+    return chunk;
+}
+
 }  // namespace
 
-Sonido::Sonido()
+// Converting every sound to the mixer's format takes longer than all the
+// rest of start-up but the window: only the title's tune is loaded (and
+// checked) before the title is drawn. The first wait checks every other
+// file, before the title's first frame is shown, so that a broken install
+// still ends start-up before the game shows anything; the waits after it
+// load one sound each.
+Sonido::Sonido() : comprobados(false)
 {
     for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
-        musica[i] = cargarSonido((std::string(CARPETA_MUSICA) + ARCHIVOS_MUSICA[i]).c_str());
+        musica[i] = nullptr;
+        musicaCargada[i] = false;
     }
     for (int i = 0; i < NUMERO_EFECTOS; ++i) {
-        efecto[i] = cargarSonido((std::string(CARPETA_EFECTOS) + ARCHIVOS_EFECTOS[i]).c_str());
+        efecto[i] = nullptr;
+        efectoCargado[i] = false;
     }
+    getMusica(MUSICA_TITULO);
 }
 
 // The chunks stay loaded until the program ends.
@@ -57,10 +85,41 @@ Sonido::~Sonido() {}
 
 Mix_Chunk* Sonido::getMusica(int pantalla)
 {
-    return musica[pantalla];
+    return cargado(musica[pantalla], musicaCargada[pantalla], CARPETA_MUSICA, ARCHIVOS_MUSICA[pantalla]);
 }
 
 Mix_Chunk* Sonido::getEfecto(int pEfecto)
 {
-    return efecto[pEfecto];
+    return cargado(efecto[pEfecto], efectoCargado[pEfecto], CARPETA_EFECTOS, ARCHIVOS_EFECTOS[pEfecto]);
+}
+
+bool Sonido::cargarPendiente()
+{
+    if (!comprobados) {
+        for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
+            if (!musicaCargada[i]) {
+                comprobarSonido(ruta(CARPETA_MUSICA, ARCHIVOS_MUSICA[i]).c_str());
+            }
+        }
+        for (int i = 0; i < NUMERO_EFECTOS; ++i) {
+            if (!efectoCargado[i]) {
+                comprobarSonido(ruta(CARPETA_EFECTOS, ARCHIVOS_EFECTOS[i]).c_str());
+            }
+        }
+        comprobados = true;
+        return true;
+    }
+    for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
+        if (!musicaCargada[i]) {
+            getMusica(i);
+            return true;
+        }
+    }
+    for (int i = 0; i < NUMERO_EFECTOS; ++i) {
+        if (!efectoCargado[i]) {
+            getEfecto(i);
+            return true;
+        }
+    }
+    return false;
 }

@@ -4,6 +4,8 @@
 
 #include "sonido.h"
 
+#include <SDL_mixer.h>
+
 namespace {
 
 using Escenas = JuegoPrueba;
@@ -563,6 +565,119 @@ TEST_F(Resumen, a_click_in_the_ending_starts_a_new_game_at_the_title)
     EXPECT_EQ(p, 0);
     EXPECT_EQ(inventario->getPuntuacion(), 0);
     EXPECT_EQ(inventario->getCreditos(), CREDITOS_INICIALES);
+}
+
+// Start-up loads the title's tune and leaves the other sounds to the waits
+// of the first frames: a fresh bank, as start-up leaves it, stands in for
+// the game's.
+class SonidosDiferidos : public JuegoPrueba {
+protected:
+    void SetUp() override
+    {
+        JuegoPrueba::SetUp();
+        delDelJuego = sonido;
+        sonido = new Sonido;
+    }
+    void TearDown() override
+    {
+        Mix_HaltChannel(-1);
+        sonido = delDelJuego;  // the fresh bank's chunks stay, as every chunk does
+        setRitmoBucle(leerRelojBuclePrueba, esperarPrueba);
+        JuegoPrueba::TearDown();
+    }
+    static int pendientes()
+    {
+        int n = 0;
+        while (sonido->cargarPendiente()) {
+            n++;
+        }
+        return n;
+    }
+    Sonido* delDelJuego = nullptr;
+};
+
+TEST_F(SonidosDiferidos, the_title_tune_plays_from_its_first_turn_and_the_rest_load_in_its_waits_at_its_pace)
+{
+    escenario_anterior = -1;  // as at program start
+    const Uint32 antes = relojBuclePrueba();
+    turno();
+    const Uint32 paso = relojBuclePrueba() - antes;
+    EXPECT_TRUE(Mix_Playing(CANAL_MUSICA));
+    EXPECT_EQ(Mix_GetChunk(CANAL_MUSICA), sonido->getMusica(0)) << "the title tune, from the first turn";
+    for (int i = 0; i < NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS; i++) {
+        const Uint32 t = relojBuclePrueba();
+        turno();
+        EXPECT_EQ(relojBuclePrueba() - t, paso) << "title frame " << i << " kept the title's wait";
+    }
+    EXPECT_EQ(pendientes(), 0) << "every sound loaded within the title's first frames";
+    EXPECT_EQ(escenario, ESCENARIO_INICIO);
+    EXPECT_EQ(Mix_GetChunk(CANAL_MUSICA), sonido->getMusica(0)) << "the title tune plays on";
+}
+
+TEST_F(SonidosDiferidos, a_quick_click_still_hears_the_tunes_of_the_intro_and_the_stage)
+{
+    pulsar(320, 240);
+    turno();  // title -> intro, before the title has waited for anything
+    turno();  // the intro's tune starts
+    EXPECT_EQ(Mix_GetChunk(CANAL_MUSICA), sonido->getMusica(1)) << "the intro's tune";
+    pulsar(320, 240);
+    turno();  // the intro hands over
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_JUEGO);
+    EXPECT_EQ(Mix_GetChunk(CANAL_MUSICA), sonido->getMusica(pantalla->getMusica(p + 6))) << "the stage's tune";
+    EXPECT_NE(Mix_GetChunk(CANAL_MUSICA), nullptr);
+}
+
+// A loop clock that reads `pasoLectura` ms later each time it is read: a
+// load between two readings takes that long.
+Uint32 ahoraFalso = 0;
+Uint32 pasoLectura = 0;
+Uint32 esperado = 0;
+Uint32 leerFalso()
+{
+    const Uint32 t = ahoraFalso;
+    ahoraFalso += pasoLectura;
+    return t;
+}
+void esperarFalso(Uint32 ms)
+{
+    esperado = ms;
+    ahoraFalso += ms;
+}
+
+TEST_F(SonidosDiferidos, a_wait_that_loads_a_sound_lasts_what_was_asked_and_the_waits_of_play_load_none)
+{
+    struct Caso {
+        const char* que;
+        Uint32 espera;
+        Uint32 pasoLectura;
+        int hechos;       // steps of the bank taken before (-1: all of them)
+        Uint32 resto;     // what is then waited
+        int pasos;        // steps it takes
+    };
+    const int todos = 1 + NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 1;  // the check, then the loads
+    const Caso casos[] = {
+        {"the first title frame, the check taking 10 ms", 50, 10, 0, 40, 1},
+        {"a later title frame, the load taking 10 ms", 50, 10, 3, 40, 1},
+        {"a load longer than the wait", 50, 60, 3, 0, 1},
+        {"a title frame, nothing left", 50, 10, -1, 50, 0},
+        {"a frame of play", 35, 10, 3, 35, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        sonido = new Sonido;
+        int quedan = todos;
+        for (; quedan > 0 && (caso.hechos < 0 || todos - quedan < caso.hechos); quedan--) {
+            sonido->cargarPendiente();
+        }
+        ahoraFalso = 1000;
+        pasoLectura = caso.pasoLectura;
+        setRitmoBucle(leerFalso, esperarFalso);
+        esperar(caso.espera);
+        setRitmoBucle(leerRelojBuclePrueba, esperarPrueba);
+        EXPECT_EQ(esperado, caso.resto);
+        EXPECT_EQ(pendientes(), quedan - caso.pasos);
+    }
 }
 
 }  // namespace

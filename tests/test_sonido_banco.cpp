@@ -82,6 +82,21 @@ TEST_F(BancoConMezclador, getters_that_are_easy_to_mix_up_differ)
     EXPECT_EQ(sonido.getEfecto(6), sonido.getEfecto(6));
 }
 
+TEST_F(BancoConMezclador, the_title_tune_loads_at_once_and_every_other_sound_once_later)
+{
+    Sonido sonido;
+    Mix_Chunk* const clic = sonido.getEfecto(7);  // the title's click, asked for before its turn
+    int cargas = 0;
+    while (sonido.cargarPendiente()) {
+        cargas++;
+    }
+    EXPECT_EQ(cargas, 1 + NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 2)
+        << "the title's tune comes with the bank, the click when asked for; one call checks the files, "
+           "then the rest load one a call";
+    EXPECT_EQ(sonido.getEfecto(7), clic) << "a sound asked for early is not loaded again";
+    EXPECT_FALSE(sonido.cargarPendiente());
+}
+
 TEST_F(BancoConMezclador, effects_play_on_the_channel_asked_for)
 {
     Sonido sonido;
@@ -95,6 +110,11 @@ TEST(BancoSinMezclador, starts_silently_without_an_audio_device)
 {
     ASSERT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     Sonido sonido;
+    int cargas = 0;
+    while (sonido.cargarPendiente()) {  // an empty slot is a loaded one: this ends
+        cargas++;
+    }
+    EXPECT_EQ(cargas, 1 + NUMERO_MUSICAS_SONIDO + NUMERO_EFECTOS - 1);
     for (int i = 0; i < NUMERO_MUSICAS_SONIDO; ++i) {
         EXPECT_EQ(sonido.getMusica(i), nullptr);
     }
@@ -152,6 +172,7 @@ void construirEn(const std::string& dir, bool conMezclador)
         }
     }
     Sonido sonido;
+    sonido.cargarPendiente();  // the first wait of start-up, before the title shows: checks every file
     std::exit(0);
 }
 

@@ -190,22 +190,6 @@ std::string efectoClic(const std::vector<int>& antes, const std::vector<int>& de
     return texto.empty() ? "no effect" : texto;
 }
 
-void empujarClic(const Clic& clic)
-{
-    SDL_Event movimiento = {};
-    movimiento.type = SDL_MOUSEMOTION;
-    movimiento.motion.x = static_cast<Uint16>(clic.x);
-    movimiento.motion.y = static_cast<Uint16>(clic.y);
-    SDL_PushEvent(&movimiento);
-    SDL_Event boton = {};
-    boton.type = SDL_MOUSEBUTTONDOWN;
-    boton.button.button = static_cast<Uint8>(clic.boton);
-    boton.button.state = SDL_PRESSED;
-    boton.button.x = static_cast<Uint16>(clic.x);
-    boton.button.y = static_cast<Uint16>(clic.y);
-    SDL_PushEvent(&boton);
-}
-
 // A fresh game at stage `etapa`, in the playing scene, pointer at rest.
 void prepararEtapa(int etapa)
 {
@@ -410,4 +394,20 @@ ResultadoRepeticion repetirEtapa(int etapa, const std::vector<Clic>& clics, doub
     informar(r.frames - 1, r.ganada ? "stage won" : r.perdida ? "stage lost" : "time limit reached");
     setRelojInventario(nullptr);
     return r;
+}
+
+void empujarClic(const Clic& clic)
+{
+    SDL_Event movimiento = {};
+    movimiento.type = SDL_MOUSEMOTION;
+    movimiento.motion.x = static_cast<Uint16>(clic.x);
+    movimiento.motion.y = static_cast<Uint16>(clic.y);
+    SDL_PushEvent(&movimiento);
+    SDL_Event boton = {};
+    boton.type = SDL_MOUSEBUTTONDOWN;
+    boton.button.button = static_cast<Uint8>(clic.boton);
+    boton.button.state = SDL_PRESSED;
+    boton.button.x = static_cast<Uint16>(clic.x);
+    boton.button.y = static_cast<Uint16>(clic.y);
+    SDL_PushEvent(&boton);
 }

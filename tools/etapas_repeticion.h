@@ -75,6 +75,10 @@ ResultadoRepeticion repetirEtapa(int etapa, const std::vector<Clic>& clics,
 // an empty text when it changed nothing.
 std::string probarClic(int etapa, const Clic& clic);
 
+// Pushes a click into SDL's queue as a player makes it: the mouse moved to
+// its pixel, then its button pressed there.
+void empujarClic(const Clic& clic);
+
 // Opens SDL's event queue headless (dummy video and audio drivers unless the
 // environment names others). Returns false when SDL cannot start.
 bool abrirColaEventos();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drawing and start-up costs: builds the game optimised and runs the frame
 # benchmark, which prints every figure beside the cost of one full-screen
-# blit measured in the same run. With --juego it then plays 20 s of stage 0
+# blit measured in the same run (each frame figure over two whole cycles of
+# its stage, whatever the time asked for). With --juego it then plays 20 s of stage 0
 # under Xvfb (driven with xdotool) and reports the game's CPU use and its
 # resident memory, leaving a screenshot of that play in <build dir>/medir_juego.png.
 #

@@ -2,6 +2,7 @@
 #include "plataforma.h"
 
 #include "fallo.h"
+#include "sonido_carga.h"
 
 #include <SDL_mixer.h>
 
@@ -68,12 +69,9 @@ const char* sonidoImposible(const SDL_AudioSpec& cabecera, Uint32 largo)
     return nullptr;
 }
 
-}  // namespace
-
-// The file is read and checked as a WAV first, with or without a mixer;
-// without one (no audio device) the slot then stays empty and the game
-// plays silently.
-Mix_Chunk* cargarSonido(const char* ruta)
+// The file read and checked as a WAV, and rewound for the mixer; a file
+// that is missing or could not be one of the game's sounds ends start-up.
+SDL_RWops* abrirComprobado(const char* ruta)
 {
     // A WAV file cut short is as broken as a missing one: SDL's loader must
     // refuse its data chunk instead of keeping what is left of the sound (a
@@ -95,13 +93,29 @@ Mix_Chunk* cargarSonido(const char* ruta)
         SDL_RWclose(flujo);
         abortarCarga("cannot load sound", ruta, motivo);
     }
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
-        SDL_RWclose(flujo);
-        return nullptr;
-    }
     if (SDL_RWseek(flujo, 0, RW_SEEK_SET) != 0) {
         SDL_RWclose(flujo);
         abortarCarga("cannot load sound", ruta, SDL_GetError());
+    }
+    return flujo;
+}
+
+}  // namespace
+
+void comprobarSonido(const char* ruta)
+{
+    SDL_RWclose(abrirComprobado(ruta));
+}
+
+// The file is read and checked as a WAV first, with or without a mixer;
+// without one (no audio device) the slot then stays empty and the game
+// plays silently.
+Mix_Chunk* cargarSonido(const char* ruta)
+{
+    SDL_RWops* flujo = abrirComprobado(ruta);
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+        SDL_RWclose(flujo);
+        return nullptr;
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(flujo, 1);  // closes the stream itself
     if (chunk == nullptr) {

@@ -8,6 +8,7 @@
 #include "plataforma.h"
 
 #include "fallo.h"
+#include "sonido_carga.h"
 #include "ruta_web.h"
 #include "web/arranque.h"
 
@@ -38,4 +39,11 @@ Mix_Chunk* cargarSonido(const char* ruta)
         abortarCarga("cannot load sound", ogg.c_str(), Mix_GetError());
     }
     return chunk;
+}
+
+// The page's package holds every effect and the tunes come on their own
+// (a tune that cannot be fetched stays silent): nothing to check ahead.
+void comprobarSonido(const char* ruta)
+{
+    (void)ruta;
 }
