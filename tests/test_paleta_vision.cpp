@@ -12,7 +12,7 @@
 //
 // And the materials a player must tell apart differ in a greyscale view of
 // the frame too, by their lightness or by the pattern of their top.
-#include "capa.h"
+#include "dibujo.h"
 #include "paleta.h"
 #include "test_contraste_apoyo.h"
 #include "test_shell_apoyo.h"
