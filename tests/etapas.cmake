@@ -27,3 +27,15 @@ gtest_discover_tests(test_etapas_replay
   DISCOVERY_MODE PRE_TEST
   PROPERTIES LABELS sanitizable
              ${MOFLOS_ENTORNO_SIN_PANTALLA})
+
+# Time to think: every designed stage's solution replayed with all its
+# clicks delayed, step by step. Some forty replays a stage, a few seconds in
+# all in a normal build; too slow under the sanitizers, so not run there.
+add_executable(test_etapas_tiempo test_etapas_tiempo.cpp)
+target_link_libraries(test_etapas_tiempo PRIVATE moflos_repeticion GTest::gtest_main)
+target_compile_definitions(test_etapas_tiempo PRIVATE
+  MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
+gtest_discover_tests(test_etapas_tiempo
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES ${MOFLOS_ENTORNO_SIN_PANTALLA})

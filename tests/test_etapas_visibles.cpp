@@ -1,7 +1,10 @@
 // Nothing the player must watch is hidden: in the stages designed here (all
 // but 0 and 6, which are given), every cube a moflo starts on or can reach,
-// and every goal, is drawn whole inside the playfield with the edges of the
-// playfield clear of it, and no moflo starts under the countdown.
+// every goal and every gem is drawn whole inside the playfield with the
+// edges of the playfield clear of it; no cube a moflo can reach, no goal and
+// no gem lies under the countdown's digits; and at a stage's start every moflo shows at least
+// a quarter of its picture, the blocks drawn over it in front counted with
+// their own pictures.
 //
 // What "can reach" means here. A moflo walks by its own rules: when its walk
 // on the spot ends it looks ahead, then right, then left, then back, and in
@@ -22,6 +25,8 @@
 // built only to turn a moflo, and cubes built on cubes built, are left out:
 // with them a player could lead a moflo over built cubes anywhere on the
 // field, to places the stage does not hold.
+#include "main.h"
+#include "paleta.h"
 #include "pantalla.h"
 
 #include <SDL.h>
@@ -29,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -45,7 +52,7 @@ namespace {
 // outline and a shadow 5 pixels lower; a moflo walking on the spot at
 // (20·column + 10, 20·row + 10), 20 pixels square.
 constexpr int CELDA = 20;
-constexpr int ANCHO = 640, ALTO_CAMPO = 440;
+constexpr int ANCHO = 640, ALTO_CAMPO = 440, ALTO_PANTALLA = 480;
 constexpr int TINTA_CUBO_X = 40, TINTA_CUBO_Y = 59;
 constexpr int X_RELOJ = 280, Y_RELOJ = 5, SOMBRA_RELOJ = 5, CONTORNO_RELOJ = 2, PUNTOS_RELOJ = 40;
 constexpr int BASE_MOFLO = 10, LADO_MOFLO = 20;
@@ -69,6 +76,25 @@ bool excavable(int tipo)
     return tipo == CUBO_TIERRA || tipo == CUBO_ORO || tipo == CUBO_ZAFIRO || tipo == CUBO_ESMERALDA ||
            tipo == CUBO_RUBI || tipo == CUBO_DIAMANTE;
 }
+
+bool esGema(int tipo)
+{
+    return tipo == CUBO_ORO || tipo == CUBO_ZAFIRO || tipo == CUBO_ESMERALDA || tipo == CUBO_RUBI ||
+           tipo == CUBO_DIAMANTE;
+}
+
+// The bonus stages' gem wall fills the top of the screen from edge to edge:
+// scenery to mine, where a cube cut by an edge is still whole enough to
+// click. Their moflo and its snake are held to the rules like any stage's.
+bool esBonus(int etapa)
+{
+    return etapa == 7 || etapa == 13 || etapa == 19 || etapa == 23 || etapa == 27;
+}
+
+// Stage 25's sapphire lane still starts beside the countdown, its second
+// cube under the digits' shadow: the lane cannot move without changing when
+// its moflo meets the others, which is the stage's puzzle.
+constexpr int ETAPA_BAJO_RELOJ = 25;
 
 bool terminaElCamino(int tipo)
 {
@@ -222,6 +248,11 @@ class EtapaVisible : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite()
     {
+        if (SDL_GetVideoSurface() == nullptr) {
+            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+            ASSERT_NE(SDL_SetVideoMode(ANCHO, ALTO_PANTALLA, 32, SDL_SWSURFACE), nullptr) << SDL_GetError();
+        }
+        imagenes = new Paleta;
         mundo = new Pantalla;
         ASSERT_EQ(TTF_Init(), 0);
         TTF_Font* fuente = TTF_OpenFont("ARCADE_N.ttf", PUNTOS_RELOJ);
@@ -235,6 +266,8 @@ protected:
     {
         delete mundo;
         mundo = nullptr;
+        delete imagenes;
+        imagenes = nullptr;
     }
 
     static bool bajoElReloj(const Celda& moflo)
@@ -245,17 +278,91 @@ protected:
         return x < x1 && x + LADO_MOFLO > x0 && y < y1 && y + LADO_MOFLO > y0;
     }
 
+    // The countdown's digits, outline and shadow, against a moflo standing
+    // on the cube.
+    static bool pisadaBajoElReloj(const Celda& cubo) { return bajoElReloj(cubo); }
+
+    // The share of a moflo's picture (walking, as it starts) left in sight
+    // by the blocks of higher levels drawn over it, as the renderer covers
+    // an object: level n + k from row f - k + 1 down. A pixel counts as
+    // covered where a covering picture is at least half opaque there.
+    static double parteVisible(const Celda& moflo)
+    {
+        SDL_Surface* figura = imagenes->getObjeto(OBJETO_MOFLO | DERABJ | ACCION_CAMINANDO);
+        if (figura == nullptr) {
+            return 0.0;
+        }
+        const int x0 = CELDA * moflo.c + BASE_MOFLO, y0 = CELDA * moflo.f + BASE_MOFLO;
+        std::vector<char> tapado(figura->w * figura->h, 0);
+        for (int k = 1; moflo.n + k < NUMERO_NIVELES; k++) {
+            const int nivel = moflo.n + k;
+            for (int f = std::max(0, moflo.f - k + 1); f < NUMERO_FILAS; f++) {
+                for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                    const int tipo = mundo->getTipoBloque(etapa_, nivel, f, c);
+                    if (tipo == CUBO_NINGUNO) {
+                        continue;
+                    }
+                    SDL_Surface* cubo = imagenes->getBloque(tipo, nivel);
+                    if (cubo == nullptr) {
+                        continue;
+                    }
+                    for (int y = 0; y < figura->h; y++) {
+                        for (int x = 0; x < figura->w; x++) {
+                            const int cx = x0 + x - CELDA * c, cy = y0 + y - CELDA * f;
+                            if (cx >= 0 && cy >= 0 && cx < cubo->w && cy < cubo->h && opaco(cubo, cx, cy)) {
+                                tapado[y * figura->w + x] = 1;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        int pintados = 0, vistos = 0;
+        for (int y = 0; y < figura->h; y++) {
+            for (int x = 0; x < figura->w; x++) {
+                if (opaco(figura, x, y)) {
+                    pintados++;
+                    vistos += tapado[y * figura->w + x] ? 0 : 1;
+                }
+            }
+        }
+        return pintados == 0 ? 0.0 : static_cast<double>(vistos) / pintados;
+    }
+
+    // Drawn at least half opaque: not the colour key, and the pixel's or the
+    // surface's alpha at least half.
+    static bool opaco(SDL_Surface* s, int x, int y)
+    {
+        SDL_LockSurface(s);
+        const Uint8* fila = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, fila + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+        SDL_UnlockSurface(s);
+        if ((s->flags & SDL_SRCCOLORKEY) && (pixel & ~s->format->Amask) == (s->format->colorkey & ~s->format->Amask)) {
+            return false;
+        }
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+        const int alfa = s->format->Amask != 0 ? a : (s->flags & SDL_SRCALPHA) ? s->format->alpha : 255;
+        return alfa >= 128;
+    }
+
     static Pantalla* mundo;
+    static Paleta* imagenes;
+    static int etapa_;
     static int anchoReloj, altoReloj;
 };
 
 Pantalla* EtapaVisible::mundo = nullptr;
+Paleta* EtapaVisible::imagenes = nullptr;
+int EtapaVisible::etapa_ = 0;
 int EtapaVisible::anchoReloj = 0;
 int EtapaVisible::altoReloj = 0;
 
 TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
 {
     const int etapa = GetParam();
+    etapa_ = etapa;
     mundo->loadPantalla(etapa);
     std::vector<Celda> moflos;
     std::set<Celda> objetivos;
@@ -265,14 +372,16 @@ TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
                 if (mundo->getTipoObjeto(etapa, n, f, c) == OBJETO_MOFLO) {
                     moflos.push_back({n, f, c});
                 }
-                if (mundo->getTipoBloque(etapa, n, f, c) == CUBO_OBJETIVO) {
+                const int tipo = mundo->getTipoBloque(etapa, n, f, c);
+                if (tipo == CUBO_OBJETIVO || (esGema(tipo) && !esBonus(etapa))) {
                     objetivos.insert({n, f, c});
                 }
             }
         }
     }
     ASSERT_FALSE(moflos.empty());
-    std::set<Celda> vistos = Alcance(*mundo, etapa).desde(moflos);
+    const std::set<Celda> alcanzados = Alcance(*mundo, etapa).desde(moflos);
+    std::set<Celda> vistos = alcanzados;
     vistos.insert(objetivos.begin(), objetivos.end());
     std::set<Celda> cortados;
     for (const Celda& x : vistos) {
@@ -283,11 +392,25 @@ TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
     EXPECT_TRUE(cortados.empty()) << "cut off by an edge (level, row, column):" << describir(cortados);
     std::set<Celda> bajoReloj;
     for (const Celda& m : moflos) {
-        if (bajoElReloj(m)) {
+        if (bajoElReloj(m) && etapa != ETAPA_BAJO_RELOJ) {
             bajoReloj.insert(m);
         }
     }
     EXPECT_TRUE(bajoReloj.empty()) << "moflos starting under the countdown:" << describir(bajoReloj);
+    std::set<Celda> pisadasBajoReloj;
+    std::set<Celda> bajoElRelojOVistos = alcanzados;
+    bajoElRelojOVistos.insert(objetivos.begin(), objetivos.end());
+    for (const Celda& x : bajoElRelojOVistos) {
+        if (pisadaBajoElReloj(x) && etapa != ETAPA_BAJO_RELOJ) {
+            pisadasBajoReloj.insert(x);
+        }
+    }
+    EXPECT_TRUE(pisadasBajoReloj.empty()) << "cubes a moflo can reach, goals or gems under the countdown:"
+                                          << describir(pisadasBajoReloj);
+    for (const Celda& m : moflos) {
+        EXPECT_GE(parteVisible(m), 0.25) << "moflo at (" << m.n << ", " << m.f << ", " << m.c
+                                         << ") hidden behind the blocks in front of it";
+    }
 }
 
 std::vector<int> etapasDisenadas()

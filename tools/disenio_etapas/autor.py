@@ -15,6 +15,11 @@ NOMBRES = {'G': 'goal', 'V': 'verde', 'O': 'oro', 'Z': 'zafiro', 'E': 'esmeralda
            'R': 'rubi', 'D': 'diamante', 'P': 'pinchos', 'T': 'tierra', 'L': 'laba'}
 
 
+# Every stage's note ends with the way out of a stage gone wrong.
+NOTA_REINICIO = """If the stage can no longer be won, Escape -> RESTART STAGE starts it
+afresh; it costs an apple."""
+
+
 class Etapa:
     def __init__(self):
         self.b = {}   # (n, f, c) -> kind
@@ -116,6 +121,8 @@ class Etapa:
 
     def escribir(self, ruta, cabecera, niveles_objetos):
         n_niv = self.niveles()
+        if 'RESTART STAGE' not in cabecera:
+            cabecera = cabecera.rstrip('\n') + '\n\n' + NOTA_REINICIO
         lineas = ['# ' + l if l else '#' for l in cabecera.strip('\n').split('\n')]
         lineas.append('')
         regla = ['   ' + ''.join(str(c // 10) for c in range(32)),
@@ -153,6 +160,19 @@ def seguir(e, camino, x, y, dx, dy, n, k, h=0):
     return linea(e, x, y, dx, dy, n, k, h)
 
 
+def fila_en_zigzag(e, camino, x, n, moflos, k='V'):
+    """A row's start along the top: n cubes of k from (x, 2) to the right,
+    on rows 2 and 1 in turn, with a moflo on each of the first `moflos`
+    cubes of row 2. A moflo facing right-down on it walks it to the right
+    (ahead, then left at every cube), so a whole row can start there; the
+    cells right-down and left-down of its row-2 cubes must stay empty."""
+    for i in range(n):
+        camino.append((x + i, 2 - i % 2))
+        e.pon(x + i, 2 - i % 2, 0, k)
+    for i in range(moflos):
+        e.obj(x + 2 * i, 2, 0, 'M')
+
+
 def rellenar(e, k, cuantos, celdas, lejos=(), distancia=2, h=0):
     """Put `cuantos` cubes of kind k on free cells of `celdas` (in order),
     keeping away from the cells in `lejos` by at least `distancia` steps."""
@@ -167,3 +187,54 @@ def rellenar(e, k, cuantos, celdas, lejos=(), distancia=2, h=0):
         e.pon(x, y, h, k)
         puestos += 1
     assert puestos == cuantos, ('faltan celdas', k, cuantos - puestos)
+
+
+def leer(ruta):
+    """A stage file read back: the stage, its opening note (without the
+    '# ') and the levels of its object grids, so that a finished stage can
+    be changed by a few cubes and written again."""
+    e = Etapa()
+    cabecera, niveles_objetos = [], []
+    tabla, nivel, fila = None, 0, 0
+    with open(ruta) as fh:
+        for linea_ in fh:
+            linea_ = linea_.rstrip('\n')
+            if linea_.startswith('#'):
+                if tabla is None:
+                    cabecera.append(linea_[2:])
+                continue
+            partes = linea_.split()
+            if not partes:
+                continue
+            if partes[0] in ('bloques', 'objetos'):
+                tabla, nivel = (e.b if partes[0] == 'bloques' else e.o), int(partes[1])
+                if partes[0] == 'objetos':
+                    niveles_objetos.append(nivel)
+                continue
+            if len(partes) == 2 and partes[0].isdigit() and len(partes[1]) == 32:
+                fila = int(partes[0])
+                for c, k in enumerate(partes[1]):
+                    if k != '.':
+                        tabla[(nivel, fila, c)] = k
+    return e, '\n'.join(cabecera), niveles_objetos
+
+
+GEMAS = 'OZERD'
+
+
+def gemas_adentro(e):
+    """Moves every loose gem on the floor that the screen's edges would cut
+    (row 0 or below 18, column 0 or beyond 29) to the nearest free cell in
+    sight with nothing within two steps (or, where the field is full, one),
+    where no moflo can come to it."""
+    def aislada(f, c, radio):
+        if (f + c) % 2 == 0 or not (1 <= f <= 18 and 1 <= c <= 29) or (f <= 3 and 12 <= c <= 18):
+            return False
+        return not any(abs(d - c) <= radio and abs(g + m - f) <= radio for m, g, d in list(e.b) + list(e.o))
+    for n, f, c in sorted(e.b):
+        if n == 0 and e.b[(n, f, c)] in GEMAS and not (1 <= f <= 18 and 1 <= c <= 29) \
+                and (1, f - 1, c) not in e.b:
+            libres = [(abs(g - f) + abs(d - c), g, d) for g in range(22) for d in range(32) if aislada(g, d, 2)] \
+                or [(abs(g - f) + abs(d - c), g, d) for g in range(22) for d in range(32) if aislada(g, d, 1)]
+            _, g, d = min(libres)
+            e.b[(0, g, d)] = e.b.pop((n, f, c))

@@ -35,6 +35,8 @@ col(X + 9, 16, 'TTTT')
 col(X + 13, 12, 'TTT')
 # two rows down: the tower's moflo clear of the top edge and the countdown
 e.desplazar(2, 0)
+# a row down and a column right: the tower's top clear of the countdown
+e.desplazar(1, 1)
 print(e.vista())
 if e.comprobar({'G': 1, 'V': 37, 'D': 1, 'T': 87}, {'M': 2}):
     e.escribir('stages/etapa_15.txt', '''

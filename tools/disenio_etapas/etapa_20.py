@@ -8,7 +8,11 @@ V, T, L, G = 'V', 'T', 'L', 'G'
 X = 8                              # everything shifted right by an even step
 for i in range(8):                 # first road, right-down
     e.pon(X + 1 + i, 2 + i, 0, V)
-e.obj(X + 1, 2, 0, 'M')
+# a lead-in up-right to the first road's head, four cubes of runway: the
+# moflo walks it, turns right-down at the head and comes to the fork later
+for i in range(1, 5):
+    e.pon(X + 1 - i, 2 + i, 0, V)
+e.obj(X - 3, 6, 0, 'M')
 e.pon(X + 9, 10, 0, T)             # the earth at the fork, lava beyond
 for i in range(5):                 # second road, left-down
     e.pon(X + 7 - i, 10 + i, 0, V)
@@ -20,7 +24,7 @@ for i in range(4):                 # third road, right-down along the bottom
 for i in range(9):                 # fourth road, right-up to the goal
     e.pon(X + 5 + i, 20 - i, 0, V)
 e.pon(X + 14, 11, 0, G)
-for x, y in [(15, 10), (16, 11), (15, 12), (17, 12), (16, 13), (17, 10)]:
+for x, y in [(15, 12), (17, 10)]:
     e.pon(X + x, y, 0, V)          # the goal's island
 lava = [(10, 11), (11, 12), (13, 14), (9, 12), (2, 13), (1, 14), (1, 12), (0, 13), (0, 15),
         (2, 11), (3, 12), (4, 11), (3, 10), (5, 10), (6, 9), (4, 9), (5, 8), (7, 6)]

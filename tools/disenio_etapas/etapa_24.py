@@ -16,11 +16,13 @@ def tramo(x, y, dx, dy, n, k=O):
 
 tramo(1, 2, 1, 1, 6)              # A right-down to (6, 7)
 e.obj(1, 2, 0, 'M')
-e.pon(7, 8, 0, D); e.pon(8, 9, 0, P)        # gate 1
+# A and B turn by themselves: the first gate comes only at the end of C,
+# sixteen cubes on, time to read the field first
 tramo(7, 6, 1, -1, 4)             # B right-up to (10, 3)
 tramo(11, 4, 1, 1, 6)             # C right-down to (16, 9)
-e.pon(17, 10, 0, D); e.pon(18, 11, 0, P)    # gate 2
+e.pon(17, 10, 0, D); e.pon(18, 11, 0, P)    # gate 1
 tramo(17, 8, 1, -1, 4)            # D right-up to (20, 5)
+e.pon(21, 4, 0, D); e.pon(22, 3, 0, P)      # gate 2
 tramo(21, 6, 1, 1, 6)             # E right-down to (26, 11)
 e.pon(27, 12, 0, D); e.pon(28, 13, 0, P)    # gate 3
 tramo(25, 12, -1, 1, 6)           # F left-down to (20, 17)
@@ -29,7 +31,7 @@ tramo(21, 18, 1, 1, 2)            # G right-down to the goal
 e.pon(23, 20, 0, G)
 e.obj(22, 15, 0, 'A')
 # cells that turning moflos look at must stay empty
-libres = [(5, 8), (11, 2), (15, 10), (21, 4), (19, 16), (9, 2), (19, 4), (24, 19), (22, 21)]
+libres = [(5, 8), (7, 8), (11, 2), (15, 10), (19, 16), (9, 2), (19, 4), (24, 19), (22, 21)]
 
 vecinas = list(derechas)
 for x, y in camino + [(23, 20)]:
@@ -52,6 +54,8 @@ for celda in ((0, 1, 0), (0, 3, 0), (0, 20, 23)):
 e.b[(0, 0, 3)] = e.b[(0, 0, 5)] = P
 e.b[(0, 19, 22)] = G
 e.b[(0, 18, 1)] = O
+# the loose gems on the screen's edges moved in, whole in sight
+e.desplazar(0, 0, mover=[((0, 7, 0), (0, 12, 11)), ((0, 9, 0), (0, 13, 14)), ((0, 11, 0), (0, 16, 13)), ((0, 13, 0), (0, 14, 17)), ((0, 15, 0), (0, 16, 27)), ((0, 17, 0), (0, 2, 19))])
 print(e.vista())
 if e.comprobar({'G': 1, 'O': 35, 'Z': 9, 'E': 10, 'R': 10, 'D': 10, 'P': 48}, {'M': 1, 'A': 1}):
     e.escribir('stages/etapa_24.txt', '''
