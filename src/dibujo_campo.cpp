@@ -22,6 +22,10 @@
 
 namespace {
 
+// Draws without noting it: pictures made for one frame (the texts) are
+// noted by what they show.
+void ponerImagen(SDL_Surface* imagen, int x, int y);
+
 constexpr int FILA_BARRA = 22;               // first row of the status bar
 
 // Object offsets from the base pixel (20c + 10, 20f + 10).
@@ -237,6 +241,8 @@ void pintarDesdeCapa(int pantallaActual)
         empezarCubiertas(nullptr);
         return;
     }
+    // A sea apart may be redrawn in place whenever the sea steps.
+    anotarCapa(mostrada.cambiada || mostrada.mar != nullptr);
     if (mostrada.mar != nullptr) {
         // The layer alone lacks the sea: what lies under an object is read
         // from what the frame drew.
@@ -254,12 +260,13 @@ void pintarDesdeCapa(int pantallaActual)
 void pintarRelojCon(int tiempo)
 {
     std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
+    anotarTexto(screen, font_Tiempo, bloques, colorTexto2, X_RELOJ, Y_RELOJ);
     // The dark digits, rendered once, make both the shadow and the outline.
     text_surface = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
     if (text_surface != nullptr) {
-        pintarImagen(text_surface, X_RELOJ, Y_SOMBRA_RELOJ);
+        ponerImagen(text_surface, X_RELOJ, Y_SOMBRA_RELOJ);
         for (const Paso& paso : CONTORNO_RELOJ) {
-            pintarImagen(text_surface, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
+            ponerImagen(text_surface, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
         }
         SDL_FreeSurface(text_surface);
         text_surface = nullptr;
@@ -386,6 +393,14 @@ void pintarReloj()
 
 void pintarImagen(SDL_Surface* imagen, int x, int y)
 {
+    anotarImagen(screen, imagen, x, y);
+    ponerImagen(imagen, x, y);
+}
+
+namespace {
+
+void ponerImagen(SDL_Surface* imagen, int x, int y)
+{
     if (imagen == nullptr || x >= ANCHO_PANTALLA || y >= ALTO_PANTALLA || x + imagen->w <= 0 ||
         y + imagen->h <= 0) {
         return;  // nothing of it would reach the screen
@@ -397,12 +412,15 @@ void pintarImagen(SDL_Surface* imagen, int x, int y)
     }
 }
 
+}  // namespace
+
 void pintarMascaraFilas(int desde, int hasta)
 {
     SDL_Surface* tile = paleta->getMascara(MASCARA_CELDA);
     if (tile == nullptr || desde >= hasta) {
         return;
     }
+    anotarImagen(screen, tile, desde, hasta);
     if (SDL_Surface* tejida = mascaraTejida(tile)) {
         pintarTejida(tejida, preparadas().lineasMascara, desde, hasta);
         return;
@@ -419,11 +437,12 @@ void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, in
     if (fuente == nullptr || texto == nullptr || texto[0] == '\0') {
         return;
     }
+    anotarTexto(screen, fuente, texto, color, x, y);
     text_surface = TTF_RenderText_Blended(fuente, texto, color);
     if (text_surface == nullptr) {
         return;  // a text that cannot be rendered is not drawn
     }
-    pintarImagen(text_surface, x, y);
+    ponerImagen(text_surface, x, y);
     SDL_FreeSurface(text_surface);
     text_surface = nullptr;
 }
