@@ -24,3 +24,16 @@ gtest_discover_tests(test_turnos_sin_dibujo
   DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy"
              ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+
+# A frame of play not presented is the picture on the screen: several
+# stages replayed through the loop, every frame's pixels compared.
+add_executable(test_presentar test_presentar.cpp)
+target_link_libraries(test_presentar PRIVATE moflos_repeticion GTest::gtest_main)
+target_compile_definitions(test_presentar PRIVATE
+  MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
+add_dependencies(test_presentar recursos)
+gtest_discover_tests(test_presentar
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+             ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
