@@ -260,8 +260,8 @@ void pintarDesdeCapa(int pantallaActual)
 void pintarRelojCon(int tiempo)
 {
     std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
-    anotarTexto(screen, font_Tiempo, bloques, colorTexto2, X_RELOJ, Y_RELOJ);
-    // The dark digits, rendered once, make both the shadow and the outline.
+    // The dark digits, rendered once, make both the shadow and the outline;
+    // the frame is told by the white digits drawn over them.
     text_surface = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
     if (text_surface != nullptr) {
         ponerImagen(text_surface, X_RELOJ, Y_SOMBRA_RELOJ);
