@@ -22,11 +22,12 @@ bash "$(dirname "$0")/comprobar_deb.sh" "$paquete" "$trabajo/comprobar"
 rm -rf "$trabajo/lejos" "$trabajo/raiz"
 mkdir -p "$trabajo/lejos"
 if [ "${CI:-}" = true ]; then
-  como=()
-  [ "$(id -u)" -ne 0 ] && como=(sudo)
+  # sudo clears the environment: the frontend is set on apt's side of it.
+  como=(env DEBIAN_FRONTEND=noninteractive)
+  [ "$(id -u)" -ne 0 ] && como=(sudo "${como[@]}")
   antes=no
   dpkg-query -W -f='${Status}' moflos 2>/dev/null | grep -q "install ok installed" && antes=yes
-  DEBIAN_FRONTEND=noninteractive "${como[@]}" apt-get install -y -qq "$paquete" >/dev/null
+  "${como[@]}" apt-get install -y -qq "$paquete" >/dev/null
   quitar() { [ "$antes" = yes ] || "${como[@]}" dpkg -r moflos >/dev/null; }
   trap quitar EXIT
   lanzador=/usr/games/moflos

@@ -12,6 +12,7 @@
 #include <SDL_mixer.h>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 // --- Globals of the shell ---------------------------------------------------
 Pantalla* pantalla = nullptr;
@@ -148,7 +149,12 @@ void InicializarVideo()
     // into quit requests. A setting made by the user is kept.
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
     elegirEscalado();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    int iniciado = 0;
+    {
+        SilencioAjeno silencio;
+        iniciado = SDL_Init(SDL_INIT_VIDEO);
+    }
+    if (iniciado != 0) {
         abortarCarga("cannot open a", "640x480 display", SDL_GetError());
     }
     // With no display at all SDL falls back to drawing off screen, where
@@ -162,8 +168,8 @@ void InicializarVideo()
     }
     std::atexit(SDL_Quit);
     nombrarVentana();
-    screen = SDL_SetVideoMode(ANCHO_PANTALLA, ALTO_PANTALLA, BITS_PANTALLA,
-                              SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_FULLSCREEN);
+    screen = abrirVentana(ANCHO_PANTALLA, ALTO_PANTALLA, BITS_PANTALLA,
+                          SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_FULLSCREEN);
     if (screen == nullptr) {
         abortarCarga("cannot open a", "640x480 display", SDL_GetError());
     }
@@ -182,8 +188,21 @@ void InicializarAudio()
 {
     // Without an audio device the game plays on in silence: the mixer calls
     // of the game are harmless on a closed mixer once its channels exist.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        Mix_OpenAudio(FRECUENCIA_AUDIO, AUDIO_S8, CANALES_AUDIO, MUESTRAS_BLOQUE_AUDIO);
+    // The audio system is closed again, or its search for devices would go
+    // on printing.
+    bool abierto = false;
+    std::string motivo;
+    {
+        SilencioAjeno silencio;
+        abierto = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  Mix_OpenAudio(FRECUENCIA_AUDIO, AUDIO_S8, CANALES_AUDIO, MUESTRAS_BLOQUE_AUDIO) == 0;
+        if (!abierto) {
+            motivo = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (!abierto) {
+        avisar("no sound", motivo.c_str(), "playing on in silence");
     }
     Mix_AllocateChannels(CANALES_MEZCLA);
 }

@@ -27,6 +27,11 @@ SDL_Surface* cargarIcono(const char* ruta);
 Uint32 claveColor(const SDL_Surface* s);
 Uint8 alfaSuperficie(const SDL_Surface* s);
 
+// --- The window (ventana.cpp) ------------------------------------------------
+// SDL_SetVideoMode, and on the desktop the window shown whole however the
+// window manager (or its absence) treats it.
+SDL_Surface* abrirVentana(int ancho, int alto, int bits, Uint32 opciones);
+
 // --- Pixels (pixeles.cpp) ----------------------------------------------------
 // The covering pass's stencil (dibujo_silueta.cpp), the platform's way: the
 // box `caja` of `fuente` (the screen or the layer under it) kept before an

@@ -3,7 +3,9 @@
 # SDL's disk audio driver.
 add_test(NAME e2e_partida_completa
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/partida.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/e2e)
-set_tests_properties(e2e_partida_completa PROPERTIES TIMEOUT 90 LABELS e2e)
+# Each test that starts an X server reserves the processors its server,
+# game and screenshots keep busy, so that a loaded machine cannot starve it.
+set_tests_properties(e2e_partida_completa PROPERTIES TIMEOUT 90 LABELS e2e PROCESSORS 2)
 add_test(NAME e2e_sonido_titulo
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/sonido.sh ${CMAKE_BINARY_DIR} ${MOFLOS_PYTHON})
 set_tests_properties(e2e_sonido_titulo PROPERTIES TIMEOUT 60 LABELS e2e)
@@ -14,4 +16,4 @@ set_tests_properties(e2e_arranque_sin_recursos PROPERTIES TIMEOUT 60 LABELS e2e)
 # crisp scaling, minimising, Alt-F4.
 add_test(NAME e2e_ventana_escritorio
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/ventana.sh ${CMAKE_BINARY_DIR} ${MOFLOS_PYTHON} ${CMAKE_BINARY_DIR}/e2e_ventana)
-set_tests_properties(e2e_ventana_escritorio PROPERTIES TIMEOUT 180 LABELS e2e)
+set_tests_properties(e2e_ventana_escritorio PROPERTIES TIMEOUT 180 LABELS e2e PROCESSORS 3)

@@ -1,12 +1,6 @@
 # The pixel font: metrics, glyph coverage and a deterministic generator.
-add_executable(test_fuente test_fuente.cpp)
-target_link_libraries(test_fuente PRIVATE moflos_core GTest::gtest_main)
+moflos_prueba(test_fuente RECURSOS ETIQUETA sanitizable)
 target_compile_definitions(test_fuente PRIVATE
   MOFLOS_PYTHON="${MOFLOS_PYTHON}"
   MOFLOS_GENERADOR_FUENTE="${CMAKE_SOURCE_DIR}/tools/fuente/generar.py"
   MOFLOS_GLIFOS_FUENTE="${CMAKE_SOURCE_DIR}/tools/fuente/glifos.txt")
-add_dependencies(test_fuente recursos)
-gtest_discover_tests(test_fuente
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  PROPERTIES LABELS sanitizable
-             ${MOFLOS_ENTORNO_SIN_PANTALLA})

@@ -38,7 +38,10 @@
 // count at T (for instance just before it wraps round). --memoria samples
 // the resident set every 10 s of game time and fails when it grows by more
 // than K kB (1024) after the first minute. --detalle lists scene changes.
+// --soluciones names the directory of the recorded solutions; a stage file
+// that is missing or has a faulty line ends the run before it starts.
 #include "escena_prueba.h"
+#include "etapas_solucion.h"
 #include "inventario.h"
 #include "main.h"
 #include "pantalla.h"
@@ -57,7 +60,6 @@
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,31 +151,6 @@ bool leerOpciones(int argc, char** argv, Opciones& o)
         o.eventos = 20000;
     }
     return true;
-}
-
-// --- Recorded solutions -----------------------------------------------------
-struct Clic {
-    int frame, boton, x, y;
-};
-
-// "frame button x y" per line, '#' starts a comment. A stage without a file
-// has no solution.
-std::vector<Clic> leerSolucion(const std::string& directorio, int etapa)
-{
-    char nombre[32];
-    std::snprintf(nombre, sizeof nombre, "/etapa_%02d.txt", etapa);
-    std::ifstream f(directorio + nombre);
-    std::vector<Clic> clics;
-    std::string linea;
-    while (std::getline(f, linea)) {
-        linea = linea.substr(0, linea.find('#'));
-        std::istringstream in(linea);
-        Clic c{};
-        if (in >> c.frame >> c.boton >> c.x >> c.y) {
-            clics.push_back(c);
-        }
-    }
-    return clics;
 }
 
 // --- Figures ------------------------------------------------------------------
@@ -886,7 +863,11 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     azar.seed(o.semilla);
     for (int e = 0; e < NUMERO_PANTALLAS; e++) {
-        soluciones[e] = leerSolucion(o.soluciones, e);
+        std::string error;
+        if (!leerSolucion(rutaSolucion(o.soluciones, e), soluciones[e], error)) {
+            std::fprintf(stderr, "fuzz_eventos: %s\n", error.c_str());
+            return 2;
+        }
     }
 
     ticksIniciales = o.ticks;

@@ -4,7 +4,7 @@
 # started on a broken install, without a display, without sound and in a
 # directory it must not write to.
 add_executable(fuzz_eventos fuzz_eventos.cpp)
-target_link_libraries(fuzz_eventos PRIVATE moflos_core)
+target_link_libraries(fuzz_eventos PRIVATE moflos_soluciones)
 target_compile_definitions(fuzz_eventos PRIVATE
   MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
 add_dependencies(fuzz_eventos recursos)
@@ -13,12 +13,16 @@ set_target_properties(fuzz_eventos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 set(MOFLOS_SIN_PANTALLA "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
 # The interval timers across the wrap of SDL's tick count.
-add_executable(test_robustez_reloj test_robustez_reloj.cpp)
-target_link_libraries(test_robustez_reloj PRIVATE moflos_core GTest::gtest_main)
-gtest_discover_tests(test_robustez_reloj
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DISCOVERY_MODE PRE_TEST
-  PROPERTIES LABELS sanitizable)
+moflos_prueba(test_robustez_reloj ETIQUETA sanitizable)
+
+# The recorded solutions are read whole before play: a faulty line ends the
+# run at once, named by its file and line.
+add_test(NAME Robustez.a_faulty_solution_line_stops_random_play_naming_its_place
+  COMMAND sh -c "\"$@\"; echo \"exit status $?\"" sh
+          $<TARGET_FILE:fuzz_eventos> --turnos 10 --soluciones ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/soluciones_rotas)
+set_tests_properties(Robustez.a_faulty_solution_line_stops_random_play_naming_its_place
+  PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} LABELS sanitizable ENVIRONMENT "${MOFLOS_SIN_PANTALLA}"
+             PASS_REGULAR_EXPRESSION "soluciones_rotas/etapa_00\\.txt:3: expected[^\n]*\nexit status 2")
 
 # Stops as soon as every scene has been entered (1500 to 2500 turns, by
 # seed); the bound is only there to fail a run that never gets there. Every

@@ -5,14 +5,7 @@ foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shel
                test_shell_ventana
                test_shell_pantallazos test_shell_sonidos test_shell_arranque test_silueta test_shell_menus
                test_shell_fin_pantalla)
-  add_executable(${prueba} ${prueba}.cpp)
-  target_link_libraries(${prueba} PRIVATE moflos_core GTest::gtest_main)
-  add_dependencies(${prueba} recursos)
-  gtest_discover_tests(${prueba}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS sanitizable
-               ${MOFLOS_ENTORNO_SIN_PANTALLA})
+  moflos_prueba(${prueba} RECURSOS ETIQUETA sanitizable)
 endforeach()
 # What reaches the display, and the window's icon: SDL_Flip and
 # SDL_WM_SetIcon caught on their way.

@@ -1,22 +1,7 @@
 # The sounds: the generated files and the sound bank that loads them.
-add_executable(test_sonido_archivos test_sonido_archivos.cpp)
-target_link_libraries(test_sonido_archivos PRIVATE moflos_core GTest::gtest_main)
+foreach(prueba test_sonido_archivos test_sonido_banco test_sonido_mezcla)
+  moflos_prueba(${prueba} RECURSOS ETIQUETA sanitizable)
+endforeach()
 target_compile_definitions(test_sonido_archivos PRIVATE
   MOFLOS_PYTHON="${MOFLOS_PYTHON}"
   MOFLOS_GENERADOR_SONIDOS="${CMAKE_SOURCE_DIR}/tools/sonidos/generar.py")
-add_dependencies(test_sonido_archivos recursos)
-
-add_executable(test_sonido_banco test_sonido_banco.cpp)
-target_link_libraries(test_sonido_banco PRIVATE moflos_core GTest::gtest_main)
-add_dependencies(test_sonido_banco recursos)
-
-add_executable(test_sonido_mezcla test_sonido_mezcla.cpp)
-target_link_libraries(test_sonido_mezcla PRIVATE moflos_core GTest::gtest_main)
-add_dependencies(test_sonido_mezcla recursos)
-
-foreach(prueba test_sonido_archivos test_sonido_banco test_sonido_mezcla)
-  gtest_discover_tests(${prueba}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS sanitizable
-               ${MOFLOS_ENTORNO_SIN_PANTALLA})
-endforeach()

@@ -77,41 +77,112 @@ TEST_F(Repeticion, clicks_closer_than_a_quarter_second_are_reported) {
     EXPECT_TRUE(lejos.error.empty()) << lejos.error;
 }
 
-// Solution files: faults are named with their line.
-TEST(SolucionEtapa, faulty_lines_are_reported_with_their_place) {
-    struct Caso {
-        const char* texto;
-        bool valida;
-        const char* error;
-    };
-    const Caso casos[] = {
-        {"# a comment\n\n10 3 310 230   # take the earth\n40 1 350 210\n", true, ""},
-        {"10 3 310\n", false, ":1: expected"},
-        {"10 3 310 230\n5 1 350 210\n", false, ":2: frames must not decrease"},
-        {"10 2 310 230\n", false, ":1: button must be"},
-        {"10 1 640 10\n", false, ":1: the pixel lies off"},
-        {"ten 1 1 1\n", false, ":1: expected"},
-        {"10 1 1 1 1\n", false, ":1: expected"},
-    };
-    const std::string ruta = ::testing::TempDir() + "solucion_prueba.txt";
-    for (const Caso& caso : casos) {
+// Solution files and drafts have one reader: a line it cannot take stops
+// the reading, named by its file and line.
+// A file of the running test's own, in the build tree where the tests run:
+// tests in parallel, and other build trees' runs, never share one.
+std::string archivoPropio()
+{
+    return std::string("solucion_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+}
+
+struct CasoLinea {
+    const char* texto;
+    const char* solucion;  // how a solution file's reading stops ("" if it reads)
+    const char* borrador;  // how a draft's does
+};
+
+const CasoLinea CASOS_LINEAS[] = {
+    {"# a comment\n\n10 3 310 230   # take the earth\n40 1 350 210\n", "", ""},
+    {"10 3 310\n", ":1: expected \"frame button x y\"", ":1: expected \"frame button x y\" or"},
+    {"10 3 310 230\n5 1 350 210\n", ":2: frames must not decrease", ":2: frames must not decrease"},
+    {"-1 3 310 230\n", ":1: a frame cannot be negative", ":1: a frame cannot be negative"},
+    {"10 2 310 230\n", ":1: button must be", ":1: button must be"},
+    {"10 1 640 10\n", ":1: the pixel lies off", ":1: the pixel lies off"},
+    {"10 1 10 -1\n", ":1: the pixel lies off", ":1: the pixel lies off"},
+    {"ten 1 1 1\n", ":1: expected", ":1: expected"},
+    {"10 1 1 1 1\n", ":1: expected", ":1: expected"},
+    {"10 3 310 230x\n", ":1: expected", ":1: expected"},
+    {"10 3 3.5 230\n", ":1: expected", ":1: expected"},
+    // Cells are a draft's alone.
+    {"\n\n10 3 310 230\n\n12 quitar 0 11 6\n", ":5: expected", ""},
+    {"12 quitar 0 0 6\n", ":1: expected", ":1: a block on row 0 cannot be pointed at"},
+    {"12 poner 0 22 6\n", ":1: expected", ":1: the cell lies off the stage"},
+    {"12 poner 22 2 6\n", ":1: expected", ":1: the cell lies off the stage"},
+    {"12 poner 0 2 x\n", ":1: expected", ":1: expected"},
+    {"12 sacar 0 2 6\n", ":1: expected", ":1: expected"},
+    {"20 3 310 230\n12 poner 0 2 6\n", ":2: expected", ":2: frames must not decrease"},
+};
+
+TEST(SolucionEtapa, a_line_either_reads_whole_or_stops_the_reading_with_its_place) {
+    const std::string ruta = archivoPropio();
+    for (const CasoLinea& caso : CASOS_LINEAS) {
         SCOPED_TRACE(caso.texto);
         std::ofstream(ruta) << caso.texto;
         std::vector<Clic> clics;
+        std::vector<std::string> celdas;
         std::string error;
-        EXPECT_EQ(leerSolucion(ruta, clics, error), caso.valida);
-        EXPECT_NE(error.find(caso.error), std::string::npos) << error;
+        EXPECT_EQ(leerSolucion(ruta, clics, error), *caso.solucion == '\0') << error;
+        if (*caso.solucion != '\0') {
+            EXPECT_EQ(error.rfind(ruta + caso.solucion, 0), 0u) << error;
+        }
+        error.clear();
+        EXPECT_EQ(leerBorrador(ruta, clics, celdas, error), *caso.borrador == '\0') << error;
+        if (*caso.borrador != '\0') {
+            EXPECT_EQ(error.rfind(ruta + caso.borrador, 0), 0u) << error;
+        }
     }
+}
+
+TEST(SolucionEtapa, a_missing_file_is_named) {
     std::vector<Clic> clics;
     std::string error;
-    std::ofstream(ruta) << casos[0].texto;
+    EXPECT_FALSE(leerSolucion("no_such_solution.txt", clics, error));
+    EXPECT_EQ(error, "no_such_solution.txt: cannot be read");
+    EXPECT_FALSE(leerSolucion(".", clics, error));  // a directory
+    EXPECT_EQ(error, ".: cannot be read");
+}
+
+TEST(SolucionEtapa, clicks_keep_their_pixels_and_lines) {
+    const std::string ruta = archivoPropio();
+    std::ofstream(ruta) << CASOS_LINEAS[0].texto;
+    std::vector<Clic> clics;
+    std::string error;
     ASSERT_TRUE(leerSolucion(ruta, clics, error));
     ASSERT_EQ(clics.size(), 2u);
     EXPECT_EQ(clics[0].frame, 10);
     EXPECT_EQ(clics[0].boton, 3);
+    EXPECT_EQ(clics[0].linea, 3);
+    EXPECT_EQ(clics[1].frame, 40);
+    EXPECT_EQ(clics[1].boton, 1);
     EXPECT_EQ(clics[1].x, 350);
     EXPECT_EQ(clics[1].y, 210);
     EXPECT_EQ(clics[1].linea, 4);
+}
+
+// A draft's cell is pointed at as the game's pointer reaches it: a block
+// from the row above, a place for earth on its own cell.
+TEST(SolucionEtapa, draft_cells_become_the_pixels_that_point_at_them) {
+    const std::string ruta = archivoPropio();
+    std::ofstream(ruta) << "170 quitar 0 11 6\n340 poner 1 12 15   # the step\n400 1 5 7\n";
+    std::vector<Clic> clics;
+    std::vector<std::string> celdas;
+    std::string error;
+    ASSERT_TRUE(leerBorrador(ruta, clics, celdas, error)) << error;
+    ASSERT_EQ(clics.size(), 3u);
+    ASSERT_EQ(celdas.size(), 3u);
+    EXPECT_EQ(clics[0].boton, BOTON_QUITAR);
+    EXPECT_EQ(clics[0].x, 130);
+    EXPECT_EQ(clics[0].y, 210);
+    EXPECT_EQ(celdas[0], "quitar 0 11 6");
+    EXPECT_EQ(clics[1].frame, 340);
+    EXPECT_EQ(clics[1].boton, BOTON_COLOCAR);
+    EXPECT_EQ(clics[1].x, 310);
+    EXPECT_EQ(clics[1].y, 250);
+    EXPECT_EQ(clics[1].linea, 2);
+    EXPECT_EQ(celdas[1], "poner 1 12 15");
+    EXPECT_EQ(clics[2].x, 5);
+    EXPECT_EQ(celdas[2], "");
 }
 
 }  // namespace

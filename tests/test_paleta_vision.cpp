@@ -11,7 +11,9 @@
 // stands on fails.
 //
 // And the materials a player must tell apart differ in a greyscale view of
-// the frame too, by their lightness or by the pattern of their top.
+// the frame too: by their lightness, and by the shape of the pattern on
+// their top in the greyscale of every eye, so that two cubes cut alike are
+// not told apart by their lightness alone.
 #include "dibujo.h"
 #include "paleta.h"
 #include "test_contraste_apoyo.h"
@@ -33,6 +35,10 @@ constexpr double CONTRASTE_MINIMO = 3;
 // about nothing; a shared pattern in another lightness, or another pattern,
 // scores more.
 constexpr double DISTANCIA_GRISES = 6;
+
+// The same least difference (RMS L*) for the part of a top's pattern that no
+// change of the other top's overall lightness or contrast can make.
+constexpr double DISTANCIA_FORMA = 6;
 
 constexpr int DESPLAZAMIENTO_FRAME = 8;
 constexpr int FRAMES_MAR = 13;
@@ -407,46 +413,51 @@ TEST_F(ParaTodoOjo, both_pointers_stand_out_from_every_surface_for_every_eye)
     tablas[1].imprimir("not-allowed pointer");
 }
 
-TEST_F(ParaTodoOjo, materials_differ_in_greyscale_by_lightness_or_pattern)
+// The top of one field cell in greyscale (L* as the eye of `vision` sees
+// it), for every case of every material.
+struct Gris {
+    const Caso* caso;
+    std::vector<double> claridades;
+};
+using Grises = std::map<std::string, std::vector<Gris>>;
+
+Grises grises(const std::vector<Caso>& casos, int vision, Luminancias& lum)
 {
-    Luminancias lum;
-    // The top of one field cell in greyscale (L*), for each case of a material.
-    struct Gris {
-        const Caso* caso;
-        std::vector<double> claridades;
-    };
-    std::map<std::string, std::vector<Gris>> grises;
+    Grises r;
     const int x0 = TAMANO_CELDA * COLUMNA_MUESTRA, y0 = TAMANO_CELDA * FILA_MUESTRA;
-    for (const Caso& caso : casos()) {
+    for (const Caso& caso : casos) {
         Gris g{&caso, {}};
         for (int y = 0; y < 2 * MITAD; y++) {
             for (int x = 0; x < 2 * MITAD; x++) {
                 if (std::abs(x + 0.5 - MITAD) + std::abs(y + 0.5 - MITAD) < MITAD - 1) {
-                    g.claridades.push_back(claridad(lum(caso.sin[(y0 + y) * ANCHO_PANTALLA + x0 + x], 0)));
+                    g.claridades.push_back(claridad(lum(caso.sin[(y0 + y) * ANCHO_PANTALLA + x0 + x], vision)));
                 }
             }
         }
-        grises[caso.superficie->nombre].push_back(std::move(g));
+        r[caso.superficie->nombre].push_back(std::move(g));
     }
+    return r;
+}
+
+// Every pair of materials seen side by side, on one level: the distance of
+// the closest pair of their cases must reach `minima`.
+template <class Distancia>
+double separados(const Grises& g, const char* vista, double minima, Distancia distancia)
+{
     double menor = 1e9;
     for (const char* a : MATERIALES) {
         for (const char* b : MATERIALES) {
             if (std::string(a) >= b) {
                 continue;
             }
-            // The closest pair of cases side by side, on one level.
             double peor = 1e9;
             const Caso *ca = nullptr, *cb = nullptr;
-            for (const Gris& ga : grises[a]) {
-                for (const Gris& gb : grises[b]) {
+            for (const Gris& ga : g.at(a)) {
+                for (const Gris& gb : g.at(b)) {
                     if (ga.caso->nivel != gb.caso->nivel) {
                         continue;
                     }
-                    double suma = 0;
-                    for (size_t i = 0; i < ga.claridades.size(); i++) {
-                        suma += std::abs(ga.claridades[i] - gb.claridades[i]);
-                    }
-                    const double d = suma / ga.claridades.size();
+                    const double d = distancia(ga.claridades, gb.claridades);
                     if (d < peor) {
                         peor = d;
                         ca = ga.caso;
@@ -454,13 +465,86 @@ TEST_F(ParaTodoOjo, materials_differ_in_greyscale_by_lightness_or_pattern)
                     }
                 }
             }
-            ASSERT_NE(ca, nullptr) << a << " and " << b;
+            EXPECT_NE(ca, nullptr) << a << " and " << b;
+            if (ca == nullptr) {
+                continue;
+            }
             menor = std::min(menor, peor);
-            std::printf("greyscale %-15s %-15s %6.1f\n", a, b, peor);
-            EXPECT_GE(peor, DISTANCIA_GRISES) << nombre(*ca) << " and " << nombre(*cb);
+            std::printf("%-14s %-15s %-15s %6.1f\n", vista, a, b, peor);
+            EXPECT_GE(peor, minima) << vista << ": " << nombre(*ca) << " and " << nombre(*cb);
         }
     }
+    return menor;
+}
+
+// The mean lightness difference (L*), pixel by pixel.
+double diferenciaMedia(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double suma = 0;
+    for (size_t i = 0; i < a.size(); i++) {
+        suma += std::abs(a[i] - b[i]);
+    }
+    return suma / a.size();
+}
+
+// How much of one top's pattern no change of the other's overall lightness
+// or contrast explains: the RMS departure (L*) of the more textured top from
+// the best fit of it drawn from the other one's pattern, σ √(1 − r²). Tops
+// that differ in hue, in overall lightness or in the strength of one shared
+// pattern score nothing; another pattern scores its whole strength.
+double diferenciaForma(const std::vector<double>& a, const std::vector<double>& b)
+{
+    const double n = static_cast<double>(a.size());
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < a.size(); i++) {
+        ma += a[i] / n;
+        mb += b[i] / n;
+    }
+    double va = 0, vb = 0, cab = 0;
+    for (size_t i = 0; i < a.size(); i++) {
+        va += (a[i] - ma) * (a[i] - ma) / n;
+        vb += (b[i] - mb) * (b[i] - mb) / n;
+        cab += (a[i] - ma) * (b[i] - mb) / n;
+    }
+    const double r2 = va > 0 && vb > 0 ? cab * cab / (va * vb) : 0;
+    return std::sqrt(std::max(va, vb) * std::max(0.0, 1 - r2));
+}
+
+TEST(DiferenciaForma, ignores_lightness_and_contrast_but_not_shape)
+{
+    // a top-sized pattern: a ramp with a checker of facets over it
+    std::vector<double> a, mas_oscuro, otra_forma;
+    for (int y = 0; y < 2 * MITAD; y++) {
+        for (int x = 0; x < 2 * MITAD; x++) {
+            const double v = 30 + x + 20.0 * (((x / 5) + (y / 5)) % 2);
+            a.push_back(v);
+            mas_oscuro.push_back(10 + 0.6 * v);  // darker overall, weaker contrast
+            otra_forma.push_back(30 + y + 20.0 * (((x / 8) + (y / 3)) % 2));
+        }
+    }
+    EXPECT_NEAR(diferenciaForma(a, a), 0, 0.01);
+    EXPECT_NEAR(diferenciaForma(a, mas_oscuro), 0, 0.01);
+    EXPECT_NEAR(diferenciaForma(mas_oscuro, a), 0, 0.01);
+    EXPECT_GT(diferenciaForma(a, otra_forma), 2 * DISTANCIA_FORMA);
+    EXPECT_GT(diferenciaMedia(a, mas_oscuro), DISTANCIA_GRISES);  // the other test tells these apart
+}
+
+TEST_F(ParaTodoOjo, materials_differ_in_greyscale_by_lightness_or_pattern)
+{
+    Luminancias lum;
+    const double menor = separados(grises(casos(), 0, lum), "greyscale", DISTANCIA_GRISES, diferenciaMedia);
     RecordProperty("closest_materials", std::to_string(menor));
+}
+
+TEST_F(ParaTodoOjo, materials_differ_in_the_shape_of_their_pattern_for_every_eye)
+{
+    Luminancias lum;
+    double menor = 1e9;
+    for (size_t v = 0; v < std::size(VISIONES); v++) {
+        const Grises g = grises(casos(), static_cast<int>(v), lum);
+        menor = std::min(menor, separados(g, VISIONES[v].nombre, DISTANCIA_FORMA, diferenciaForma));
+    }
+    RecordProperty("closest_patterns", std::to_string(menor));
 }
 
 }  // namespace

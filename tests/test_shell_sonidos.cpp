@@ -5,6 +5,8 @@
 
 #include "sonido.h"
 
+#include <atomic>
+
 namespace {
 
 struct CasoSonido;
@@ -83,9 +85,17 @@ const CasoSonido SONIDOS[] = {
 INSTANTIATE_TEST_SUITE_P(Acciones, SonidoPorAccion, ::testing::ValuesIn(SONIDOS),
                          [](const ::testing::TestParamInfo<CasoSonido>& caso) { return caso.param.que; });
 
-// The mixer plays in real time (SDL's dummy driver keeps time too): half
-// the effect's length again after it ends, it is silent; played twice, it
-// would still sound.
+// Bytes the mixer has handed to the audio device: the time it has played,
+// which on a loaded machine falls behind the clock's.
+std::atomic<Uint32> mezclados{0};
+void contarMezcla(void*, Uint8*, int bytes)
+{
+    mezclados += static_cast<Uint32>(bytes);
+}
+
+// Once the mixer has played half the effect's length again after its end,
+// it is silent; played twice, it would still sound. The wait follows what
+// the mixer has played, not the clock, which a loaded machine outruns.
 TEST_F(SonidoPorAccion, an_effect_plays_once)
 {
     constexpr int EFECTO_META = 9;  // the longest effect, about half a second
@@ -96,10 +106,19 @@ TEST_F(SonidoPorAccion, an_effect_plays_once)
     const int bytes = (formato & 0xFF) / 8;
     const Uint32 ms = static_cast<Uint32>(1000.0 * efecto->alen / (frecuencia * canales * bytes));
     ASSERT_GT(ms, 300u);
+    constexpr Uint32 ESPERA_MAXIMA = 60000;  // ms: only a mixer that stopped takes this long
+    const Uint32 bytesEspera = static_cast<Uint32>(efecto->alen) * 3 / 2;
+    mezclados = 0;
+    Mix_SetPostMix(contarMezcla, nullptr);
     reproducirEfecto(sonido, EFECTO_META, CANAL_MOFLOS);
     EXPECT_TRUE(Mix_Playing(CANAL_MOFLOS));
-    SDL_Delay(ms * 3 / 2);
-    EXPECT_FALSE(Mix_Playing(CANAL_MOFLOS)) << ms << " ms long, still playing after " << ms * 3 / 2;
+    const Uint32 inicio = SDL_GetTicks();
+    while (mezclados < bytesEspera && SDL_GetTicks() - inicio < ESPERA_MAXIMA) {
+        SDL_Delay(10);
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    ASSERT_GE(mezclados.load(), bytesEspera) << "the mixer stopped playing";
+    EXPECT_FALSE(Mix_Playing(CANAL_MOFLOS)) << ms << " ms long, still playing after " << ms * 3 / 2 << " ms played";
     Mix_HaltChannel(CANAL_MOFLOS);
 }
 

@@ -1,9 +1,14 @@
-# Stage design tools: the replay of recorded solutions (a library shared
-# with the stage tests) and the explorer that lists what happens in a stage
-# under a candidate solution. Host programs in the build tree, not installed.
+# Stage design tools: the reader of solution files (for the tools, the
+# random-play driver and the tests), the replay of recorded solutions (a
+# library shared with the stage tests) and the explorer that lists what
+# happens in a stage under a candidate solution. Host programs in the build
+# tree, not installed.
+add_library(moflos_soluciones STATIC ${CMAKE_CURRENT_SOURCE_DIR}/etapas_solucion.cpp)
+target_include_directories(moflos_soluciones PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(moflos_soluciones PUBLIC moflos_core)
+
 add_library(moflos_repeticion STATIC ${CMAKE_CURRENT_SOURCE_DIR}/etapas_repeticion.cpp)
-target_include_directories(moflos_repeticion PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(moflos_repeticion PUBLIC moflos_core)
+target_link_libraries(moflos_repeticion PUBLIC moflos_soluciones)
 
 add_executable(etapas_simular ${CMAKE_CURRENT_SOURCE_DIR}/etapas_simular.cpp)
 target_link_libraries(etapas_simular PRIVATE moflos_repeticion)

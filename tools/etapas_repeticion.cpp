@@ -1,5 +1,5 @@
-// Replaying a stage headless through the real input handler and world; also
-// reads the solution files and reports what happens for the explorer.
+// Replaying a stage headless through the real input handler and world, and
+// reporting what happens for the explorer.
 #include "etapas_repeticion.h"
 
 #include "inventario.h"
@@ -10,8 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -214,59 +212,6 @@ void prepararEtapa(int etapa)
 }
 
 }  // namespace
-
-bool leerSolucion(const std::string& ruta, std::vector<Clic>& clics, std::string& error)
-{
-    clics.clear();
-    std::ifstream fichero(ruta);
-    if (!fichero) {
-        error = ruta + ": cannot be read";
-        return false;
-    }
-    std::string linea;
-    int numero = 0;
-    while (std::getline(fichero, linea)) {
-        numero++;
-        const size_t comentario = linea.find('#');
-        if (comentario != std::string::npos) linea.erase(comentario);
-        std::istringstream campos(linea);
-        Clic clic = {0, 0, 0, 0, numero};
-        std::string resto;
-        if (!(campos >> clic.frame)) {
-            campos.clear();
-            if (campos >> resto) {
-                error = ruta + ":" + std::to_string(numero) + ": expected \"frame button x y\"";
-                return false;
-            }
-            continue;  // blank or comment only
-        }
-        if (!(campos >> clic.boton >> clic.x >> clic.y) || (campos >> resto)) {
-            error = ruta + ":" + std::to_string(numero) + ": expected \"frame button x y\"";
-            return false;
-        }
-        if (clic.boton != BOTON_COLOCAR && clic.boton != BOTON_QUITAR) {
-            error = ruta + ":" + std::to_string(numero) + ": button must be 1 (left) or 3 (right)";
-            return false;
-        }
-        if (clic.x < 0 || clic.x >= ANCHO_PANTALLA || clic.y < 0 || clic.y >= ALTO_PANTALLA) {
-            error = ruta + ":" + std::to_string(numero) + ": the pixel lies off the 640x480 screen";
-            return false;
-        }
-        if (clic.frame < 0 || (!clics.empty() && clic.frame < clics.back().frame)) {
-            error = ruta + ":" + std::to_string(numero) + ": frames must not decrease";
-            return false;
-        }
-        clics.push_back(clic);
-    }
-    return true;
-}
-
-std::string rutaSolucion(const std::string& directorio, int etapa)
-{
-    char nombre[32];
-    std::snprintf(nombre, sizeof nombre, "/etapa_%02d.txt", etapa);
-    return directorio + nombre;
-}
 
 bool abrirColaEventos()
 {

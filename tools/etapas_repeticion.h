@@ -5,35 +5,15 @@
 #ifndef MOFLOS_ETAPAS_REPETICION_H
 #define MOFLOS_ETAPAS_REPETICION_H
 
+#include "etapas_solucion.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-// One click of a solution: the frame (counted from the stage load, the
-// first frame of play is 0), the mouse button (1 left, 3 right) and the
-// pixel it is made at.
-struct Clic {
-    int frame;
-    int boton;
-    int x;
-    int y;
-    int linea;  // line of the solution file, for messages
-};
-
-constexpr int BOTON_COLOCAR = 1;   // left: place an earth cube
-constexpr int BOTON_QUITAR = 3;    // right: take a block out
-
 // Rules a recorded solution must keep.
 constexpr double SEPARACION_MINIMA_MS = 250.0;  // between two clicks, game time
 constexpr double LIMITE_PARTIDA_MS = 80000.0;   // to reach the won state
-
-// Reads a solution file: one click per line, "frame button x y"; '#' starts
-// a comment, blank lines are ignored. Frames must not decrease. On a fault
-// returns false and sets `error` to "file:line: what is wrong".
-bool leerSolucion(const std::string& ruta, std::vector<Clic>& clics, std::string& error);
-
-// The path of the solution file of stage `etapa` under `directorio`.
-std::string rutaSolucion(const std::string& directorio, int etapa);
 
 // Something that happened during a replay, for the explorer's listing.
 struct Suceso {

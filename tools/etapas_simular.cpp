@@ -26,73 +26,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int CELDA = 20;  // pixels per lattice cell
-constexpr int MEDIA_CELDA = CELDA / 2;
-
 struct Borrador {
     std::vector<Clic> clics;
     std::vector<std::string> notas;  // the cell a click aims at, for -o
 };
-
-bool leerBorrador(const char* ruta, Borrador& b, std::string& error)
-{
-    std::ifstream fichero(ruta);
-    if (!fichero) {
-        error = std::string(ruta) + ": cannot be read";
-        return false;
-    }
-    std::string linea;
-    int numero = 0;
-    while (std::getline(fichero, linea)) {
-        numero++;
-        const size_t comentario = linea.find('#');
-        if (comentario != std::string::npos) linea.erase(comentario);
-        std::istringstream campos(linea);
-        std::vector<std::string> t;
-        std::string s;
-        while (campos >> s) t.push_back(s);
-        if (t.empty()) continue;
-        if (t.size() != 4 && t.size() != 5) {
-            error = std::string(ruta) + ":" + std::to_string(numero) + ": cannot read the click";
-            return false;
-        }
-        Clic clic = {std::atoi(t[0].c_str()), 0, 0, 0, numero};
-        std::string nota;
-        if (t.size() == 5 && (t[1] == "quitar" || t[1] == "poner")) {
-            const int f = std::atoi(t[3].c_str());
-            const int c = std::atoi(t[4].c_str());
-            // The pointer picks the highest block of the row below it: to
-            // reach block (n, f, c) it rests one row above; to build at
-            // (n, f, c) it rests on that cell itself.
-            clic.boton = t[1] == "quitar" ? BOTON_QUITAR : BOTON_COLOCAR;
-            clic.x = CELDA * c + MEDIA_CELDA;
-            clic.y = CELDA * (t[1] == "quitar" ? f - 1 : f) + MEDIA_CELDA;
-            nota = t[1] + " " + t[2] + " " + t[3] + " " + t[4];
-        } else if (t.size() == 4) {
-            clic.boton = std::atoi(t[1].c_str());
-            clic.x = std::atoi(t[2].c_str());
-            clic.y = std::atoi(t[3].c_str());
-        } else {
-            error = std::string(ruta) + ":" + std::to_string(numero) + ": cannot read the click";
-            return false;
-        }
-        if (clic.y < 0) {
-            error = std::string(ruta) + ":" + std::to_string(numero) +
-                    ": a block on row 0 cannot be pointed at";
-            return false;
-        }
-        b.clics.push_back(clic);
-        b.notas.push_back(nota);
-    }
-    return true;
-}
 
 bool escribirSolucion(const char* ruta, int etapa, const Borrador& b)
 {
@@ -170,7 +112,7 @@ int buscar(int etapa, const std::vector<Clic>& borrador, int frame)
                 *pantalla = *mundo;
                 *inventario = stock;
                 ponerPuntero(puntero);
-                const Clic clic = {frame, boton, CELDA * c + MEDIA_CELDA, CELDA * f + MEDIA_CELDA, 0};
+                const Clic clic = {frame, boton, centroCelda(c), centroCelda(f), 0};
                 const std::string efecto = probarClic(etapa, clic);
                 if (efecto.empty()) continue;
                 bool repetido = false;
@@ -226,7 +168,7 @@ int main(int argc, char** argv)
     }
     Borrador b;
     std::string error;
-    if (borrador != nullptr && !leerBorrador(borrador, b, error)) {
+    if (borrador != nullptr && !leerBorrador(borrador, b.clics, b.notas, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }

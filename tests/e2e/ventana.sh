@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# The game among other windows, as a player on a 1920x1080 desktop with a
-# window manager (openbox) sees it: the window is named "Moflos" and carries
+# The game among other windows, as a player on a 1920x1080 desktop sees it.
+# First with a window manager that takes the request to map the window and
+# dies before it answers (as one that is still starting may lose it): the
+# window shows all the same, and with no manager left it covers the screen
+# with the whole picture; a manager that arrives then manages it full
+# screen. Then with a window manager (openbox) from the start: the window is named "Moflos" and carries
 # the desktop icon; the full screen is scaled without blending (no colour on
 # the screen that the 640x480 frame lacks); minimised during play it opens
 # the pause menu and uses next to no CPU; Alt-F4 asks the exit question and
@@ -31,30 +35,38 @@ xvfb=""
 wm=""
 terminar() {
     [ -n "$juego" ] && kill -9 "$juego" 2>/dev/null || true
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    # (a stopped openbox ends only once continued)
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null && kill -CONT "$wm" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$trabajo"
 }
 trap terminar EXIT
 fallar() {
     echo "FAIL: $*"
-    cat "$trabajo/juego.log" 2>/dev/null || true
+    for registro in juego openbox xvfb; do
+        echo "--- $registro.log"
+        cat "$trabajo/$registro.log" 2>/dev/null || true
+    done
     exit 1
 }
 
 . "$e2e/../../tools/xvfb.sh"
 abrir_xvfb "$trabajo" 1920x1080 || exit 1
 xvfb=$XVFB_PID
-# openbox keeps its settings and caches in the scratch directory, not in HOME.
-HOME="$trabajo" XDG_CONFIG_HOME="$trabajo" XDG_CACHE_HOME="$trabajo" XDG_DATA_HOME="$trabajo" \
-    openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &
-wm=$!
-limite=$((SECONDS + ESPERA_MAXIMA))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    [ "$SECONDS" -lt "$limite" ] || fallar "openbox did not start in $ESPERA_MAXIMA s"
-    sleep 0.05
-done
-echo "ok   openbox manages the screen"
+# openbox keeps its settings and caches in the scratch directory, not in
+# HOME. It runs its start-up command once it manages the screen: windows
+# mapped from then on are its to manage.
+abrir_openbox() {
+    local listo="$trabajo/openbox_listo" limite=$((SECONDS + ESPERA_MAXIMA))
+    rm -f "$listo"
+    HOME="$trabajo" XDG_CONFIG_HOME="$trabajo" XDG_CACHE_HOME="$trabajo" XDG_DATA_HOME="$trabajo" \
+        openbox --sm-disable --startup "touch $listo" >>"$trabajo/openbox.log" 2>&1 &
+    wm=$!
+    until [ -e "$listo" ]; do
+        [ "$SECONDS" -lt "$limite" ] || fallar "openbox did not start in $ESPERA_MAXIMA s"
+        sleep 0.05
+    done
+}
 unset SDL_VIDEODRIVER
 
 # The 640x480 frame fills 1440x1080 in the middle of the screen.
@@ -98,7 +110,7 @@ esperar_titulo() {
     done
     fallar "no title on the screen in $ESPERA_MAXIMA s"
 }
-arrancar() {
+lanzar() {
     (cd "$construccion" && exec env "$@" ./moflos) >"$trabajo/juego.log" 2>&1 &
     juego=$!
     ventana=""
@@ -109,7 +121,20 @@ arrancar() {
         [ -n "$ventana" ] || sleep 0.05
     done
     [ -n "$ventana" ] || fallar "no window named Moflos in $ESPERA_MAXIMA s"
+}
+arrancar() {
+    lanzar "$@"
     esperar_titulo
+}
+# The window (its frame, when managed) covers the screen.
+esperar_pantalla_completa() {
+    local limite=$((SECONDS + ESPERA_MAXIMA)) caja=""
+    while [ "$SECONDS" -lt "$limite" ]; do
+        caja=$(xwininfo -id "$ventana" | sed -n 's/^ *-geometry //p')
+        [ "$caja" = "1920x1080+0+0" ] && return 0
+        sleep 0.1
+    done
+    fallar "$1: the window is $caja, not the whole 1920x1080 screen"
 }
 cpu() { awk '{print $14 + $15}' "/proc/$juego/stat"; }
 salida() {
@@ -125,6 +150,30 @@ salida() {
     echo "ok   $1: the game ended with status 0"
 }
 
+# openbox stopped with the request to map the window in its queue, then
+# killed: the request is lost.
+abrir_openbox
+kill -STOP "$wm"
+lanzar
+kill -9 "$wm"
+wait "$wm" 2>/dev/null || true
+wm=""
+esperar_titulo
+esperar_pantalla_completa "no window manager"
+sleep 0.5
+captura sin_gestor
+echo "ok   a lost request to map the window: it shows, and with no window manager covers the screen"
+abrir_openbox
+limite=$((SECONDS + ESPERA_MAXIMA))
+until xprop -id "$ventana" WM_STATE 2>/dev/null | grep -q Normal; do
+    [ "$SECONDS" -lt "$limite" ] || fallar "openbox arriving later did not manage the window"
+    sleep 0.1
+done
+esperar_pantalla_completa "openbox arriving later"
+echo "ok   openbox arriving later manages the window, full screen"
+kill -INT "$juego"
+salida "Ctrl-C with no window manager at the start"
+
 arrancar
 xprop -id "$ventana" WM_NAME | grep -qx 'WM_NAME(STRING) = "Moflos"' || fallar "window name: $(xprop -id "$ventana" WM_NAME)"
 echo "ok   the window is named Moflos"
@@ -134,6 +183,12 @@ xprop -id "$ventana" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
 sleep 0.5
 captura titulo
 "$python" "$e2e/colores_escalado.py" "$capturas/titulo.png" || fallar "the scaled title blends colours"
+# The title's letters (still, where the clouds and the sparkles are not)
+# were on the screen with no window manager as they are with one: the
+# picture was whole, scaled and centred as here.
+cambio=$(diferencia sin_gestor titulo 60 20 520 110)
+[ "${cambio%%.*}" -lt 15000 ] || fallar "with no window manager the title's letters were not on the screen ($cambio pixels differ)"
+echo "ok   with no window manager the title's letters were on the screen"
 
 clic 320 240    # title -> intro
 sleep 0.8

@@ -2,7 +2,8 @@
 # No display: the X11 driver asked for with no DISPLAY, and no driver named
 # (or SDL_VIDEODRIVER set but empty, which names none either) on a machine
 # with no X11 or Wayland display at all (a login session's runtime directory
-# present). Either way the game must end with exit status
+# present, or none: the display libraries then print lines of their own).
+# Either way the game must end with exit status
 # 1 and one line that says it has no display.
 # Usage: sin_pantalla.sh BUILD
 . "$(dirname "$0")/comun.sh"
@@ -28,6 +29,9 @@ comprobar "X11 without DISPLAY"
 ejecutar "$build" 30 -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$tmp" \
   SDL_AUDIODRIVER=dummy
 comprobar "no display at all"
+ejecutar "$build" 30 -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \
+  SDL_AUDIODRIVER=dummy
+comprobar "no display and no login session"
 ejecutar "$build" 30 -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= XDG_RUNTIME_DIR="$tmp" \
   SDL_AUDIODRIVER=dummy
 comprobar "SDL_VIDEODRIVER set but empty"

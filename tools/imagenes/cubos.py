@@ -263,50 +263,223 @@ def pintor_oro(cara, x, y, forma, rng):
     return None
 
 
-def facetas(estilo):
-    """A gem's cut: a flat table in the middle of the top, four bezel facets
-    round it lit from the upper left, and each side face split into two
-    triangular facets that meet the bottom corner."""
+# ---- the gems: one cut each ---------------------------------------------
+#
+# The four gems share one silhouette and, in a greyscale view or to an eye
+# that mixes their hues, could share their lightness too; what keeps them
+# apart at a glance is the shape of their cut:
+#   ruby      a point cut, a pyramid of eight big facets lit from the upper
+#             left, its sides split by one slanted edge;
+#   emerald   a step cut, a long flat table framed by steps that run parallel
+#             to its rim, and steps across its sides;
+#   sapphire  a cabochon, a smooth round dome with one bright gleam, smooth
+#             sides;
+#   diamond   a brilliant, a small bright octagonal table in a star of
+#             facets, light and dark by turns, its sides fanning to the point.
+# Gold keeps its plain raised ingot.
+
+def _desde_centro(x, y, s):
+    return x + 0.5 - s, y + 0.5 - s
+
+
+def _luz(dx, dy):
+    """How much a facet facing (dx, dy) on the screen turns to the light
+    of the upper left: 1 facing it, -1 facing away."""
+    n = math.hypot(dx, dy)
+    return 0.0 if n == 0 else -(dx + dy) / (n * math.sqrt(2))
+
+
+def _tonos(estilo):
+    """Five tones of a gem's top, darkest first."""
+    return list(estilo.cima) + [aclarar(estilo.cima[-1], 0.5)]
+
+
+def _tono(tonos, valor):
+    return tonos[max(0, min(len(tonos) - 1, int(round(valor))))]
+
+
+def talla_punta(estilo):
+    """The ruby's point cut: the top rises to a point, its eight facets cut
+    by the top's axes and diagonals; each pair that faces the same way is
+    split into a lighter and a darker half, so that every ridge shows."""
+    tonos = _tonos(estilo)
+
     def pintor(cara, x, y, forma, rng):
         s = forma.s
         if cara == TOP:
-            dx = x + 0.5 - s
-            dy = y + 0.5 - s
-            d = abs(dx) + abs(dy)
-            tabla = s * 0.5
-            if d < tabla - 1:
-                return estilo.cima[2] if not tramado(x, y, 0.25) else estilo.cima[3]
-            if d < tabla:
-                return aclarar(estilo.cima[3], 0.5) if dy < 0 else estilo.cima[1]
-            if dx < 0 and dy < 0:
-                return estilo.cima[3]
-            if dx >= 0 and dy < 0:
-                return estilo.cima[2]
-            if dx < 0:
-                return estilo.cima[1]
-            return estilo.cima[0] if not tramado(x, y, 0.3) else estilo.cima[1]
+            dx, dy = _desde_centro(x, y, s)
+            sector = int((math.atan2(dy, dx) + math.pi) / (math.pi / 4)) % 8
+            medio = -math.pi + (sector + 0.5) * math.pi / 4
+            valor = 2 + 1.6 * _luz(math.cos(medio), math.sin(medio)) + (0.6 if sector % 2 else -0.6)
+            return _tono(tonos, valor)
         d = forma.profundidad(x, y)
         if cara == IZQ:
-            est = estilo.izq
-            corte = x  # the diagonal from the left corner to the bottom one
-            if d == corte or d == corte + 1:
+            est, corte = estilo.izq, x  # the slanted edge from the left corner down
+            if d == corte:
                 return aclarar(est[2], 0.3)
-            return est[1] if d < corte else est[2]
-        est = estilo.der
-        xr = x - s
-        corte = s - xr
+            return est[2] if d < corte else est[1]
+        est, corte = estilo.der, s - (x - s)
         if d == corte:
             return est[2]
         return est[1] if d < corte else est[0]
     return pintor
 
 
-def decorar_gema(img, forma, estilo):
+# The emerald's table and steps, as half-extents along the top's two axes
+# (u, v in 0..1): long along u, short along v; corners cut.
+ESCALONES = 3
+TABLA_ESMERALDA = (0.24, 0.10)
+
+
+def talla_escalones(estilo):
+    """The emerald's step cut: a flat table, long and narrow, framed by steps
+    parallel to its rim; each step faces the side of the rim it runs along,
+    so the steps on the upper left catch the light, those on the lower right
+    lie in shade, and each step is a tone apart from the next."""
+    tonos = _tonos(estilo)
+
+    def marco(k):
+        t = k / ESCALONES
+        return (0.5 + (TABLA_ESMERALDA[0] - 0.5) * t, 0.5 + (TABLA_ESMERALDA[1] - 0.5) * t)
+
+    def dentro(du, dv, k):
+        hu, hv = marco(k)
+        return abs(du) < hu and abs(dv) < hv and abs(du) + abs(dv) < hu + hv - 0.12
+
+    def pintor(cara, x, y, forma, rng):
+        s = forma.s
+        if cara == TOP:
+            u, v = forma.uv(x, y)
+            du, dv = u - 0.5, v - 0.5
+            k = 0
+            while k < ESCALONES and dentro(du, dv, k + 1):
+                k += 1
+            if k == ESCALONES:
+                return tonos[3] if not tramado(x, y, 0.25) else tonos[4]
+            hu, hv = marco(k)
+            if hu - abs(du) < hv - abs(dv):
+                lado = -1 if du < 0 else 1      # the upper-left and lower-right rims
+                valor = 2 - 1.6 * lado
+            else:
+                lado = -1 if dv < 0 else 1      # the upper-right and lower-left rims
+                valor = 2 - 0.6 * lado
+            return _tono(tonos, valor + (0.5 if k % 2 else -0.5))
+        d = forma.profundidad(x, y)
+        est = estilo.izq if cara == IZQ else estilo.der
+        alto = max(2, s // 4)
+        paso = (d - 1) // alto
+        if (d - 1) % alto == 0 and d > 1:
+            return aclarar(est[2], 0.3) if cara == IZQ else est[2]
+        return est[2] if paso % 2 == 0 else est[1]
+    return pintor
+
+
+RADIO_CABUJON = 0.56   # of the half-width: the dome inside the top
+
+
+def talla_cabujon(estilo):
+    """The sapphire's cabochon: a smooth dome lit from the upper left, set in
+    a light rim, one bright gleam near its top; the sides are polished
+    smooth, darkening downwards."""
+    tonos = [estilo.linea] + _tonos(estilo)
+    luz = (-0.5, -0.5, 0.707)
+
+    def pintor(cara, x, y, forma, rng):
+        s = forma.s
+        if cara == TOP:
+            dx, dy = _desde_centro(x, y, s)
+            r = RADIO_CABUJON * s
+            rho = math.hypot(dx, dy) / r
+            if rho > 1.0:
+                # the setting round the dome: light, so that the dark lines
+                # of a pointer over it stand out
+                return rampa(tonos[2:5], 0.75 - 0.25 * (dx + dy) / s, x, y)
+            if rho > 1.0 - 1.2 / r:
+                # the dome's foot: in shade on the lower right, catching the
+                # light on the upper left
+                return tonos[0] if dx + dy > -0.3 * s else tonos[5]
+            a, b = dx / r, dy / r
+            z = math.sqrt(max(0.0, 1 - a * a - b * b))
+            brillo_ = a * luz[0] + b * luz[1] + z * luz[2]
+            gx, gy = dx / r + 0.38, dy / r + 0.38
+            if gx * gx + gy * gy < (1.6 / r) ** 2 + 0.02:
+                return (255, 255, 255)
+            return rampa(tonos[1:], 0.15 + 0.85 * brillo_, x, y)
+        d = forma.profundidad(x, y)
+        est = estilo.izq if cara == IZQ else estilo.der
+        return rampa(est, 1.0 - d / (s + 1.0), x, y)
+    return pintor
+
+
+TABLA_BRILLANTE = 0.36     # of the half-width: the radius of the table's corners
+ESTRELLA_BRILLANTE = 0.78  # how far to the rim the star's points reach
+
+
+def talla_brillante(estilo):
+    """The diamond's brilliant cut: a bright octagonal table, the eight points
+    of the star facets round it, and between the points the bezel facets,
+    each split in a light and a dark half, as a brilliant sparkles whichever
+    way it is turned; the sides fan out in facets from the bottom point."""
+    # the dark halves of the facets between the top's darkest cyan and the
+    # blue of the side in shade
+    tonos = [mezclar(estilo.cima[0], estilo.der[0], 0.4)] + _tonos(estilo)[1:]
+    octavo = math.pi / 4
+
+    def pintor(cara, x, y, forma, rng):
+        s = forma.s
+        if cara == TOP:
+            dx, dy = _desde_centro(x, y, s)
+            ang = math.atan2(dy, dx) % (2 * math.pi)
+            r = math.hypot(dx, dy)
+            # the star's points face the top's corners and edge middles; the
+            # table's corners lie between them
+            punta = round(ang / octavo)
+            fi = ang - punta * octavo
+            mesa = TABLA_BRILLANTE * s * math.cos(octavo / 2) / math.cos(fi)
+            if r < mesa - 1:
+                return tonos[4] if not tramado(x, y, 0.25) else tonos[3]
+            if r < mesa:
+                return tonos[2]
+            borde = s / (abs(math.cos(ang)) + abs(math.sin(ang)))
+            base = TABLA_BRILLANTE * s
+            estrella = base + (ESTRELLA_BRILLANTE * borde - base) * (1 - abs(fi) / (octavo / 2))
+            if r < estrella:
+                return tonos[3] if fi < 0 else tonos[1]
+            return tonos[4] if fi < 0 else tonos[0]
+        est = estilo.izq if cara == IZQ else estilo.der
+        # facets fanning from the cube's bottom corner
+        ang = math.atan2(3 * s - y, x + 0.5 - s)
+        faceta = int(ang / (math.pi / 10))
+        return est[2] if faceta % 2 else est[0]
+    return pintor
+
+
+def decorar_rubi(img, forma, estilo):
+    s = forma.s
+    chispa(img.load(), forma, s - s // 3, s // 2 + 1, (255, 255, 255), brazo=max(1, s // 10))
+
+
+def decorar_esmeralda(img, forma, estilo):
+    s = forma.s
+    chispa(img.load(), forma, s // 3, s + s // 2 + s // 4, aclarar(estilo.izq[-1], 0.6), brazo=1)
+
+
+def decorar_diamante(img, forma, estilo):
     s = forma.s
     px = img.load()
     chispa(px, forma, s - s // 3, s // 2 + 1, (255, 255, 255), brazo=max(1, s // 10))
-    chispa(px, forma, s + s // 4, s + s // 6, aclarar(estilo.cima[-1], 0.6), brazo=1)
-    chispa(px, forma, s // 3, s + s // 2 + s // 4, aclarar(estilo.izq[-1], 0.6), brazo=1)
+    chispa(px, forma, s + s // 2, s + s // 5, (255, 255, 255), brazo=1)
+    chispa(px, forma, s // 3, s + s // 2 + s // 4, (255, 255, 255), brazo=1)
+    chispa(px, forma, s + s // 2, 2 * s + s // 3, aclarar(estilo.der[-1], 0.6), brazo=1)
+
+
+# (file, tones, cut, sparkles); the cabochon's gleam is part of its dome
+GEMAS = (
+    ("cubo_rubi", RUBI, talla_punta, decorar_rubi),
+    ("cubo_esmeralda", ESMERALDA, talla_escalones, decorar_esmeralda),
+    ("cubo_zafiro", ZAFIRO, talla_cabujon, None),
+    ("cubo_diamante", DIAMANTE, talla_brillante, decorar_diamante),
+)
 
 
 def decorar_oro(img, forma):
@@ -446,10 +619,10 @@ def bloques(s=20):
     img = cubo(f, ORO, pintor_oro)
     decorar_oro(img, f)
     r["cubo_oro"] = img
-    for nombre, est in (("cubo_zafiro", ZAFIRO), ("cubo_esmeralda", ESMERALDA),
-                        ("cubo_rubi", RUBI), ("cubo_diamante", DIAMANTE)):
-        img = cubo(f, est, facetas(est))
-        decorar_gema(img, f, est)
+    for nombre, est, talla, decorar in GEMAS:
+        img = cubo(f, est, talla(est))
+        if decorar:
+            decorar(img, f, est)
         r[nombre] = img
     img = cubo(f, OBJETIVO, pintor_objetivo)
     estrella(img, s, s, s * 0.55, s * 0.23, (255, 255, 255), (200, 30, 40), f)
