@@ -54,10 +54,33 @@ constexpr int X_MANZANAS = 330;              // apple m (from 1) at 330 + 20m
 // What the renderer keeps from one frame of play to the next: the layer,
 // the countdown as the frame's world step read it, and the covering pass's
 // boxes of the frame.
+// The clock's digits as rendered for the second they show: the dark ones
+// (shadow and outline) and the white ones, rendered again only when the
+// second or a font changes.
+struct Digitos {
+    int tiempo = -1;
+    const TTF_Font* oscura = nullptr;
+    const TTF_Font* blanca = nullptr;
+    SDL_Surface* oscuros = nullptr;
+    SDL_Surface* blancos = nullptr;
+
+    Digitos() = default;
+    Digitos(const Digitos&) = delete;
+    Digitos& operator=(const Digitos&) = delete;
+    ~Digitos() { soltar(); }
+    void soltar()
+    {
+        SDL_FreeSurface(oscuros);
+        SDL_FreeSurface(blancos);
+        oscuros = blancos = nullptr;
+    }
+};
+
 struct Campo {
     CapaJuego capa;
     int tiempoMarco = 0;
     Cubiertas cubiertas;
+    Digitos digitos;
 };
 std::unique_ptr<Campo> campo;
 
@@ -260,18 +283,24 @@ void pintarDesdeCapa(int pantallaActual)
 void pintarRelojCon(int tiempo)
 {
     std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
-    // The dark digits, rendered once, make both the shadow and the outline;
-    // the frame is told by the white digits drawn over them.
-    text_surface = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
-    if (text_surface != nullptr) {
-        ponerImagen(text_surface, X_RELOJ, Y_SOMBRA_RELOJ);
-        for (const Paso& paso : CONTORNO_RELOJ) {
-            ponerImagen(text_surface, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
-        }
-        SDL_FreeSurface(text_surface);
-        text_surface = nullptr;
+    anotarTexto(screen, font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+    Digitos& d = elCampo().digitos;
+    if (d.tiempo != tiempo || d.oscura != font_Tiempo || d.blanca != font_Tiempo2) {
+        d.soltar();
+        d.tiempo = tiempo;
+        d.oscura = font_Tiempo;
+        d.blanca = font_Tiempo2;
+        d.oscuros = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
+        d.blancos = font_Tiempo2 != nullptr ? TTF_RenderText_Blended(font_Tiempo2, bloques, colorTexto) : nullptr;
     }
-    pintarTexto(font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+    // The dark digits make both the shadow and the outline.
+    if (d.oscuros != nullptr) {
+        ponerImagen(d.oscuros, X_RELOJ, Y_SOMBRA_RELOJ);
+        for (const Paso& paso : CONTORNO_RELOJ) {
+            ponerImagen(d.oscuros, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
+        }
+    }
+    ponerImagen(d.blancos, X_RELOJ, Y_RELOJ);
 }
 
 // The pointer over everything when it rests on no allowed target, then the
