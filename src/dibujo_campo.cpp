@@ -51,9 +51,6 @@ constexpr int X_CUENTA_BLOQUES = 50, Y_CUENTA_BLOQUES = 450;
 constexpr int X_ICONOS = 130, Y_ICONOS = 445, PASO_ICONOS = 20;
 constexpr int X_MANZANAS = 330;              // apple m (from 1) at 330 + 20m
 
-// What the renderer keeps from one frame of play to the next: the layer,
-// the countdown as the frame's world step read it, and the covering pass's
-// boxes of the frame.
 // The clock's digits as rendered for the second they show: the dark ones
 // (shadow and outline) and the white ones, rendered again only when the
 // second or a font changes.
@@ -76,6 +73,9 @@ struct Digitos {
     }
 };
 
+// What the renderer keeps from one frame of play to the next: the layer,
+// the countdown as the frame's world step read it, the covering pass's
+// boxes of the frame and the clock's digits.
 struct Campo {
     CapaJuego capa;
     int tiempoMarco = 0;
@@ -449,7 +449,7 @@ void pintarMascaraFilas(int desde, int hasta)
     if (tile == nullptr || desde >= hasta) {
         return;
     }
-    anotarImagen(screen, tile, desde, hasta);
+    anotarImagen(screen, tile, desde, hasta);  // its rows for its place
     if (SDL_Surface* tejida = mascaraTejida(tile)) {
         pintarTejida(tejida, preparadas().lineasMascara, desde, hasta);
         return;
