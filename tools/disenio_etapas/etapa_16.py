@@ -12,6 +12,11 @@ X = 4
 # the moflo walks up them to the top and turns there, down the mountain
 col(X + 1, 10, 'T' * 8 + 'V'); e.obj(X + 1, 10, 8, 'M')
 col(X + 2, 9, 'T' * 8 + 'V')
+# a spur of three earth steps down from the start: the moflo walks down it
+# first, turns back and climbs to the start again before the top
+col(X + 2, 11, 'T' * 8)
+col(X + 3, 12, 'T' * 7)
+col(X + 2, 13, 'T' * 6)
 col(X + 3, 8, 'V' * 9)
 col(X + 4, 9, 'V' * 9)
 col(X + 5, 10, 'V' * 8)
@@ -38,13 +43,16 @@ derecha = [p for p in celdas if p[0] >= 20 and p[1] >= 4]
 izquierda = [p for p in celdas if p[0] < 20]
 montes = sorted(derecha, key=lambda p: (p[0] - 26) ** 2 + (p[1] - 9) ** 2)[:11]
 for i, (x, y) in enumerate(montes):
-    col(x, y, 'TT' if i == 10 else 'TTT')
+    if i in (0, 2, 3, 5, 7, 10):
+        continue                      # their earth went into the spur
+    col(x, y, 'TT' if i in (1, 4, 6, 9) else 'TTT')
     if i in (1, 4, 6, 9):
-        e.pon(x, y, 3, O)
+        e.pon(x, y, 2, O)
     if i == 8:
         e.pon(x, y, 3, D)
 libres = [p for p in celdas if not e.hay(p[0], p[1], 0)]
-col(*libres.pop(len(libres) // 2), 'T')
+libres.remove((X + 9, 10))                 # one loose earth cube below the top
+col(X + 9, 10, 'T')
 # a lava pool at the mountain's foot, a bed of spikes below the hills
 def cerca_de(cx, cy):
     return lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2
