@@ -74,7 +74,13 @@ CuentaCuadros cuentaCuadros()
 void anotarCapa(bool cambiada)
 {
     Presentacion& p = presentacion();
-    p.capaVista = p.anotando;
+    if (!p.anotando) {
+        // Drawn for a frame not told (the browser's last undrawn turn):
+        // whatever it shows is not the frame noted last.
+        p.hayMostrado = p.hayMostrado && !cambiada;
+        return;
+    }
+    p.capaVista = true;
     p.capaCambiada = p.capaCambiada || cambiada;
 }
 
