@@ -19,6 +19,7 @@ target_compile_definitions(test_turnos_sin_dibujo PRIVATE
 target_link_options(test_turnos_sin_dibujo PRIVATE -Wl,--wrap=SDL_Flip)
 
 # The browser's layer (the sea apart, every phase of the block frames
-# composed with the stage) on the desktop, its platform's answer caught.
+# composed with the stage) on the desktop: its policy built into the test
+# in place of the desktop's, which the linker then leaves in the library.
 moflos_prueba(test_capa_lienzo RECURSOS ETIQUETA sanitizable)
-target_link_options(test_capa_lienzo PRIVATE -Wl,--wrap=_Z14blitPorLlamadav)
+target_sources(test_capa_lienzo PRIVATE ${CMAKE_SOURCE_DIR}/src/web/dibujo_politica.cpp)
