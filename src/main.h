@@ -51,6 +51,7 @@ extern int escenario;            // current scene
 extern int escenario_anterior;   // the scene the music check last saw
 extern int p;                    // current stage, 0..30
 extern bool start;               // a click asks the current scene to move on
+extern bool pantallaTactil;      // set by a platform played by touch: prompts say TAP
 extern bool continuar_juego;     // the main loop runs while this holds
 extern int numero_filas;         // 22
 extern int numero_columnas;      // 32
@@ -156,6 +157,9 @@ void reiniciarVentana();
 void pausarPartidaSinJugador();
 void esperarVentana();           // one turn's wait while iconified, nothing drawn
 void gestionarSalidaVentana();   // the window system's quit request: the exit question
+// After a turn's drawing: the scene whose picture the screen now holds; a
+// quit request that came as the turn moved on to it is asked now.
+void escenaDibujada(int escena);
 void preguntarSalidaDesdePausa();  // the pause menu's EXIT: asked over the playfield
 bool preguntaSobreEscena();      // the exit question is asked over a scene, not the pause menu
 void pintarFondoSalida();        // what the exit question stands over
@@ -184,5 +188,8 @@ void pintarTheEnd();
 void pintarConfirmacionReiniciar();
 void pintarConfirmacionFin();
 void pintarConfirmacionSalir();
+// A picture with a prompt in it, at (x, y): on a touch screen its copy
+// that says TAP (an AvisoTactil of paleta.h) where it says CLICK.
+void pintarConAviso(SDL_Surface* imagen, int aviso, int x, int y);
 
 #endif

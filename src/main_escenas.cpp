@@ -143,6 +143,11 @@ void pintarConfirmacion(const char* const (&lineas)[N], SDL_Surface* panel)
 
 }  // namespace
 
+void pintarConAviso(SDL_Surface* imagen, int aviso, int x, int y)
+{
+    pintarImagen(pantallaTactil ? paleta->getTactil(aviso) : imagen, x, y);
+}
+
 void pintarInicio()
 {
     if (TimeLeft2(PASO_NUBES) == 0) {
@@ -158,13 +163,13 @@ void pintarInicio()
         escenario = ESCENARIO_FASE;
         start = false;
         componerCapa(p);  // the first stage's layers while its map shows, not in its first frame
-        pintarImagen(paleta->getPrincipal(PRINCIPAL_PULSADO), 0, 0);
+        pintarConAviso(paleta->getPrincipal(PRINCIPAL_PULSADO), TACTIL_PRINCIPAL_PULSADO, 0, 0);
         pintarNubes();
         pintarMascara(FILAS_CON_BARRA);
         SDL_Flip(screen);
         esperar(ESPERA_PULSADO);
     } else {
-        pintarImagen(paleta->getPrincipal(PRINCIPAL), 0, 0);
+        pintarConAviso(paleta->getPrincipal(PRINCIPAL), TACTIL_PRINCIPAL, 0, 0);
         pintarNubes();
         pintarMascara(FILAS_CON_BARRA);
         esperar(ESPERA_INICIO);
@@ -175,7 +180,7 @@ void pintarInicio()
 void pintarFinPartida()
 {
     pintarImagen(paleta->getFrameFullScreen(), 0, 0);
-    pintarImagen(paleta->getContinue(), X_PANEL, Y_PANEL);
+    pintarConAviso(paleta->getContinue(), TACTIL_CONTINUE, X_PANEL, Y_PANEL);
     pintarPuntuacion(Y_PUNTUACION_CONTINUE);
     const int creditos = inventario->getCreditos();
     for (int m = 1; m <= creditos + 1; m++) {
@@ -201,7 +206,7 @@ void pintarGameOver()
 {
     // Nothing redraws the playfield here: the sheet dims it further each frame.
     pintarImagen(paleta->getFrameFullScreen(), 0, 0);
-    pintarImagen(paleta->getGameOver(), X_PANEL, Y_PANEL);
+    pintarConAviso(paleta->getGameOver(), TACTIL_GAMEOVER, X_PANEL, Y_PANEL);
     pintarPuntuacion(Y_PUNTUACION_GAME_OVER);
     pintarMascara(numero_filas);
 }

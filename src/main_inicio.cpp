@@ -26,6 +26,7 @@ int escenario = ESCENARIO_NINGUNO;
 int escenario_anterior = -1;
 int p = 0;
 bool start = false;
+bool pantallaTactil = false;
 bool continuar_juego = false;
 int numero_filas = NUMERO_FILAS;
 int numero_columnas = NUMERO_COLUMNAS;
@@ -71,8 +72,9 @@ constexpr int RATON_INICIAL = 100;        // the mouse starts at (100, 100)
 constexpr int ESPERA_RESUMEN = 20;        // ms per summary frame
 constexpr Uint32 ESPERA_PARA_CARGAR = 40; // ms: a wait that holds the loading of one sound (the title's are 50)
 
-// Every visible character the game writes on the screen.
-constexpr const char* LETRAS_DEL_JUEGO = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ?+";
+// Every character the game writes on the screen, the space between words
+// included.
+constexpr const char* LETRAS_DEL_JUEGO = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ?+ ";
 
 // Whether every letter of the game, set twice, takes at least twice its own
 // width: a font whose letters do not advance (its table of horizontal
@@ -97,12 +99,14 @@ TTF_Font* abrirFuente(int puntos)
     if (fuente == nullptr) {
         abortarCarga("cannot load font", ARCHIVO_FUENTE, TTF_GetError());
     }
+    // Letters that do not advance set no text at all: said before the
+    // letters are looked at one by one.
+    if (!letrasAvanzan(fuente)) {
+        abortarCarga("cannot load font", ARCHIVO_FUENTE, "the file is damaged: its letters do not advance");
+    }
     // Every letter of the game must show, or its texts would be blank or boxes.
     if (const char* falta = faltaEnFuente(fuente, ARCHIVO_FUENTE, LETRAS_DEL_JUEGO)) {
         abortarCarga("cannot load font", ARCHIVO_FUENTE, falta);
-    }
-    if (!letrasAvanzan(fuente)) {
-        abortarCarga("cannot load font", ARCHIVO_FUENTE, "the file is damaged: its letters do not advance");
     }
     return fuente;
 }
@@ -452,6 +456,12 @@ bool pasoBucle(bool dibujar)
         reproducirMusica();
     }
     // Leaving still finishes the turn: the exit question is drawn once more.
+    // A turn left undrawn leaves the screen as it was: the scene it ran is
+    // not on it yet.
+    const int escena = escenario;
     trabajoEscenario(dibujar);
+    if (dibujar) {
+        escenaDibujada(escena);
+    }
     return continuar_juego;
 }

@@ -38,6 +38,10 @@ int escenaSalida = ESCENARIO_NINGUNO;
 int anteriorSalida = ESCENARIO_NINGUNO;
 bool bloqueoSalida = false;
 SDL_Surface* fondoSalida = nullptr;
+// The scene whose picture the screen holds (the one the last turn drew),
+// and a quit request waiting for the scene it came in to draw its own.
+int escenaEnPantalla = ESCENARIO_NINGUNO;
+bool salidaPendiente = false;
 
 // Over game over the question stands on that scene's dimmed picture without
 // its panel: each sheet lets 55/255 of what lies under it through, so four
@@ -136,6 +140,15 @@ void gestionarSalidaVentana()
         gestionarEscape();  // play stops as for Escape, then the pause menu asks
     }
     salidaSobreEscena = !escenaDePausa(escenario);
+    if (salidaSobreEscena && escenario != escenaEnPantalla) {
+        // The turn moved on to a scene not drawn yet (the summary's click
+        // opens the map, game over's the title): the screen still shows
+        // the scene left, so the question waits for this one's picture.
+        salidaSobreEscena = false;
+        salidaPendiente = true;
+        return;
+    }
+    salidaPendiente = false;
     if (salidaSobreEscena) {
         escenaSalida = escenario;
         anteriorSalida = escenario_anterior;
@@ -149,6 +162,14 @@ void gestionarSalidaVentana()
     reproducirEfecto(sonido, EFECTO_START, CANAL_INTERFAZ);
     escenario = ESCENARIO_CONFIRMAR_SALIR;
     limpiarPunteros();
+}
+
+void escenaDibujada(int escena)
+{
+    escenaEnPantalla = escena;
+    if (salidaPendiente) {
+        gestionarSalidaVentana();
+    }
 }
 
 void preguntarSalidaDesdePausa()

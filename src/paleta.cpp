@@ -161,6 +161,14 @@ const Imagen FRAME_PRINCIPAL[] = {
     {"frames/principal_2.bmp", K, SIN_ALFA},        // 1 title, clicked
     {"frames/principal/nube_1.bmp", K, 150},        // 2 cloud
 };
+// In AvisoTactil's order.
+const Imagen FRAME_TACTIL[] = {
+    {"frames/tactil/principal_1.bmp", K, SIN_ALFA},
+    {"frames/tactil/principal_2.bmp", K, SIN_ALFA},
+    {"frames/tactil/fase.bmp", NK, SIN_ALFA},
+    {"frames/tactil/continue.bmp", K, SIN_ALFA},
+    {"frames/tactil/gameover.bmp", K, SIN_ALFA},
+};
 const Imagen FRAME_FASE[] = {
     {"frames/fases/fase.bmp", NK, SIN_ALFA},   // 0 stage map
     {"frames/fases/flecha.bmp", K, SIN_ALFA},  // 1 arrow
@@ -255,8 +263,9 @@ constexpr int IMAGENES_CAMINANDO = 2;
 Paleta::Paleta()
     : bloques(), fondos(), objetos(), puntero(), sombras(), mascaras(),
       bloques_inferiores(), objetos_inferiores(), frame_resumen(), frame_gameover(),
-      frame_fullScreen(), frame_pause(), frame_principal(), frame_fase()
+      frame_fullScreen(), frame_pause(), frame_principal(), frame_fase(), frame_tactil()
 {
+    llenar(frame_tactil, FRAME_TACTIL, cuantas(FRAME_TACTIL));
     llenar(frame_fase, FRAME_FASE, cuantas(FRAME_FASE));
     llenar(frame_resumen, FRAME_RESUMEN, cuantas(FRAME_RESUMEN));
     llenar(frame_gameover, FRAME_GAMEOVER, cuantas(FRAME_GAMEOVER));
@@ -323,6 +332,7 @@ Paleta::~Paleta()
     liberar(frame_pause);
     liberar(frame_principal);
     liberar(frame_fase);
+    liberar(frame_tactil);
 }
 
 SDL_Surface* Paleta::getBloque(int tipoBloque, int nivel)
@@ -419,3 +429,8 @@ SDL_Surface* Paleta::getTheEnd() { return frame_gameover[2]; }
 SDL_Surface* Paleta::getPause() { return frame_pause[0]; }
 SDL_Surface* Paleta::getSalida() { return frame_pause[1]; }
 SDL_Surface* Paleta::getFrameFullScreen() { return frame_fullScreen[0]; }
+
+SDL_Surface* Paleta::getTactil(int aviso)
+{
+    return slot(frame_tactil, aviso);
+}

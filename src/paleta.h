@@ -41,6 +41,9 @@ public:
     SDL_Surface* getPause();
     SDL_Surface* getSalida();  // the exit question's panel away from play
     SDL_Surface* getFrameFullScreen();
+    // A picture with a prompt, as it is shown on a touch screen: its
+    // words say TAP where they say CLICK.
+    SDL_Surface* getTactil(int aviso);
 
     // What a user of the catalogue makes from its pictures (the renderer's
     // composed pictures and stencils), kept while the catalogue lives and
@@ -66,6 +69,16 @@ private:
     SDL_Surface* frame_pause[2];
     SDL_Surface* frame_principal[3];
     SDL_Surface* frame_fase[2];
+    SDL_Surface* frame_tactil[5];
+};
+
+// The prompts that say TAP on a touch screen (Paleta::getTactil).
+enum AvisoTactil {
+    TACTIL_PRINCIPAL,           // the title
+    TACTIL_PRINCIPAL_PULSADO,   // the title, clicked
+    TACTIL_FASE,                // the stage map
+    TACTIL_CONTINUE,            // the continue panel
+    TACTIL_GAMEOVER,            // the game over panel
 };
 
 #endif

@@ -109,10 +109,12 @@ endforeach()
 # slot, a shadow, the sea, the overlay, the ending and a moflo frame, and a
 # font whose letters do not advance (made from the game's own font).
 set(MOFLOS_PIEZAS_ROTAS ${CMAKE_BINARY_DIR}/piezas_rotas)
+set(MOFLOS_FUENTES_DANADAS ${MOFLOS_PIEZAS_ROTAS}/sin_espacio/ARCADE_N.ttf
+    ${MOFLOS_PIEZAS_ROTAS}/letra_en_blanco/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}/letra_fuera/ARCADE_N.ttf)
 add_custom_command(
   OUTPUT ${MOFLOS_PIEZAS_ROTAS}/grande.bmp ${MOFLOS_PIEZAS_ROTAS}/diminuta.bmp
          ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}/sin_interrogacion/ARCADE_N.ttf
-         ${MOFLOS_PIEZAS_ROTAS}/sin_letras/ARCADE_N.ttf
+         ${MOFLOS_PIEZAS_ROTAS}/sin_letras/ARCADE_N.ttf ${MOFLOS_FUENTES_DANADAS}
   COMMAND ${MOFLOS_PYTHON} ${MOFLOS_SCRIPTS_ROBUSTEZ}/piezas_rotas.py ${CMAKE_BINARY_DIR}/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}
   DEPENDS ${MOFLOS_SCRIPTS_ROBUSTEZ}/piezas_rotas.py ${CMAKE_BINARY_DIR}/ARCADE_N.ttf
   COMMENT "Writing wrong-sized pictures and a font without advances for the start-up tests"
@@ -120,7 +122,7 @@ add_custom_command(
 add_custom_target(piezas_rotas ALL
   DEPENDS ${MOFLOS_PIEZAS_ROTAS}/grande.bmp ${MOFLOS_PIEZAS_ROTAS}/diminuta.bmp
           ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}/sin_interrogacion/ARCADE_N.ttf
-          ${MOFLOS_PIEZAS_ROTAS}/sin_letras/ARCADE_N.ttf)
+          ${MOFLOS_PIEZAS_ROTAS}/sin_letras/ARCADE_N.ttf ${MOFLOS_FUENTES_DANADAS})
 # The font is made by another directory's rule: only the target orders it.
 add_dependencies(piezas_rotas recursos)
 set(MOFLOS_TAMANOS_ROTOS
@@ -156,7 +158,10 @@ endforeach()
 foreach(caso
     "without_advances|ARCADE_N.ttf|do not advance"
     "without_a_question_mark|sin_interrogacion/ARCADE_N.ttf|has no letter \"?\""
-    "without_any_letter|sin_letras/ARCADE_N.ttf|has no letter \"0\"")
+    "without_any_letter|sin_letras/ARCADE_N.ttf|has no letter \"0\""
+    "without_the_space|sin_espacio/ARCADE_N.ttf|has no space"
+    "with_a_blank_letter|letra_en_blanco/ARCADE_N.ttf|letter \"A\" is blank"
+    "with_a_letter_off_its_line|letra_fuera/ARCADE_N.ttf|letter \"B\" is blank")
   string(REPLACE "|" ";" caso "${caso}")
   list(GET caso 0 nombre)
   list(GET caso 1 sustituto)

@@ -292,9 +292,15 @@ TEST(Carga, loading_one_stage_leaves_the_others_alone)
 {
     std::unique_ptr<Pantalla> m(new Pantalla);
     Inventario inventario;
+    // Every counter away from 0, the dying moflos' one included: a stage
+    // restarted in the middle of a count starts with none of it.
+    A::objeto(*m, 0, NIVEL_MUERTE, 5, 5) = (CELDA_MOFLO & ~MASCARA_ACCION) | ACCION_MURIENDO;
     for (int i = 0; i < 7; i++) {
-        m->moverObjetos(0, &inventario, nullptr);  // counters away from 0
+        m->moverObjetos(0, &inventario, nullptr);
     }
+    ASSERT_NE(A::delay(*m), 0);
+    ASSERT_NE(A::delay2(*m), 0);
+    ASSERT_NE(A::delayFondo(*m), 0);
     m->destruirBloque(0, 0, 3, 10);
     m->crearTipoPuntero(4, 4, PUNTERO_CUBO);
     std::unique_ptr<Pantalla> antes(new Pantalla(*m));

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "plataforma.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -281,6 +283,67 @@ TEST(GeneradorFuente, two_runs_write_identical_bytes)
     std::remove((dir + "/a.ttf").c_str());
     std::remove((dir + "/b.ttf").c_str());
     std::remove(dir.c_str());
+}
+
+// The start-up check, on the game's font and on copies damaged each in one
+// way: each damaged one is refused with its reason, the game's own passes.
+// A blank glyph must end the check, not its scan of the glyph's pixels.
+TEST_F(Fuente, the_start_up_check_refuses_each_damaged_copy_with_its_reason)
+{
+    const std::string rotas = MOFLOS_PIEZAS_ROTAS;
+    const struct {
+        std::string archivo;
+        const char* motivo;  // null: passes
+    } casos[] = {
+        {RUTA_FUENTE, nullptr},
+        {rotas + "/sin_espacio/ARCADE_N.ttf", "the font has no space"},
+        {rotas + "/letra_en_blanco/ARCADE_N.ttf", "the file is damaged: the letter \"A\" is blank"},
+        {rotas + "/letra_fuera/ARCADE_N.ttf", "the file is damaged: the letter \"B\" is blank"},
+        {rotas + "/sin_interrogacion/ARCADE_N.ttf", "the font has no letter \"?\""},
+        {rotas + "/sin_letras/ARCADE_N.ttf", "the font has no letter \"0\""},
+        // No letter advances: a space alone is no text at all.
+        {rotas + "/ARCADE_N.ttf", "the file is damaged: the space cannot be set"},
+    };
+    const std::string letras = std::string(LETRAS_DEL_JUEGO) + " ";
+    for (const auto& caso : casos) {
+        for (int puntos : TAMANOS_DEL_JUEGO) {
+            TTF_Font* fuente = TTF_OpenFont(caso.archivo.c_str(), puntos);
+            ASSERT_NE(fuente, nullptr) << caso.archivo << ": " << TTF_GetError();
+            const char* motivo = faltaEnFuente(fuente, caso.archivo.c_str(), letras.c_str());
+            TTF_CloseFont(fuente);
+            if (caso.motivo == nullptr) {
+                EXPECT_EQ(motivo, nullptr) << caso.archivo << " at " << puntos << " pt: " << motivo;
+            } else {
+                EXPECT_STREQ(motivo, caso.motivo) << caso.archivo << " at " << puntos << " pt";
+            }
+        }
+    }
+}
+
+// The letter drawn off its line is whole on its own: only set as a text,
+// as the game sets it, does it come out blank.
+TEST_F(Fuente, a_letter_drawn_off_its_line_is_blank_only_where_the_game_sets_it)
+{
+    const std::string archivo = std::string(MOFLOS_PIEZAS_ROTAS) + "/letra_fuera/ARCADE_N.ttf";
+    TTF_Font* fuente = TTF_OpenFont(archivo.c_str(), 18);
+    ASSERT_NE(fuente, nullptr);
+    const SDL_Color blanco = {255, 255, 255, 0};
+    SDL_Surface* glifo = TTF_RenderGlyph_Blended(fuente, 'B', blanco);
+    ASSERT_NE(glifo, nullptr);
+    SDL_LockSurface(glifo);
+    int tintaGlifo = 0;
+    for (int y = 0; y < glifo->h; ++y) {
+        const Uint32* fila = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(glifo->pixels) + y * glifo->pitch);
+        for (int x = 0; x < glifo->w; ++x) {
+            tintaGlifo += ((fila[x] & glifo->format->Amask) >> glifo->format->Ashift) > 127;
+        }
+    }
+    SDL_UnlockSurface(glifo);
+    SDL_FreeSurface(glifo);
+    EXPECT_GT(tintaGlifo, 5);
+    EXPECT_EQ(tinta(alfas(fuente, "B")), 0);
+    EXPECT_GT(tinta(alfas(fuente, "A")), 5);
+    TTF_CloseFont(fuente);
 }
 
 }  // namespace

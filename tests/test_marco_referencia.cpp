@@ -21,6 +21,7 @@
 #include "pantalla.h"
 #include "plataforma.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -282,6 +283,14 @@ protected:
         escenario_anterior = ESCENARIO_JUEGO;
     }
 
+    // ... with no pointer on the field.
+    static void empezarSinPuntero(int etapa)
+    {
+        empezar(etapa);
+        limpiarPunteros();
+        encontrado = false;
+    }
+
     // The pointer in one of its three states, changing from frame to frame:
     // resting on an allowed target on some level, on none (drawn over
     // everything), or absent.
@@ -392,9 +401,7 @@ TEST_F(MarcoReferencia, every_frame_of_play_shows_what_the_whole_redraw_shows)
         if (definicionEtapa(etapa) == nullptr) {
             continue;
         }
-        empezar(etapa);
-        limpiarPunteros();
-        encontrado = false;
+        empezarSinPuntero(etapa);
         for (int cuadro = 0; cuadro < CUADROS_SEGUIDOS; cuadro++) {
             // The mouse over a new cell every frame, clicking now and then.
             const int x = 30 + (cuadro * 137 + etapa * 61) % 580, y = 30 + (cuadro * 89 + etapa * 43) % 380;
@@ -570,6 +577,111 @@ TEST_F(MarcoReferencia, objects_under_gems_and_the_pointer_are_drawn_as_the_plai
         ponerPuntero(cuadro);
         int x = -1, y = -1;
         EXPECT_EQ(diferencias(0, x, y), 0) << "frame " << cuadro << ": first at (" << x << ", " << y << ")";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Moflos whose pictures overlap in one frame: the later one's box covers
+// part of one already drawn, so what lies under it must be read from the
+// screen, which holds the earlier moflo, and not from the layer, which
+// does not. Side by side, one jumping over another walking, two hopping
+// into each other, on the ground and under a gem, and three at once.
+struct Apinados {
+    const char* nombre;
+    struct Moflo {
+        int n, f, c, celda;
+    } moflos[3];
+    bool gemaEncima;
+};
+
+TEST_F(MarcoReferencia, overlapping_moflos_are_drawn_as_the_plain_drawing_order_and_the_whole_redraw)
+{
+    const int caminando = CELDA_MOFLO;
+    const int subiendo = saltando(DERARR, ACCION_SALTANDO_NIVEL_SUPERIOR, 5);
+    const int bajando = saltando(DERABJ, ACCION_SALTANDO_NIVEL_INFERIOR, 3);
+    const int izquierda = saltando(IZQABJ, ACCION_SALTANDO_MISMO_NIVEL, 6);
+    const int arriba = saltando(IZQARR, ACCION_SALTANDO_MISMO_NIVEL, 2);
+    const Apinados casos[] = {
+        {"a hop up over a walker", {{0, 12, 10, subiendo}, {0, 13, 11, caminando}, {}}, false},
+        {"a walker under a hop down", {{0, 12, 11, caminando}, {0, 13, 11, bajando}, {}}, false},
+        {"two hops into each other", {{0, 12, 10, izquierda}, {0, 12, 11, arriba}, {}}, false},
+        {"two hops under a gem", {{0, 12, 10, subiendo}, {0, 12, 11, bajando}, {}}, true},
+        {"three at once", {{0, 11, 10, bajando}, {0, 12, 11, izquierda}, {0, 13, 11, caminando}}, true},
+    };
+    for (const Apinados& caso : casos) {
+        for (auto referencia : {dibujoPlano, pintarPantallaEntera}) {
+            empezar(0);
+            vaciarEtapa(0);
+            for (const Apinados::Moflo& m : caso.moflos) {
+                if (m.celda != 0) {
+                    pantalla->crearBloque(0, m.n, m.f, m.c, CUBO_VERDE | CELDA_BLOQUE_BASE);
+                    AccesoPruebasPantalla::objeto(*pantalla, 0, m.n, m.f, m.c) = m.celda;
+                }
+            }
+            if (caso.gemaEncima) {
+                pantalla->crearBloque(0, 1, 13, 11, CUBO_ZAFIRO | CELDA_BLOQUE_BASE);
+            }
+            int x = -1, y = -1;
+            EXPECT_EQ(diferencias(0, x, y, referencia), 0)
+                << caso.nombre << (referencia == dibujoPlano ? ", plain order" : ", whole redraw") << ": first at ("
+                << x << ", " << y << ")";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A stage restarted from the pause menu part way through its counts (the
+// sea between two of its steps, the blocks between two of theirs): the
+// layer kept from before shows the reloaded stage as the whole redraw does,
+// frame after frame, and the playfield goes as on a fresh start. Every
+// sixth stage: stage 0, the lava lake of stage 6, and on.
+TEST_F(MarcoReferencia, a_stage_restarted_from_the_pause_menu_mid_count_shows_what_the_whole_redraw_shows)
+{
+    constexpr int ANTES = 50, DESPUES = 24, CADA = 6;
+    constexpr size_t CAMPO = 640 * Y_BARRA;
+    for (int etapa = 0; etapa < NUMERO_ETAPAS; etapa += CADA) {
+        if (definicionEtapa(etapa) == nullptr) {
+            continue;
+        }
+        empezarSinPuntero(etapa);
+        std::vector<std::vector<Uint32>> frescos;
+        for (int cuadro = 0; cuadro < DESPUES; cuadro++) {
+            pintarPantalla(etapa);
+            const std::vector<Uint32> v = pixeles();
+            frescos.emplace_back(v.begin(), v.begin() + CAMPO);
+            gestionarMovimiento(etapa, sonido);
+        }
+        // Played on into the middle of every count, then restarted.
+        const int jugados = ANTES + etapa % 11;
+        for (int cuadro = DESPUES; cuadro < jugados; cuadro++) {
+            pantalla->pisarBloques(etapa);
+            gestionarMovimiento(etapa, sonido);
+        }
+        pintarPantalla(etapa);  // the layer as play left it
+        gestionarEscape();
+        ASSERT_EQ(escenario, ESCENARIO_PAUSA);
+        gestionarBoton(SDL_BUTTON_LEFT, 100, 220);  // RESTART STAGE
+        ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_REINICIAR);
+        gestionarBoton(SDL_BUTTON_LEFT, 240, 320);  // YES
+        ASSERT_EQ(escenario, ESCENARIO_JUEGO);
+        limpiarPunteros();
+        encontrado = false;
+        for (int cuadro = 0; cuadro < DESPUES; cuadro++) {
+            int x = -1, y = -1;
+            ASSERT_EQ(diferencias(etapa, x, y, pintarPantallaEntera), 0)
+                << "stage " << etapa << ", frame " << cuadro << " after the restart: first at (" << x << ", " << y
+                << ")";
+            const std::vector<Uint32> v = pixeles();
+            ASSERT_TRUE(std::equal(frescos[cuadro].begin(), frescos[cuadro].end(), v.begin()))
+                << "stage " << etapa << ", frame " << cuadro << " after the restart differs from a fresh start";
+            gestionarMovimiento(etapa, sonido);
+        }
     }
 }
 

@@ -141,6 +141,7 @@ const Cota COTAS[] = {
     {"frame_inferior/bloques/cubo_rojo.bmp", 25, 30},
     {"frame_inferior/bloques/cubo_tierra.bmp", 25, 30},
     {"frames/pause.bmp", 340, 400},
+    {"frames/salida.bmp", 340, 400},
     {"frames/continue.bmp", 340, 400},
     {"frames/gameover.bmp", 340, 400},
 };

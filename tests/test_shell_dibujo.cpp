@@ -235,6 +235,25 @@ TEST_F(Dibujo, the_clock_shows_two_digits_at_least)
     EXPECT_NE(decena08, decena17);
 }
 
+// Over black, the clock is its white digits and their dark blue outline,
+// (4, 4, 102) exactly: the font sets whole pixels, so no other colour shows.
+TEST_F(Dibujo, the_clock_outline_is_the_dark_blue_of_the_game)
+{
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    pintarReloj();
+    int azules = 0, blancos = 0, otros = 0;
+    for (Uint32 pixel : region(270, 0, 100, 60)) {
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(pixel, screen->format, &r, &g, &b);
+        azules += r == 4 && g == 4 && b == 102;
+        blancos += r == 255 && g == 255 && b == 255;
+        otros += (r | g | b) != 0 && !(r == 4 && g == 4 && b == 102) && !(r == 255 && g == 255 && b == 255);
+    }
+    EXPECT_GT(azules, 200);
+    EXPECT_GT(blancos, 200);
+    EXPECT_EQ(otros, 0);
+}
+
 // Relative luminance of a screen pixel, 0 (black) to 1 (white), as the
 // contrast ratio of legible text is reckoned.
 double luminancia(Uint32 pixel)

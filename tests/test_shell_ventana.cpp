@@ -4,6 +4,7 @@
 // only ever asks the exit question.
 #include "test_shell_apoyo.h"
 
+#include "dibujo.h"
 #include "paleta.h"
 #include "sonido.h"
 
@@ -45,6 +46,16 @@ protected:
         return copia;
     }
 
+    // The pixels where two copies of the screen differ.
+    static long distintas(const std::vector<Uint8>& a, const std::vector<Uint8>& b)
+    {
+        long n = 0;
+        for (size_t i = 0; i + 3 <= a.size() && i + 3 <= b.size(); i += 4) {
+            n += std::memcmp(&a[i], &b[i], 3) != 0;
+        }
+        return n;
+    }
+
     static void ponerPantalla(const std::vector<Uint8>& copia)
     {
         SDL_LockSurface(screen);
@@ -83,6 +94,43 @@ protected:
             turno();
         }
         ASSERT_TRUE(bloquearEventos) << "the summary is still counting";
+    }
+
+    // The scene `escena` reached as a player reaches it.
+    void llegar(int escena)
+    {
+        switch (escena) {
+        case ESCENARIO_INICIO:
+            turno();
+            break;
+        case ESCENARIO_FASE:
+            pulsar(320, 240);
+            turno();
+            turno();
+            break;
+        case ESCENARIO_RESUMEN:
+            llegarAResumen();
+            break;
+        case ESCENARIO_FIN_PARTIDA:
+        case ESCENARIO_GAME_OVER:
+            llegarAJuego();
+            if (escena == ESCENARIO_GAME_OVER) {
+                inventario->decrementarCreditos();
+                inventario->decrementarCreditos();
+            }
+            perderPantalla();
+            turno();
+            turno();
+            break;
+        case ESCENARIO_THE_END:
+            escenario = ESCENARIO_THE_END;
+            turno();
+            turno();
+            break;
+        default:
+            break;
+        }
+        ASSERT_EQ(escenario, escena);
     }
 };
 
@@ -350,44 +398,7 @@ int diferenciaCanal(const std::vector<Uint8>& a, const std::vector<Uint8>& b, in
     return mayor;
 }
 
-class SalidaPorEscena : public Ventana, public ::testing::WithParamInterface<CasoEscena> {
-protected:
-    void llegar(int escena)
-    {
-        switch (escena) {
-        case ESCENARIO_INICIO:
-            turno();
-            break;
-        case ESCENARIO_FASE:
-            pulsar(320, 240);
-            turno();
-            turno();
-            break;
-        case ESCENARIO_RESUMEN:
-            llegarAResumen();
-            break;
-        case ESCENARIO_FIN_PARTIDA:
-        case ESCENARIO_GAME_OVER:
-            llegarAJuego();
-            if (escena == ESCENARIO_GAME_OVER) {
-                inventario->decrementarCreditos();
-                inventario->decrementarCreditos();
-            }
-            perderPantalla();
-            turno();
-            turno();
-            break;
-        case ESCENARIO_THE_END:
-            escenario = ESCENARIO_THE_END;
-            turno();
-            turno();
-            break;
-        default:
-            break;
-        }
-        ASSERT_EQ(escenario, escena);
-    }
-};
+class SalidaPorEscena : public Ventana, public ::testing::WithParamInterface<CasoEscena> {};
 
 void PrintTo(const CasoEscena& caso, std::ostream* salida)
 {
@@ -476,6 +487,155 @@ TEST_P(SalidaPorEscena, the_question_over_a_scene_has_its_own_banner_and_hides_t
         }
     }
     EXPECT_EQ(visibles, 0) << "pixels of the scene's panel round the question, up to " << peor << " levels";
+}
+
+// A question held: every frame of it over 60 turns is its first frame again
+// (a picture that is not put back under it each frame lets the dimming
+// sheet build up), and where it stands over the playfield, each frame is
+// the one drawn with the playfield whole from the grids (the world stands
+// still under the question: drawing it again changes nothing).
+class PreguntaSostenida {
+public:
+    static constexpr int TURNOS = 60;
+
+    // The turns from the one that opens the question.
+    static void sostener(bool sobreJuego)
+    {
+        std::vector<Uint8> primero;
+        for (int turno_ = 0; turno_ < TURNOS; turno_++) {
+            ASSERT_TRUE(pasoBucle());
+            ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+            const std::vector<Uint8> marco = copia();
+            if (turno_ == 0) {
+                primero = marco;
+            }
+            ASSERT_EQ(distintos(marco, primero), 0) << "turn " << turno_ << " of the question";
+            if (sobreJuego) {
+                pintarPantallaEntera(p);
+                pintarConfirmacionSalir();
+                ASSERT_EQ(distintos(copia(), marco), 0) << "turn " << turno_ << ": the layer against the whole redraw";
+            }
+        }
+    }
+
+    static std::vector<Uint8> copia()
+    {
+        std::vector<Uint8> v(static_cast<size_t>(screen->w) * screen->h * 3);
+        SDL_LockSurface(screen);
+        for (int y = 0; y < screen->h; y++) {
+            const Uint8* fila = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+            for (int x = 0; x < screen->w; x++) {
+                std::memcpy(&v[(static_cast<size_t>(y) * screen->w + x) * 3], fila + 4 * x, 3);
+            }
+        }
+        SDL_UnlockSurface(screen);
+        return v;
+    }
+
+    static long distintos(const std::vector<Uint8>& a, const std::vector<Uint8>& b)
+    {
+        long n = 0;
+        for (size_t i = 0; i < a.size(); i += 3) {
+            n += std::memcmp(&a[i], &b[i], 3) != 0;
+        }
+        return n;
+    }
+};
+
+TEST_P(SalidaPorEscena, the_question_held_over_a_scene_stands_still_frame_after_frame)
+{
+    const CasoEscena& caso = GetParam();
+    llegar(caso.escena);
+    const std::vector<Uint8> fondo = copiaPantalla();
+    pedirSalida();
+    PreguntaSostenida::sostener(caso.escena == ESCENARIO_RESUMEN || caso.escena == ESCENARIO_FIN_PARTIDA);
+    if (caso.escena == ESCENARIO_GAME_OVER) {
+        // Over game over: its picture under four more sheets, edge to edge.
+        const std::vector<Uint8> pregunta = PreguntaSostenida::copia();
+        ponerPantalla(fondo);
+        for (int i = 0; i < 4; i++) {
+            pintarImagen(paleta->getFrameFullScreen(), 0, 0);
+        }
+        pintarConfirmacionSalir();
+        EXPECT_EQ(PreguntaSostenida::distintos(PreguntaSostenida::copia(), pregunta), 0);
+    }
+    pulsar(380, 320);  // NO: the scene goes on from its own picture
+    turno();
+    EXPECT_EQ(escenario, caso.escena);
+    if (caso.escena == ESCENARIO_GAME_OVER) {
+        // Game over dims what the screen holds: its own picture, no trace
+        // of the question's panel.
+        const std::vector<Uint8> siguiente = PreguntaSostenida::copia();
+        ponerPantalla(fondo);
+        pintarGameOver();
+        EXPECT_EQ(PreguntaSostenida::distintos(PreguntaSostenida::copia(), siguiente), 0);
+    }
+}
+
+TEST_F(Ventana, the_question_held_over_play_and_from_the_pause_menu_shows_the_playfield_as_drawn_whole)
+{
+    llegarAJuego();
+    for (int i = 0; i < 30; i++) {
+        turno();  // the moflos on their way, the sea and the blocks part way through their steps
+    }
+    pedirSalida();
+    PreguntaSostenida::sostener(true);
+    pulsar(380, 320);  // NO: the pause menu
+    turno();
+    ASSERT_EQ(escenario, ESCENARIO_PAUSA);
+    pulsar(100, 300);  // EXIT
+    turno();
+    PreguntaSostenida::sostener(true);
+}
+
+// A close request in the same turn as the click that leaves a scene: the
+// question stands over the picture of the scene the click opens, drawn
+// first, and not over the one it left; NO goes back to the new scene.
+struct CasoSalto {
+    const char* que;
+    int desde;
+    int etapa;  // the stage played
+    int hacia;
+};
+
+TEST_F(Ventana, a_close_request_with_the_click_that_leaves_a_scene_asks_over_the_scene_it_opens)
+{
+    const CasoSalto casos[] = {
+        {"the summary's click opens the map", ESCENARIO_RESUMEN, 0, ESCENARIO_FASE},
+        {"the last summary's click opens the ending", ESCENARIO_RESUMEN, ULTIMA_PANTALLA, ESCENARIO_THE_END},
+        {"game over's click opens the title", ESCENARIO_GAME_OVER, 0, ESCENARIO_INICIO},
+        {"the ending's click opens the title", ESCENARIO_THE_END, 0, ESCENARIO_INICIO},
+    };
+    for (const CasoSalto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        SetUp();
+        p = caso.etapa;
+        cargarPantallaActual();
+        llegar(caso.desde);
+        while (bloquearEventos || (escenario == ESCENARIO_RESUMEN && contador_resumen < 92)) {
+            turno();  // the summary's tally to its end
+        }
+        const std::vector<Uint8> dejada = copiaPantalla();
+        pulsar(320, 240);
+        pedirSalida();
+        turno();
+        const std::vector<Uint8> abierta = copiaPantalla();
+        turno();
+        ASSERT_EQ(escenario, ESCENARIO_CONFIRMAR_SALIR);
+        const std::vector<Uint8> pregunta = copiaPantalla();
+
+        ponerPantalla(abierta);
+        pintarConfirmacionSalir();
+        EXPECT_EQ(distintas(copiaPantalla(), pregunta), 0) << "over the frame the new scene drew";
+        ponerPantalla(dejada);
+        pintarConfirmacionSalir();
+        EXPECT_GT(distintas(copiaPantalla(), pregunta), 10000) << "not over the scene left";
+
+        pulsar(380, 320);  // NO
+        turno();
+        EXPECT_EQ(escenario, caso.hacia);
+        TearDown();
+    }
 }
 
 SDL_Surface* tablero() { return paleta->getResumen(); }

@@ -8,13 +8,19 @@ The mutants of each file are listed in a fixed order and a sample of them is
 drawn with a fixed seed, so that two runs over the same sources try the same
 mutants. Each is applied alone to a private copy of the tree, rebuilt
 incrementally in that copy's own build tree, and run against the fast test
-programs (the gtest executables) until one fails. A mutant no test notices
-survives; the report lists the survivors with the changed line.
+programs (the gtest executables) and the CTest shell checks named by
+--ctest (the start-up checks' scripts) until one fails. A mutant no test
+notices survives; the report lists the survivors with the changed line.
+With --web the browser-only sources (src/web/*.cpp) are mutated too, each
+rebuilt in the copy's browser tree (build-web, Debian's Emscripten) and run
+against the browser build's tests, which compare its frames with the copy's
+desktop build.
 
     /usr/bin/python3 tools/mutar.py                     # every default file, 25 mutants each
     /usr/bin/python3 tools/mutar.py src/pantalla.cpp --muestra 0   # every mutant of one file
     /usr/bin/python3 tools/mutar.py --revision 8efa1d8 --arbol build-mutacion/antes
     /usr/bin/python3 tools/mutar.py --repetir build-mutacion/antes/informe.json
+    /usr/bin/python3 tools/mutar.py --web src/web/pixeles.cpp     # through the browser build
 
 The copy of the tree is taken from a git revision (HEAD by default) into
 <arbol>/fuentes and built in <arbol>/build; the checkout itself is never
@@ -45,7 +51,19 @@ ARCHIVOS = [
     "src/pantalla_movimiento.cpp", "src/pantalla_carga.cpp", "src/inventario.cpp",
     "src/dibujo_silueta.cpp", "src/paleta.cpp", "src/paleta_tamanos.cpp", "src/sonido.cpp",
     "src/sonido_efecto.cpp", "src/main_escenas.cpp", "src/main_eventos.cpp",
+    # The layer and the renderer over it, the covering pass's pixels, and
+    # the start-up checks of the font and the sounds.
+    "src/dibujo_capa.cpp", "src/dibujo_campo.cpp", "src/escritorio/dibujo_politica.cpp",
+    "src/escritorio/pixeles.cpp",
+    "src/escritorio/fuente.cpp", "src/escritorio/sonido_carga.cpp",
 ]
+# The browser-only sources, mutated through the browser build (--web).
+ARCHIVOS_WEB = ["src/web/dibujo_politica.cpp", "src/web/pixeles.cpp", "src/web/imagen.cpp", "src/web/sonido_carga.cpp", "src/web/fuente.cpp"]
+
+# The CTest checks written as shell scripts that a mutant may fail: the
+# start-up on a broken install, without a display or an audio device.
+CTEST = r"^(Robustez\.(broken_install|no_)|e2e_arranque)"
+PREFIJO_CTEST = "ctest:"
 
 # Test programs that link none of the game's code, or only check generators,
 # and the generators' tests inside the others: the Python scripts never change.
@@ -213,6 +231,42 @@ def preparar_arbol(arbol, revision, trabajos):
     return fuentes, build, commit
 
 
+def entorno_web(build_web):
+    """Debian's Emscripten for the copy's browser tree (as tools/emscripten.sh
+    sets it): its cache inside the tree."""
+    return dict(os.environ, EM_CACHE=str(build_web / "em-cache"), EM_FROZEN_CACHE="", NODE_PATH="/usr/share/nodejs")
+
+
+def preparar_web(arbol, fuentes, build, trabajos):
+    """The copy's browser tree, built, its frames compared with the copy's
+    desktop build."""
+    build_web = arbol / "build-web"
+    entorno = entorno_web(build_web)
+    if not (build_web / "CMakeCache.txt").exists():
+        r = ejecutar(["emcmake", "cmake", "-S", str(fuentes), "-B", str(build_web), "-DCMAKE_BUILD_TYPE=Release",
+                      f"-DMOFLOS_ESCRITORIO={build}"], env=entorno)
+        if r.returncode != 0:
+            sys.exit("emcmake cmake failed:\n" + r.stdout[-3000:])
+    print("building the copy's browser tree", flush=True)
+    r = ejecutar(["cmake", "--build", str(build_web), "-j", str(trabajos)], env=entorno)
+    if r.returncode != 0:
+        sys.exit("the unchanged copy's browser tree does not build:\n" + r.stdout[-3000:])
+    return build_web
+
+
+def pruebas_ctest(build, patron, etiqueta=None):
+    """The CTest checks of a tree whose names match `patron` and that do not
+    run a gtest program (those are run by program), as units."""
+    orden = ["ctest", "--test-dir", str(build), "--show-only=json-v1"] + (["-L", etiqueta] if etiqueta else [])
+    r = ejecutar(orden)
+    if r.returncode != 0 or not patron:
+        return []
+    inicio = r.stdout.find("{")
+    lista = json.loads(r.stdout[inicio:]).get("tests", []) if inicio >= 0 else []
+    return [(PREFIJO_CTEST + t["name"], None) for t in lista
+            if re.search(patron, t["name"]) and not any(a.startswith("--gtest_filter") for a in t.get("command", []))]
+
+
 def programas_de_prueba(build):
     carpeta = build / "tests"
     return sorted(p.name for p in carpeta.iterdir()
@@ -226,10 +280,16 @@ VIVOS = {}  # the test processes running now, by process id
 
 
 def correr(build, unidad, limite):
-    """Runs one test program (or one of its tests): (passed, ran too long)."""
+    """Runs one test program (or one of its tests), or one CTest check of
+    the tree: (passed, ran too long)."""
     programa, filtro = unidad
-    orden = [str(build / "tests" / programa), "--gtest_brief=1", "--gtest_fail_fast",
-             "--gtest_filter=" + (filtro or FUERA)]
+    if programa.startswith(PREFIJO_CTEST):
+        nombre = programa[len(PREFIJO_CTEST):]
+        orden = ["ctest", "--test-dir", str(build), "-Q", "--no-tests=error", "--timeout", str(int(limite)),
+                 "-R", "^" + re.escape(nombre) + "$"]
+    else:
+        orden = [str(build / "tests" / programa), "--gtest_brief=1", "--gtest_fail_fast",
+                 "--gtest_filter=" + (filtro or FUERA)]
     entorno = dict(os.environ, **ENTORNO_PRUEBAS)
     proceso = subprocess.Popen(orden, cwd=build, env=entorno, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, start_new_session=True)
@@ -251,12 +311,13 @@ def parar(proceso):
     proceso.wait()
 
 
-def unidades_de(build, trabajos):
+def unidades_de(build, trabajos, checks=()):
     """The fast tests as units that pass on the unchanged tree, each with its
     time. A program whose tests lean on a process of their own each (as
-    ctest runs them) is split into one unit per test."""
+    ctest runs them) is split into one unit per test. The CTest `checks`
+    that fail on the unchanged tree are left out, named."""
     unidades = {}
-    programas = programas_de_prueba(build)
+    programas = programas_de_prueba(build) if (build / "tests").is_dir() else []
 
     def medir(unidad):
         inicio = time.monotonic()
@@ -282,6 +343,11 @@ def unidades_de(build, trabajos):
             if not bien:
                 sys.exit(f"fails on the unchanged tree: {unidad}")
             unidades[unidad] = segundos
+        for unidad, bien, segundos in grupo.map(medir, list(checks)):
+            if bien:
+                unidades[unidad] = segundos
+            else:
+                print(f"left out, failing on the unchanged tree: {nombre_unidad(unidad)}", flush=True)
     return unidades
 
 
@@ -338,10 +404,17 @@ def principal():
     argumentos.add_argument("--arbol", default=str(RAIZ / "build-mutacion"),
                             help="the copy's directory, its build tree inside (build-mutacion)")
     argumentos.add_argument("--muestra", type=int, default=25, help="mutants per file, 0 for all (25)")
-    argumentos.add_argument("--semilla", type=int, default=1, help="the sample's seed (1)")
+    argumentos.add_argument("--semilla", type=int, default=2, help="the sample's seed (2)")
     argumentos.add_argument("--minutos", type=float, default=0, help="start no mutant after this (0: no limit)")
     argumentos.add_argument("--trabajos", type=int, default=4, help="build jobs and tests at a time (4)")
     argumentos.add_argument("--repetir", help="a report whose survivors alone are run again")
+    argumentos.add_argument("--ctest", default=CTEST, help="CTest shell checks run as tests too, by name "
+                            "(a regular expression; empty for none)")
+    argumentos.add_argument("--sin-efecto", help="a file of mutants that change nothing a player or a caller "
+                            "can tell, one a line: its id (as in informe.json), then why; the summary sets them "
+                            "aside in its adjusted score")
+    argumentos.add_argument("--web", action="store_true", help="the browser-only sources too, through the "
+                            "copy's browser build and its tests (Emscripten, Chromium)")
     opciones = argumentos.parse_args()
 
     # A run stopped by a signal still puts the mutated file back.
@@ -349,15 +422,23 @@ def principal():
     arbol = Path(opciones.arbol).resolve()
     arbol.mkdir(parents=True, exist_ok=True)
     fuentes, build, commit = preparar_arbol(arbol, opciones.revision, opciones.trabajos)
-    unidades = unidades_de(build, opciones.trabajos)
-    objetivos = sorted({u[0] for u in unidades})
+    unidades = unidades_de(build, opciones.trabajos, pruebas_ctest(build, opciones.ctest))
+    # The shell checks run the game and its broken pieces: everything is built.
+    programas = sorted({u[0] for u in unidades})
+    objetivos = [] if any(p.startswith(PREFIJO_CTEST) for p in programas) else ["--target"] + programas
     print(f"{len(unidades)} test units, {sum(unidades.values()):.1f} s in all", flush=True)
+    build_web = unidades_web = None
+    if opciones.web:
+        build_web = preparar_web(arbol, fuentes, build, opciones.trabajos)
+        unidades_web = unidades_de(build_web, 1, pruebas_ctest(build_web, ".", "web"))
+        print(f"{len(unidades_web)} browser test units, {sum(unidades_web.values()):.1f} s in all", flush=True)
 
     previos = None
     if opciones.repetir:
         previos = json.loads(Path(opciones.repetir).read_text())
         supervivientes = {m["id"] for m in previos["mutantes"] if m["estado"] == "sobrevive"}
-    archivos = opciones.archivos or (sorted({m["archivo"] for m in previos["mutantes"]}) if previos else ARCHIVOS)
+    archivos = opciones.archivos or (sorted({m["archivo"] for m in previos["mutantes"]}) if previos else
+                                     ARCHIVOS + (ARCHIVOS_WEB if opciones.web else []))
 
     inicio = time.monotonic()
     mutantes = []
@@ -366,6 +447,14 @@ def principal():
     ruta_informe = arbol / "informe.json"
     agotado = False
     for ruta in archivos:
+        # Browser-only code is built and tested in the browser tree alone.
+        web = ruta.startswith("src/web/")
+        if web and build_web is None:
+            sys.exit(f"{ruta} is browser-only code: run with --web")
+        arbol_archivo, unidades_archivo = (build_web, unidades_web) if web else (build, unidades)
+        construir = (["cmake", "--build", str(build_web), "-j", str(opciones.trabajos)] if web else
+                     ["cmake", "--build", str(build), "-j", str(opciones.trabajos)] + objetivos)
+        entorno = entorno_web(build_web) if web else None
         fuente = fuentes / ruta
         original = leer_revision(commit, ruta)
         todos = mutantes_de(ruta, original)
@@ -383,15 +472,18 @@ def principal():
                 texto, antes, despues = aplicar(original, mutante)
                 escribir(fuente, texto)
                 comienzo = time.monotonic()
-                r = ejecutar(["cmake", "--build", str(build), "-j", str(opciones.trabajos), "--target"] + objetivos)
+                r = ejecutar(construir, env=entorno)
                 if r.returncode != 0:
                     estado, quien = "no_compila", None
                 elif Path(ruta).name + ".o" not in r.stdout:
                     sys.exit(f"the build did not compile the changed {ruta}")
                 else:
                     # The longest first, so that the slowest do not run last alone.
-                    orden = utiles + sorted((u for u in unidades if u not in utiles), key=unidades.get, reverse=True)
-                    estado, quien = probar_mutante(build, unidades, orden, opciones.trabajos)
+                    orden = utiles + sorted((u for u in unidades_archivo if u not in utiles), key=unidades_archivo.get,
+                                            reverse=True)
+                    # The browser tests one at a time: each drives a browser of its own.
+                    estado, quien = probar_mutante(arbol_archivo, unidades_archivo, orden,
+                                                   1 if web else opciones.trabajos)
                     if quien is not None:
                         if quien in utiles:
                             utiles.remove(quien)
@@ -404,14 +496,27 @@ def principal():
                 ruta_informe.write_text(json.dumps(informe, indent=1, ensure_ascii=False))
         finally:
             escribir(fuente, original)
+        ejecutar(construir, env=entorno)
         if agotado:
             break
-    ejecutar(["cmake", "--build", str(build), "-j", str(opciones.trabajos), "--target"] + objetivos)
     informe["agotado"] = agotado
     ruta_informe.write_text(json.dumps(informe, indent=1, ensure_ascii=False))
+    if opciones.sin_efecto:
+        informe["sin_efecto"] = leer_sin_efecto(Path(opciones.sin_efecto))
+        ruta_informe.write_text(json.dumps(informe, indent=1, ensure_ascii=False))
     texto = resumen(informe, time.monotonic() - inicio)
     (arbol / "informe.txt").write_text(texto)
     print(texto)
+
+
+def leer_sin_efecto(ruta):
+    """{id: why} from a file of mutants that alter no behaviour."""
+    sin_efecto = {}
+    for linea in ruta.read_text().splitlines():
+        if linea.strip() and not linea.lstrip().startswith("#"):
+            ident, _, motivo = linea.strip().partition(" ")
+            sin_efecto[ident] = motivo.strip()
+    return sin_efecto
 
 
 def resumen(informe, segundos):
@@ -419,7 +524,8 @@ def resumen(informe, segundos):
                f"seed {informe['semilla']}, {informe['muestra'] or 'all'} mutants per file")
     lineas = [f"revision {informe['revision'][:10]}, {muestra}, {segundos / 60:.1f} min"
               + (" (time limit reached)" if informe.get("agotado") else ""), "",
-              f"{'file':34} {'tried':>5} {'killed':>6} {'survive':>7} {'no build':>8} {'score':>6}"]
+              f"{'file':34} {'tried':>5} {'killed':>6} {'survive':>7} {'no build':>8} {'score':>6} {'adjusted':>8}"]
+    sin_efecto = informe.get("sin_efecto", {})
     por_archivo = {}
     for m in informe["mutantes"]:
         por_archivo.setdefault(m["archivo"], []).append(m)
@@ -427,12 +533,17 @@ def resumen(informe, segundos):
         muertos = sum(m["estado"] in ("muerto", "tiempo") for m in ms)
         vivos = sum(m["estado"] == "sobrevive" for m in ms)
         rotos = sum(m["estado"] == "no_compila" for m in ms)
+        apartados = sum(m["estado"] == "sobrevive" and m["id"] in sin_efecto for m in ms)
         nota = f"{100 * muertos / (muertos + vivos):5.1f}%" if muertos + vivos else "    -"
-        lineas.append(f"{ruta:34} {len(ms):5} {muertos:6} {vivos:7} {rotos:8} {nota:>6}")
+        ajustada = (f"{100 * muertos / (muertos + vivos - apartados):5.1f}%" if muertos + vivos - apartados
+                    else "    -")
+        lineas.append(f"{ruta:34} {len(ms):5} {muertos:6} {vivos:7} {rotos:8} {nota:>6} {ajustada:>8}")
     lineas += ["", "survivors:"]
     for m in informe["mutantes"]:
         if m["estado"] == "sobrevive":
-            lineas.append(f"  {m['archivo']}:{m['linea']}: {m['antes']}  =>  {m['despues'] or '(deleted)'}")
+            motivo = sin_efecto.get(m["id"])
+            lineas.append(f"  {m['archivo']}:{m['linea']}: {m['antes']}  =>  {m['despues'] or '(deleted)'}"
+                          + (f"\n      no behaviour: {motivo}" if motivo else ""))
     return "\n".join(lineas) + "\n"
 
 

@@ -137,7 +137,9 @@ self.addEventListener("activate", (evento) => {
 // The page's own files come from its build's cache; anything else (or a
 // file the cache lacks) from the network. A page opened afresh is this
 // build's; while older builds are kept, each of its requests looks for
-// those no open page needs any more, which go.
+// those no open page needs any more, which go. A page opened afresh also
+// looks when none is noted: a worker the browser stopped and started again
+// has forgotten the older pages, and their builds must not stay for ever.
 self.addEventListener("fetch", (evento) => {
   if (evento.request.method !== "GET") {
     return;
@@ -147,7 +149,7 @@ self.addEventListener("fetch", (evento) => {
   const nombre = (!navegacion && paginasViejas.get(evento.clientId)) || CACHE;
   evento.respondWith(caches.match(pedido, { cacheName: nombre, ignoreSearch: navegacion })
     .then((guardada) => guardada || fetch(pedido)));
-  if (paginasViejas.size && !paginasViejas.has(evento.clientId)) {
+  if (navegacion || (paginasViejas.size && !paginasViejas.has(evento.clientId))) {
     evento.waitUntil(podar());
   }
 });

@@ -2,8 +2,11 @@
 """Broken stand-ins for the start-up checks, written into DESTINO: pictures
 of the wrong size (400x400 and 1x1) and copies of the game's font that
 break it: its hhea table claiming no horizontal metrics, so that no letter
-advances (ARCADE_N.ttf); without "?" (sin_interrogacion/ARCADE_N.ttf); and
-with every code point left to .notdef (sin_letras/ARCADE_N.ttf).
+advances (ARCADE_N.ttf); without "?" (sin_interrogacion/ARCADE_N.ttf);
+with every code point left to .notdef (sin_letras/ARCADE_N.ttf); without
+the space (sin_espacio/ARCADE_N.ttf); with the "A" drawing nothing
+(letra_en_blanco/ARCADE_N.ttf); and with the "B" drawn three ems above its
+line (letra_fuera/ARCADE_N.ttf), whole on its own but cut off any text.
 
 Usage: piezas_rotas.py FUENTE DESTINO
 """
@@ -12,6 +15,7 @@ import struct
 import sys
 
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables._g_l_y_f import Glyph
 from PIL import Image
 
 # numberOfHMetrics: the last field of the 36-byte hhea table.
@@ -42,6 +46,24 @@ def fuente_sin(origen, destino, quitar):
     fuente.save(destino)
 
 
+def fuente_con_glifo(origen, destino, letra, cambiar):
+    """The font with the glyph of `letra` changed by cambiar(glyf, name, em)."""
+    fuente = TTFont(origen)
+    cambiar(fuente["glyf"], fuente.getBestCmap()[ord(letra)], fuente["head"].unitsPerEm)
+    os.makedirs(os.path.dirname(destino), exist_ok=True)
+    fuente.save(destino)
+
+
+def en_blanco(glifos, nombre, em):
+    glifos[nombre] = Glyph()
+
+
+def fuera_de_linea(glifos, nombre, em):
+    glifo = glifos[nombre]
+    glifo.coordinates.translate((0, 3 * em))
+    glifo.recalcBounds(glifos)
+
+
 def main():
     fuente, destino = sys.argv[1], sys.argv[2]
     os.makedirs(destino, exist_ok=True)
@@ -50,6 +72,9 @@ def main():
     fuente_sin_avance(fuente, os.path.join(destino, "ARCADE_N.ttf"))
     fuente_sin(fuente, os.path.join(destino, "sin_interrogacion", "ARCADE_N.ttf"), [ord("?")])
     fuente_sin(fuente, os.path.join(destino, "sin_letras", "ARCADE_N.ttf"), None)
+    fuente_sin(fuente, os.path.join(destino, "sin_espacio", "ARCADE_N.ttf"), [ord(" ")])
+    fuente_con_glifo(fuente, os.path.join(destino, "letra_en_blanco", "ARCADE_N.ttf"), "A", en_blanco)
+    fuente_con_glifo(fuente, os.path.join(destino, "letra_fuera", "ARCADE_N.ttf"), "B", fuera_de_linea)
 
 
 if __name__ == "__main__":
