@@ -45,6 +45,31 @@ void pintarMar();                // the sea of the title and the ending
 void pintarReloj();              // the stage clock over the playfield
 void pintarCursores();           // the apple cursor wherever the pointer grid holds it
 
+// --- What reaches the screen (dibujo_presentar.cpp) ------------------------
+// A frame of play is known by what it draws: every picture and where (and
+// the clip it is drawn in), every text, and whether the layer it is drawn
+// on changed. One known frame that notes exactly what the frame on the
+// screen noted shows the same pixels, and need not be presented again.
+// A frame that draws no layer (headless, undrawn, composed whole) is never
+// taken for another.
+void empezarCuadro(const SDL_Surface* pantalla);  // a frame of play starts drawing on `pantalla`
+// Ends it: true when it must be presented (and it is then the frame on
+// the screen), false when the screen already shows it.
+bool cuadroNuevo();
+// The screen may not show that frame any more (another scene drew, the
+// window was exposed or restored): the next frame is presented.
+void olvidarCuadroMostrado();
+struct CuentaCuadros {
+    long presentados = 0, repetidos = 0;
+};
+CuentaCuadros cuentaCuadros();   // frames of play told so far, for tests and tools
+// What the drawing notes while a frame is being told, of what it draws on
+// `destino` (only drawing on the frame's own surface counts).
+void anotarCapa(bool cambiada);  // the layer drawn; redrawn in place since the last frame
+void anotarImagen(const SDL_Surface* destino, const SDL_Surface* imagen, int x, int y);
+void anotarTexto(const SDL_Surface* destino, const TTF_Font* fuente, const char* texto, SDL_Color color, int x,
+                 int y);
+
 // --- Pictures composed once (dibujo_sombreados.cpp) --------------------------
 // The block picture with the shade laid on once, or null where the two
 // must be blitted one after the other.

@@ -22,6 +22,10 @@
 
 namespace {
 
+// Draws without noting it: pictures made for one frame (the texts) are
+// noted by what they show.
+void ponerImagen(SDL_Surface* imagen, int x, int y);
+
 constexpr int FILA_BARRA = 22;               // first row of the status bar
 
 // Object offsets from the base pixel (20c + 10, 20f + 10).
@@ -47,13 +51,36 @@ constexpr int X_CUENTA_BLOQUES = 50, Y_CUENTA_BLOQUES = 450;
 constexpr int X_ICONOS = 130, Y_ICONOS = 445, PASO_ICONOS = 20;
 constexpr int X_MANZANAS = 330;              // apple m (from 1) at 330 + 20m
 
+// The clock's digits as rendered for the second they show: the dark ones
+// (shadow and outline) and the white ones, rendered again only when the
+// second or a font changes.
+struct Digitos {
+    int tiempo = -1;
+    const TTF_Font* oscura = nullptr;
+    const TTF_Font* blanca = nullptr;
+    SDL_Surface* oscuros = nullptr;
+    SDL_Surface* blancos = nullptr;
+
+    Digitos() = default;
+    Digitos(const Digitos&) = delete;
+    Digitos& operator=(const Digitos&) = delete;
+    ~Digitos() { soltar(); }
+    void soltar()
+    {
+        SDL_FreeSurface(oscuros);
+        SDL_FreeSurface(blancos);
+        oscuros = blancos = nullptr;
+    }
+};
+
 // What the renderer keeps from one frame of play to the next: the layer,
-// the countdown as the frame's world step read it, and the covering pass's
-// boxes of the frame.
+// the countdown as the frame's world step read it, the covering pass's
+// boxes of the frame and the clock's digits.
 struct Campo {
     CapaJuego capa;
     int tiempoMarco = 0;
     Cubiertas cubiertas;
+    Digitos digitos;
 };
 std::unique_ptr<Campo> campo;
 
@@ -237,6 +264,8 @@ void pintarDesdeCapa(int pantallaActual)
         empezarCubiertas(nullptr);
         return;
     }
+    // A sea apart may be redrawn in place whenever the sea steps.
+    anotarCapa(mostrada.cambiada || mostrada.mar != nullptr);
     if (mostrada.mar != nullptr) {
         // The layer alone lacks the sea: what lies under an object is read
         // from what the frame drew.
@@ -254,17 +283,24 @@ void pintarDesdeCapa(int pantallaActual)
 void pintarRelojCon(int tiempo)
 {
     std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
-    // The dark digits, rendered once, make both the shadow and the outline.
-    text_surface = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
-    if (text_surface != nullptr) {
-        pintarImagen(text_surface, X_RELOJ, Y_SOMBRA_RELOJ);
-        for (const Paso& paso : CONTORNO_RELOJ) {
-            pintarImagen(text_surface, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
-        }
-        SDL_FreeSurface(text_surface);
-        text_surface = nullptr;
+    anotarTexto(screen, font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+    Digitos& d = elCampo().digitos;
+    if (d.tiempo != tiempo || d.oscura != font_Tiempo || d.blanca != font_Tiempo2) {
+        d.soltar();
+        d.tiempo = tiempo;
+        d.oscura = font_Tiempo;
+        d.blanca = font_Tiempo2;
+        d.oscuros = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
+        d.blancos = font_Tiempo2 != nullptr ? TTF_RenderText_Blended(font_Tiempo2, bloques, colorTexto) : nullptr;
     }
-    pintarTexto(font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+    // The dark digits make both the shadow and the outline.
+    if (d.oscuros != nullptr) {
+        ponerImagen(d.oscuros, X_RELOJ, Y_SOMBRA_RELOJ);
+        for (const Paso& paso : CONTORNO_RELOJ) {
+            ponerImagen(d.oscuros, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
+        }
+    }
+    ponerImagen(d.blancos, X_RELOJ, Y_RELOJ);
 }
 
 // The pointer over everything when it rests on no allowed target, then the
@@ -386,6 +422,14 @@ void pintarReloj()
 
 void pintarImagen(SDL_Surface* imagen, int x, int y)
 {
+    anotarImagen(screen, imagen, x, y);
+    ponerImagen(imagen, x, y);
+}
+
+namespace {
+
+void ponerImagen(SDL_Surface* imagen, int x, int y)
+{
     if (imagen == nullptr || x >= ANCHO_PANTALLA || y >= ALTO_PANTALLA || x + imagen->w <= 0 ||
         y + imagen->h <= 0) {
         return;  // nothing of it would reach the screen
@@ -397,12 +441,15 @@ void pintarImagen(SDL_Surface* imagen, int x, int y)
     }
 }
 
+}  // namespace
+
 void pintarMascaraFilas(int desde, int hasta)
 {
     SDL_Surface* tile = paleta->getMascara(MASCARA_CELDA);
     if (tile == nullptr || desde >= hasta) {
         return;
     }
+    anotarImagen(screen, tile, desde, hasta);  // its rows for its place
     if (SDL_Surface* tejida = mascaraTejida(tile)) {
         pintarTejida(tejida, preparadas().lineasMascara, desde, hasta);
         return;
@@ -419,11 +466,12 @@ void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, in
     if (fuente == nullptr || texto == nullptr || texto[0] == '\0') {
         return;
     }
+    anotarTexto(screen, fuente, texto, color, x, y);
     text_surface = TTF_RenderText_Blended(fuente, texto, color);
     if (text_surface == nullptr) {
         return;  // a text that cannot be rendered is not drawn
     }
-    pintarImagen(text_surface, x, y);
+    ponerImagen(text_surface, x, y);
     SDL_FreeSurface(text_surface);
     text_surface = nullptr;
 }

@@ -425,11 +425,11 @@ CapaMostrada CapaJuego::actualizar(int etapa)
     celdasB = pantalla->celdasBloques(etapa);
     fondos = pantalla->celdasFondos(etapa);
     if (celdasB == nullptr || fondos == nullptr || !preparada()) {
-        return {nullptr, nullptr};
+        return {nullptr, nullptr, true};
     }
     if (etapa != etapaCapa || mostrada == nullptr) {
         componer(etapa);
-        return {mostrada->superficie, politica->mar()};
+        return {mostrada->superficie, politica->mar(), true};
     }
 
     verCambios();
@@ -460,13 +460,14 @@ CapaMostrada CapaJuego::actualizar(int etapa)
     if (celdasSucias > CELDAS_MASIVAS) {
         limpiarSucias();
         componer(etapa);
-        return {mostrada->superficie, politica->mar()};
+        return {mostrada->superficie, politica->mar(), true};
     }
+    const bool redibujada = cambiada || celdasSucias > 0 || capa.bandas < BANDAS;
     redibujar(capa, capa.limites[capa.bandas]);
     limpiarSucias();
     while (capa.bandas < BANDAS) {
         componerBanda(capa);
     }
     politica->adelantar(*this, etapa, puntero, cambiada);
-    return {mostrada->superficie, politica->mar()};
+    return {mostrada->superficie, politica->mar(), redibujada};
 }

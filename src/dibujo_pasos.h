@@ -66,6 +66,7 @@ private:
 struct CapaMostrada {
     SDL_Surface* capa;
     SDL_Surface* mar;
+    bool cambiada;  // since the last frame: another picture, or this one redrawn
 };
 CapaMostrada actualizarCapa(int pantallaActual);
 

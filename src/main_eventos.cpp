@@ -411,7 +411,11 @@ bool gestionarBoton(int boton, int x, int y)
 bool procesarEvento(const SDL_Event& ev)
 {
     tecla = estadoTeclado();
-    // The window's own events pass even while the summary counts.
+    // The window's own events pass even while the summary counts. After
+    // any of them the next frame is presented: the window may need it again.
+    if (ev.type == SDL_ACTIVEEVENT || ev.type == SDL_VIDEOEXPOSE || ev.type == SDL_VIDEORESIZE) {
+        olvidarCuadroMostrado();
+    }
     if (ev.type == SDL_ACTIVEEVENT) {
         gestionarActividad(ev.active);
         return true;

@@ -357,6 +357,9 @@ bool turnoSinDibujar()
 void trabajoEscenario(bool dibujar)
 {
     sinDibujar = false;
+    if (escenario != ESCENARIO_JUEGO) {
+        olvidarCuadroMostrado();  // the other scenes present every frame they draw
+    }
     switch (escenario) {
     case ESCENARIO_INICIO:
         pintarInicio();
@@ -366,11 +369,16 @@ void trabajoEscenario(bool dibujar)
         // flips first and waits afterwards.
         start = false;
         avanzarRelojPartida();
+        empezarCuadro(screen);
         pintarPantalla(p, dibujar);
         sinDibujar = !dibujar;
         gestionarMovimiento(p, sonido);
         comprobarFinPantalla();
-        SDL_Flip(screen);
+        // A frame that draws what the screen shows already is not
+        // presented again; the wait keeps the pace all the same.
+        if (cuadroNuevo()) {
+            SDL_Flip(screen);
+        }
         esperar(TimeLeft());
         break;
     case ESCENARIO_FASE:
@@ -441,6 +449,7 @@ bool pasoBucle(bool dibujar)
     pausarPartidaSinJugador();
     if (continuar_juego && ventanaMinimizada()) {
         esperarVentana();  // nobody sees the window: nothing is drawn or played
+        olvidarCuadroMostrado();
         return true;
     }
     if (cambioEscenario()) {
