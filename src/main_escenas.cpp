@@ -1,6 +1,6 @@
 // The remaining scenes: the animated title, the continue screen, game over,
 // the pause menu, the scrolling ending and the three confirmation questions.
-#include "capa.h"
+#include "dibujo.h"
 #include "main.h"
 
 #include "inventario.h"
@@ -16,16 +16,12 @@
 namespace {
 
 constexpr int X_PANEL = 150, Y_PANEL = 70;
-constexpr int NUBES = 5;
 constexpr int PRINCIPAL = 0, PRINCIPAL_PULSADO = 1, NUBE = 2;
-constexpr int ICONO_MANZANA = 3, ICONO_MANZANA_GASTADA = 4;
 
 // Title.
 constexpr int PASO_NUBES = 100;        // ms between cloud jitters
 constexpr int SALTO_NUBE = 5;          // a cloud jitters 0..4 px
-constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30;
 constexpr int PASO_MAR_INICIO = 240;   // ms per sea frame on the title
-constexpr int FRAMES_MAR = 13;
 constexpr int ESPERA_PULSADO = 500;    // the clicked title, and the spent apple, stay this long
 constexpr int ESPERA_INICIO = 50;
 
@@ -147,6 +143,11 @@ void pintarConfirmacion(const char* const (&lineas)[N], SDL_Surface* panel)
 
 }  // namespace
 
+void pintarConAviso(SDL_Surface* imagen, int aviso, int x, int y)
+{
+    pintarImagen(pantallaTactil ? paleta->getTactil(aviso) : imagen, x, y);
+}
+
 void pintarInicio()
 {
     if (TimeLeft2(PASO_NUBES) == 0) {
@@ -162,13 +163,13 @@ void pintarInicio()
         escenario = ESCENARIO_FASE;
         start = false;
         componerCapa(p);  // the first stage's layers while its map shows, not in its first frame
-        pintarImagen(paleta->getPrincipal(PRINCIPAL_PULSADO), 0, 0);
+        pintarConAviso(paleta->getPrincipal(PRINCIPAL_PULSADO), TACTIL_PRINCIPAL_PULSADO, 0, 0);
         pintarNubes();
         pintarMascara(FILAS_CON_BARRA);
         SDL_Flip(screen);
         esperar(ESPERA_PULSADO);
     } else {
-        pintarImagen(paleta->getPrincipal(PRINCIPAL), 0, 0);
+        pintarConAviso(paleta->getPrincipal(PRINCIPAL), TACTIL_PRINCIPAL, 0, 0);
         pintarNubes();
         pintarMascara(FILAS_CON_BARRA);
         esperar(ESPERA_INICIO);
@@ -179,7 +180,7 @@ void pintarInicio()
 void pintarFinPartida()
 {
     pintarImagen(paleta->getFrameFullScreen(), 0, 0);
-    pintarImagen(paleta->getContinue(), X_PANEL, Y_PANEL);
+    pintarConAviso(paleta->getContinue(), TACTIL_CONTINUE, X_PANEL, Y_PANEL);
     pintarPuntuacion(Y_PUNTUACION_CONTINUE);
     const int creditos = inventario->getCreditos();
     for (int m = 1; m <= creditos + 1; m++) {
@@ -205,7 +206,7 @@ void pintarGameOver()
 {
     // Nothing redraws the playfield here: the sheet dims it further each frame.
     pintarImagen(paleta->getFrameFullScreen(), 0, 0);
-    pintarImagen(paleta->getGameOver(), X_PANEL, Y_PANEL);
+    pintarConAviso(paleta->getGameOver(), TACTIL_GAMEOVER, X_PANEL, Y_PANEL);
     pintarPuntuacion(Y_PUNTUACION_GAME_OVER);
     pintarMascara(numero_filas);
 }

@@ -37,7 +37,6 @@ constexpr int FRAME_SALVADOS = 60;           // saved moflos shown (with the gol
 constexpr int FRAME_PERDIDOS = 71;           // lost moflos shown
 constexpr int FRAME_MULTIPLICADOR = 80;
 constexpr int FRAME_BONUS = 89;              // the bonus goes into the score
-constexpr int FRAME_CREDITOS = 90;           // apples awarded, input unlocked
 constexpr int X_TABLERO = 127, Y_TABLERO = 10;
 constexpr int X_MOFLOS = 350, Y_SALVADOS = 80, Y_PERDIDOS = 105;
 constexpr int X_PUNTOS = 180, X_CUENTA = 147;
@@ -45,9 +44,10 @@ constexpr int X_MULTIPLICADOR = 340, Y_MULTIPLICADOR = 200;
 constexpr int X_PUNTUACION = 170, Y_PUNTUACION = 330;
 constexpr int X_MANZANA = 318, Y_MANZANA = 125, X_MAS = 340, Y_MAS = 130;
 // Once the tally is done, the board says how to go on: under the bonus box.
+// On a touch screen it says TAP, about the same centre.
 constexpr const char* AVISO_SEGUIR = "CLICK TO GO ON";
+constexpr const char* AVISO_SEGUIR_TACTIL = "TAP TO GO ON";
 constexpr int X_AVISO = 329, Y_AVISO = 302;
-constexpr int ICONO_MANZANA = 3;
 constexpr int INDICE_SELECCIONADO = -1;      // the row of the blocks in hand
 
 struct FilaResumen {
@@ -101,11 +101,25 @@ void pintarCreditosAnadidos()
     pintarNumero(font, "+%d", creditos_anadidos, X_MAS, Y_MAS);
 }
 
+// The summary's prompt, its words those of the screen it is played on.
+void pintarAvisoSeguir()
+{
+    int x = X_AVISO;
+    const char* aviso = AVISO_SEGUIR;
+    int anchoClick = 0, anchoTap = 0, alto = 0;
+    if (pantallaTactil && TTF_SizeText(font_medio, AVISO_SEGUIR, &anchoClick, &alto) == 0 &&
+        TTF_SizeText(font_medio, AVISO_SEGUIR_TACTIL, &anchoTap, &alto) == 0) {
+        aviso = AVISO_SEGUIR_TACTIL;
+        x += (anchoClick - anchoTap) / 2;
+    }
+    pintarTexto(font_medio, aviso, colorTexto, x, Y_AVISO);
+}
+
 }  // namespace
 
 void pintarFase()
 {
-    pintarImagen(paleta->getFase(FASE_MAPA), 0, 0);
+    pintarConAviso(paleta->getFase(FASE_MAPA), TACTIL_FASE, 0, 0);
     if (TimeLeft2(PARPADEO_FASE) == 0) {
         cFase += 1;
     }
@@ -164,7 +178,7 @@ void pintarResumen()
     }
     if (contador_resumen > FRAME_BONUS) {
         pintarNumero(font, "%015d", inventario->getPuntuacion(), X_PUNTUACION, Y_PUNTUACION);
-        if (contador_resumen == FRAME_CREDITOS) {
+        if (contador_resumen == FRAME_CREDITOS_RESUMEN) {
             while (inventario->chequearAumentoCreditosPorPuntuacion()) {
                 inventario->incrementarCreditos();
                 tocarEfecto(EFECTO_MANZANA);
@@ -176,7 +190,7 @@ void pintarResumen()
             pintarCreditosAnadidos();
         }
         bloquearEventos = false;
-        pintarTexto(font_medio, AVISO_SEGUIR, colorTexto, X_AVISO, Y_AVISO);
+        pintarAvisoSeguir();
     }
     pintarMascara(numero_filas);
 }

@@ -161,27 +161,32 @@ const Imagen FRAME_PRINCIPAL[] = {
     {"frames/principal_2.bmp", K, SIN_ALFA},        // 1 title, clicked
     {"frames/principal/nube_1.bmp", K, 150},        // 2 cloud
 };
+// In AvisoTactil's order.
+const Imagen FRAME_TACTIL[] = {
+    {"frames/tactil/principal_1.bmp", K, SIN_ALFA},
+    {"frames/tactil/principal_2.bmp", K, SIN_ALFA},
+    {"frames/tactil/fase.bmp", NK, SIN_ALFA},
+    {"frames/tactil/continue.bmp", K, SIN_ALFA},
+    {"frames/tactil/gameover.bmp", K, SIN_ALFA},
+};
 const Imagen FRAME_FASE[] = {
     {"frames/fases/fase.bmp", NK, SIN_ALFA},   // 0 stage map
     {"frames/fases/flecha.bmp", K, SIN_ALFA},  // 1 arrow
 };
 
-constexpr int FRAMES_MAR = 13;
 
 // The shade ramp: levels 0-1 take the shadow, 2-22 the shine, slot 23 the
 // shadow a block casts on the sea. The shine grows to 150 from level 7; its
 // picture lights only the back rims of the top and every other pixel of the
 // left face, since a whole white cube at that alpha would wash every high
 // cube towards the same pale tint and the kinds would no longer tell apart.
-constexpr int NIVELES_SOMBRA = 23;
-constexpr int SLOT_SOMBRA_SUELO = 23;
 constexpr int ALFA_SOMBRA_INICIAL = 50;
 constexpr int PASO_SOMBRA = 30;
 constexpr int ALFA_BRILLO_MAXIMO = 150;
 constexpr int PASO_BRILLO = 30;
 const char* const SOMBRA = "sombra/sombra.bmp";
 const char* const BRILLO = "sombra/brillo.bmp";
-const Imagen SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};
+const Imagen IMAGEN_SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};
 
 // Loads one picture and prepares it for fast drawing on the screen, the
 // way this platform draws (plataforma.h).
@@ -258,8 +263,9 @@ constexpr int IMAGENES_CAMINANDO = 2;
 Paleta::Paleta()
     : bloques(), fondos(), objetos(), puntero(), sombras(), mascaras(),
       bloques_inferiores(), objetos_inferiores(), frame_resumen(), frame_gameover(),
-      frame_fullScreen(), frame_pause(), frame_principal(), frame_fase()
+      frame_fullScreen(), frame_pause(), frame_principal(), frame_fase(), frame_tactil()
 {
+    llenar(frame_tactil, FRAME_TACTIL, cuantas(FRAME_TACTIL));
     llenar(frame_fase, FRAME_FASE, cuantas(FRAME_FASE));
     llenar(frame_resumen, FRAME_RESUMEN, cuantas(FRAME_RESUMEN));
     llenar(frame_gameover, FRAME_GAMEOVER, cuantas(FRAME_GAMEOVER));
@@ -305,11 +311,12 @@ Paleta::Paleta()
         sombras[nivel] = preparar(BRILLO, true, alfa);
         alfa = alfa + nivel + PASO_BRILLO;
     }
-    sombras[SLOT_SOMBRA_SUELO] = preparar(SOMBRA_SUELO);
+    sombras[SOMBRA_SUELO] = preparar(IMAGEN_SOMBRA_SUELO);
 }
 
 Paleta::~Paleta()
 {
+    derivadas_.reset();  // its pictures are made from these
     // Every slot holds its own surface (a file loaded twice gives two).
     liberar(bloques);
     liberar(fondos);
@@ -325,19 +332,20 @@ Paleta::~Paleta()
     liberar(frame_pause);
     liberar(frame_principal);
     liberar(frame_fase);
+    liberar(frame_tactil);
 }
 
 SDL_Surface* Paleta::getBloque(int tipoBloque, int nivel)
 {
-    const int tipo = tipoBloque >> 16;
-    const int frame = (tipoBloque & MASCARA_FRAME_BLOQUE) >> 8;
-    if (tipo == (CUBO_TIERRA >> 16) && nivel == 0) {
+    const int tipo = tipoBloque >> DESPLAZAMIENTO_TIPO_BLOQUE;
+    const int frame = (tipoBloque & MASCARA_FRAME_BLOQUE) >> DESPLAZAMIENTO_FRAME_BLOQUE;
+    if (tipo == (CUBO_TIERRA >> DESPLAZAMIENTO_TIPO_BLOQUE) && nivel == 0) {
         return slot(bloques, 11 + frame);
     }
-    if (tipo == (CUBO_LABA >> 16)) {
+    if (tipo == (CUBO_LABA >> DESPLAZAMIENTO_TIPO_BLOQUE)) {
         return slot(bloques, 15 + frame);
     }
-    if (tipo >= (CUBO_ROJO >> 16) && tipo <= (CUBO_DOCE >> 16)) {
+    if (tipo >= (CUBO_ROJO >> DESPLAZAMIENTO_TIPO_BLOQUE) && tipo <= (CUBO_DOCE >> DESPLAZAMIENTO_TIPO_BLOQUE)) {
         return slot(bloques, tipo - 1);
     }
     return nullptr;
@@ -362,7 +370,7 @@ SDL_Surface* Paleta::getObjeto(int tipoObjeto)
     if (d < 0) {
         return nullptr;
     }
-    const int n = (tipoObjeto & MASCARA_FRAME_OBJETO) >> 4;
+    const int n = (tipoObjeto & MASCARA_FRAME_OBJETO) >> DESPLAZAMIENTO_FRAME_OBJETO;
     switch (tipoObjeto & MASCARA_ACCION) {
     case ACCION_CAMINANDO: return objetos[IMAGENES_CAMINANDO * d + n % IMAGENES_CAMINANDO];
     case ACCION_SALTANDO_MISMO_NIVEL: return slot(objetos, BASE_MISMO_NIVEL[d] + n);
@@ -376,7 +384,7 @@ SDL_Surface* Paleta::getObjeto(int tipoObjeto)
 
 SDL_Surface* Paleta::getFondo(int tipoFondo)
 {
-    return slot(fondos, (tipoFondo & MASCARA_FRAME_FONDO) >> 8);
+    return slot(fondos, (tipoFondo & MASCARA_FRAME_FONDO) >> DESPLAZAMIENTO_FRAME_FONDO);
 }
 
 SDL_Surface* Paleta::getPuntero(int tipoPuntero)
@@ -421,3 +429,8 @@ SDL_Surface* Paleta::getTheEnd() { return frame_gameover[2]; }
 SDL_Surface* Paleta::getPause() { return frame_pause[0]; }
 SDL_Surface* Paleta::getSalida() { return frame_pause[1]; }
 SDL_Surface* Paleta::getFrameFullScreen() { return frame_fullScreen[0]; }
+
+SDL_Surface* Paleta::getTactil(int aviso)
+{
+    return slot(frame_tactil, aviso);
+}

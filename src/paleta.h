@@ -3,7 +3,21 @@
 #ifndef MOFLOS_PALETA_H
 #define MOFLOS_PALETA_H
 
+#include <memory>
+
 struct SDL_Surface;
+
+// --- Named slots ---------------------------------------------------------------
+// getSombra: 0..22 the level shades, then the shadow a block casts on the sea.
+constexpr int NIVELES_SOMBRA = 23;
+constexpr int SOMBRA_SUELO = 23;
+// getMascara: the overlay tile.
+constexpr int MASCARA_CELDA = 0;
+// getObjetoInferior: the status bar's icons.
+constexpr int ICONO_SALVADO = 0, ICONO_EN_CAMINO = 1, ICONO_PERDIDO = 2, ICONO_MANZANA = 3,
+              ICONO_MANZANA_GASTADA = 4;
+// getFondo: the sea's frames, 0..12.
+constexpr int FRAMES_MAR = 13;
 
 class Paleta {
 public:
@@ -27,8 +41,20 @@ public:
     SDL_Surface* getPause();
     SDL_Surface* getSalida();  // the exit question's panel away from play
     SDL_Surface* getFrameFullScreen();
+    // A picture with a prompt, as it is shown on a touch screen: its
+    // words say TAP where they say CLICK.
+    SDL_Surface* getTactil(int aviso);
+
+    // What a user of the catalogue makes from its pictures (the renderer's
+    // composed pictures and stencils), kept while the catalogue lives and
+    // freed with it.
+    struct Derivadas {
+        virtual ~Derivadas() = default;
+    };
+    std::unique_ptr<Derivadas>& derivadas() { return derivadas_; }
 
 private:
+    std::unique_ptr<Derivadas> derivadas_;
     SDL_Surface* bloques[20];
     SDL_Surface* fondos[13];
     SDL_Surface* objetos[174];
@@ -43,6 +69,16 @@ private:
     SDL_Surface* frame_pause[2];
     SDL_Surface* frame_principal[3];
     SDL_Surface* frame_fase[2];
+    SDL_Surface* frame_tactil[5];
+};
+
+// The prompts that say TAP on a touch screen (Paleta::getTactil).
+enum AvisoTactil {
+    TACTIL_PRINCIPAL,           // the title
+    TACTIL_PRINCIPAL_PULSADO,   // the title, clicked
+    TACTIL_FASE,                // the stage map
+    TACTIL_CONTINUE,            // the continue panel
+    TACTIL_GAMEOVER,            // the game over panel
 };
 
 #endif

@@ -35,6 +35,10 @@ const Tamano TAMANOS[] = {
     {"frames/continue.bmp", 340, 400, COMO_MUCHO},
     {"frames/gameover.bmp", 340, 400, COMO_MUCHO},
     {"frames/principal_", 640, 480, EXACTO},           // the title pictures
+    {"frames/tactil/principal_", 640, 480, EXACTO},    // the title and the map saying TAP
+    {"frames/tactil/fase.bmp", 640, 480, EXACTO},
+    {"frames/tactil/continue.bmp", 340, 400, COMO_MUCHO},  // and the panels
+    {"frames/tactil/gameover.bmp", 340, 400, COMO_MUCHO},
     {"frames/fases/fase.bmp", 640, 480, EXACTO},       // the stage map
     {"frames/fases/flecha.bmp", 20, 20, EXACTO},       // its arrow
     {"frames/The_end.bmp", 640, 3080, EXACTO},         // the ending's scroll

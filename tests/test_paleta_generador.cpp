@@ -40,7 +40,7 @@ TEST(GeneradorImagenes, two_runs_write_identical_bytes)
         arboles[i] = leerArbol(salida / "recursos" / "imagenes");
     }
     fs::remove_all(base);
-    EXPECT_EQ(arboles[0].size(), 213u);
+    EXPECT_EQ(arboles[0].size(), 218u);
     ASSERT_EQ(arboles[0].size(), arboles[1].size());
     for (const auto& [ruta, bytes] : arboles[0]) {
         auto otro = arboles[1].find(ruta);

@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 using Imagen = std::vector<Uint8>;
@@ -108,6 +110,23 @@ protected:
     {
         pausa();
         pulsar(100, y);
+        turno();
+    }
+
+    // The continue screen after a stage lost, and game over after RESTART
+    // GAME, each shown once.
+    void aContinuar()
+    {
+        llegarAJuego();
+        perderPantalla();
+        turno();
+        turno();
+    }
+    void aGameOver()
+    {
+        menu(260);
+        pulsar(240, 320);  // YES: restart the game
+        turno();
         turno();
     }
 
@@ -228,8 +247,9 @@ const CasoQuieta QUIETAS[] = {
 INSTANTIATE_TEST_SUITE_P(Escenas, Quieta, ::testing::ValuesIn(QUIETAS),
                          [](const ::testing::TestParamInfo<CasoQuieta>& caso) { return caso.param.que; });
 
-// Every other scene: each turn hands one frame to the display, and the
-// turns wait their scene's pace (the frame pace every other turn
+// Every other scene: each turn hands one frame to the display (in play,
+// one that would repeat the picture on the screen is not handed again),
+// and the turns wait their scene's pace (the frame pace every other turn
 // here, or a fixed wait every turn).
 struct CasoEscena {
     const char* que;
@@ -257,9 +277,15 @@ TEST_P(UnaPorTurno, every_turn_of_the_scene_reaches_the_display)
     const CasoEscena& caso = GetParam();
     caso.llegar(*this);
     Uint32 espera = 0;
-    for (const Turno& hecho : turnos(TURNOS)) {
+    for (int i = 0; i < TURNOS; i++) {
+        const Turno hecho = turnos(1).front();
         ASSERT_EQ(escenario, caso.escena);
-        EXPECT_EQ(hecho.mostradas, 1);
+        if (caso.escena == ESCENARIO_JUEGO && hecho.mostradas == 0) {
+            ASSERT_FALSE(mostradas().empty());
+            EXPECT_TRUE(copiaPantalla() == mostradas().back()) << "turn " << i << " changed the picture unshown";
+        } else {
+            EXPECT_EQ(hecho.mostradas, 1) << "turn " << i;
+        }
         espera += hecho.espera;
     }
     EXPECT_EQ(espera, caso.espera);
@@ -548,19 +574,13 @@ TEST_F(Pantallazos, the_standing_scenes_write_each_text_exactly_in_its_place)
     } escenas[] = {
         {"continue",
          [this] {
-             llegarAJuego();
-             perderPantalla();
-             turno();
-             turno();
+             aContinuar();
              ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
          },
          {{font, puntuacion, 170, 400}}},
         {"game over",
          [this] {
-             menu(260);
-             pulsar(240, 320);
-             turno();
-             turno();
+             aGameOver();
              ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
          },
          {{font, puntuacion, 170, 200}}},
@@ -667,3 +687,78 @@ TEST_F(Pantallazos, the_intro_sends_every_title_cloud_back_to_the_corner)
 }
 
 }  // namespace
+
+// On a touch screen every prompt says TAP where it says CLICK: the title,
+// the stage map, the continue and game over panels show their TAP words
+// (and with a mouse their CLICK ones), and the summary's prompt stands
+// about the same centre.
+TEST_F(Pantallazos, on_a_touch_screen_the_prompts_say_tap_where_they_say_click)
+{
+    struct Tactil {
+        Tactil() { pantallaTactil = true; }
+        ~Tactil() { pantallaTactil = false; }
+    };
+    const struct {
+        const char* escena;
+        SDL_Surface* click;
+        int aviso;
+        int x, y;
+        std::function<void()> llegar;
+    } avisos[] = {
+        {"title", paleta->getPrincipal(0), TACTIL_PRINCIPAL, 0, 0, [this] { turno(); }},
+        {"stage map", paleta->getFase(0), TACTIL_FASE, 0, 0,
+         [this] {
+             pulsar(320, 240);
+             turno();
+             turno();
+             ASSERT_EQ(escenario, ESCENARIO_FASE);
+         }},
+        {"continue", paleta->getContinue(), TACTIL_CONTINUE, 150, 70,
+         [this] {
+             aContinuar();
+             ASSERT_EQ(escenario, ESCENARIO_FIN_PARTIDA);
+         }},
+        {"game over", paleta->getGameOver(), TACTIL_GAMEOVER, 150, 70,
+         [this] {
+             aGameOver();
+             ASSERT_EQ(escenario, ESCENARIO_GAME_OVER);
+         }},
+    };
+    for (bool tactil : {false, true}) {
+        for (const auto& aviso : avisos) {
+            SCOPED_TRACE(std::string(aviso.escena) + (tactil ? " on a touch screen" : " with a mouse"));
+            SetUp();
+            std::unique_ptr<Tactil> toque(tactil ? new Tactil : nullptr);
+            aviso.llegar();
+            ASSERT_FALSE(mostradas().empty());
+            // Where the two pictures differ: the one words show, the other's not.
+            SDL_Surface* tap = paleta->getTactil(aviso.aviso);
+            const double conTap = muestra(mostradas().back(), tap, aviso.x, aviso.y, aviso.click);
+            const double conClick = muestra(mostradas().back(), aviso.click, aviso.x, aviso.y, tap);
+            EXPECT_GT(tactil ? conTap : conClick, 0.8) << "its own words show";
+            EXPECT_LT(tactil ? conClick : conTap, 0.2) << "the other words do not";
+        }
+    }
+
+    const auto centroAviso = [this](bool tactil) {
+        SetUp();
+        std::unique_ptr<Tactil> toque(tactil ? new Tactil : nullptr);
+        llegarAJuego();
+        ganarPantalla();
+        for (int i = 0; i < 120 && (escenario != ESCENARIO_RESUMEN || bloquearEventos || contador_resumen < 93); i++) {
+            turno();
+        }
+        // Looked for about the centre of the mouse's prompt, which starts at
+        // (329, 302).
+        int anchoClick = 0, ancho = 0, alto = 0;
+        TTF_SizeText(font_medio, "CLICK TO GO ON", &anchoClick, &alto);
+        const char* texto = tactil ? "TAP TO GO ON" : "CLICK TO GO ON";
+        TTF_SizeText(font_medio, texto, &ancho, &alto);
+        const Tinta hallada = buscarTinta(mostradas().back(), font_medio, texto, 329 + (anchoClick - ancho) / 2, 302);
+        EXPECT_GT(hallada.parte, 0.9) << texto;
+        EXPECT_FALSE(hallada.empate) << texto;
+        return hallada.x + ancho / 2.0;
+    };
+    const double conRaton = centroAviso(false);
+    EXPECT_NEAR(centroAviso(true), conRaton, 1.0) << "the summary's TAP prompt stands where its CLICK one does";
+}

@@ -77,6 +77,12 @@ moflos_prueba_web(web_encaje_pantallas encaje.cjs ${CMAKE_BINARY_DIR}/pagina ${M
 # control, and a hidden tab's pause and silence.
 moflos_prueba_web(web_tactil_telefono tactil.cjs ${CMAKE_BINARY_DIR}/pagina
   ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt ${MOFLOS_NAVEGADOR}/tactil SOLA)
+# Touch screens against a mouse: the TAP words, the controls only where
+# they act, pinches that do nothing, the magnifier's patch and place on a
+# tablet and a phone held upright.
+moflos_prueba_web(web_pantalla_tactil pantalla_tactil.cjs ${CMAKE_BINARY_DIR}/pagina
+  ${CMAKE_BINARY_DIR}/recursos/imagenes ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt
+  ${MOFLOS_NAVEGADOR}/pantalla_tactil)
 # The browser's keys around the canvas, the leave-page question, the pause
 # on losing the focus, Enter on the end screen, back and forward.
 moflos_prueba_web(web_salida_teclas salida.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/salida)

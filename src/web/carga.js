@@ -299,6 +299,51 @@ function registrarTrabajador() {
   }
 }
 
+// A returning player's page starts from the build its worker keeps. While
+// the loading screen shows, the server is asked whether a newer build is
+// out: one that the worker makes whole within ESPERA_ACTUALIZACION_MS takes
+// over and the page starts again, wholly from it, before the game has
+// begun; a slower one is the next visit's. Until then the game waits, no
+// longer than that.
+const ESPERA_ACTUALIZACION_MS = 3000;
+const actualizacion = (() => {
+  const trabajadores = navigator.serviceWorker;
+  if (!trabajadores || !trabajadores.controller) {
+    return Promise.resolve();  // a first visit, or no offline copy
+  }
+  return new Promise((seguir) => {
+    let resuelta = false;
+    const acabar = () => {
+      resuelta = true;
+      seguir();
+    };
+    setTimeout(acabar, ESPERA_ACTUALIZACION_MS);
+    trabajadores.addEventListener("controllerchange", () => {
+      if (!resuelta) {
+        resuelta = true;
+        location.reload();
+      }
+    });
+    trabajadores.getRegistration()
+      .then((registro) => registro && registro.update().then(() => registro))
+      .then((registro) => {
+        const nuevo = registro && (registro.installing || registro.waiting);
+        if (!nuevo) {
+          acabar();  // the build served is this one
+          return;
+        }
+        nuevo.addEventListener("statechange", () => {
+          if (nuevo.state === "redundant") acabar();  // it could not be kept
+        });
+      }, acabar);  // offline, or the server is gone: this build plays
+  });
+})();
+
+function esperarActualizacion(modulo) {
+  modulo.addRunDependency("actualizacion");
+  actualizacion.then(() => modulo.removeRunDependency("actualizacion"));
+}
+
 // Why the program aborted while starting: its WebAssembly refused by the
 // browser names the file.
 function alAbortar(que) {
@@ -332,6 +377,7 @@ export function conectar(modulo) {
   modulo.preloadPlugins = [pluginDatos(modulo), ...(modulo.preloadPlugins || [])];
   modulo.preRun = [() => {
     esperarFuente(modulo);
+    esperarActualizacion(modulo);
     enRodajas(() => {
       if (modulo.abrirAudio) modulo.abrirAudio();
     });

@@ -8,6 +8,10 @@
 import { lienzo } from "./escenas.js";
 
 const ANCHO = 640, ALTO = 480;
+// A touch screen held upright is asked to be turned only where the picture
+// would grow at least this much across: a phone's grows by 4/3 (the most
+// any upright screen can give a 4:3 picture), a tablet's by less than 1.25.
+const GANANCIA_GIRO = 1.3;
 // A whole number of screen pixels per game pixel is preferred when it
 // gives at least this share of the largest picture the screen can hold.
 const CERCANIA_ENTERA = 0.9;
@@ -16,6 +20,7 @@ const raiz = document.documentElement;
 const cuerpo = document.body;
 const barra = document.getElementById("barra");
 const botonCompleta = document.getElementById("pantalla-completa");
+const girar = document.getElementById("girar");
 
 // The standard names first: a browser that has them is not asked for
 // the prefixed ones (Safari before 16.4 has only those).
@@ -46,11 +51,30 @@ function escalaNitida(cabe, mayor) {
   return cabe;
 }
 
+// Whether turning the screen would make the picture much larger: the
+// screen's sides swapped, the controls beside or under the picture as they
+// measure now.
+function pagaGirar(ancho, alto, barraDebajo, barraLado, escala) {
+  const girada = Math.max(escalaQueCabe(alto, ancho - barraDebajo), escalaQueCabe(alto - barraLado, ancho));
+  return escala > 0 && girada >= GANANCIA_GIRO * escala;
+}
+
 function encajar() {
   const ancho = raiz.clientWidth, alto = raiz.clientHeight;
   const mayor = escalaQueCabe(ancho, alto);
-  const debajo = escalaQueCabe(ancho, alto - medirBarra(false));
-  const alLado = escalaQueCabe(ancho - medirBarra(true), alto);
+  // Measured without the sentence, whose own room would count against the
+  // picture it asks for; shown, it is measured with it.
+  const tactilVertical = cuerpo.classList.contains("tactil") && alto > ancho;
+  girar.hidden = true;
+  let barraDebajo = medirBarra(false), barraLado = medirBarra(true);
+  girar.hidden = !tactilVertical || !pagaGirar(ancho, alto, barraDebajo, barraLado,
+    Math.max(escalaQueCabe(ancho, alto - barraDebajo), escalaQueCabe(ancho - barraLado, alto)));
+  if (!girar.hidden) {
+    barraDebajo = medirBarra(false);
+    barraLado = medirBarra(true);
+  }
+  const debajo = escalaQueCabe(ancho, alto - barraDebajo);
+  const alLado = escalaQueCabe(ancho - barraLado, alto);
   cuerpo.classList.toggle("lado", alLado > debajo);
   const escala = escalaNitida(Math.max(debajo, alLado), mayor);
   // Whole CSS pixels rounded down, so the picture never spills over.

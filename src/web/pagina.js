@@ -7,7 +7,7 @@
 // Emscripten's program reads, is the page's one global.
 import * as carga from "./carga.js";
 import { lienzo } from "./escenas.js";
-import "./tactil.js";
+import { alArrancarJuego } from "./tactil.js";
 import "./encaje.js";
 import "./teclas.js";
 import "./salida.js";
@@ -34,7 +34,10 @@ const Module = {
   // Sounds are decoded by Web Audio when the game loads them, not by the
   // page as it loads.
   noAudioDecoding: true,
-  onRuntimeInitialized: () => lienzo.focus(),
+  onRuntimeInitialized: () => {
+    lienzo.focus();
+    alArrancarJuego();
+  },
   print: (texto) => console.log(texto),
   printErr: (texto) => console.error(texto),
   // A confirmed EXIT: the game has ended.

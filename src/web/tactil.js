@@ -5,15 +5,16 @@
 //   whether a cube may go there) and a magnifier beside the finger shows
 //   what it hides; lifting it acts with the selected tool, Dig (the right
 //   button) or Build (the left one), unless it was slid off the canvas;
-// - in every other scene a tap is a left click where the finger lifts.
+// - in every other scene a tap is a left click where the finger lifts;
+// - a gesture of two or more fingers on the canvas does nothing.
 // Dig is selected first, and again on each stage's map. The Pause control
 // does what Escape does. Each control answers its own touch, whatever
-// other fingers do on the canvas. The controls show on touch screens, and
-// the page asks a phone held upright to be turned.
+// other fingers do on the canvas. The controls show on touch screens, each
+// only in the scenes where it acts (encaje.js asks for the screen to be
+// turned where that pays).
 import { ESCENA, lienzo, escenaActual, alCambiarEscena } from "./escenas.js";
 
 const mandos = document.getElementById("tactil");
-const girar = document.getElementById("girar");
 const lupa = document.getElementById("lupa");
 const botonCavar = document.getElementById("cavar");
 const botonConstruir = document.getElementById("construir");
@@ -23,29 +24,63 @@ const ANCHO = 640, ALTO = 480;
 const BOTON_IZQUIERDO = 0, BOTON_DERECHO = 2;  // DOM button numbers
 // Escape as SDL reads it: by its legacy key code.
 const ESCAPE = { key: "Escape", code: "Escape", keyCode: 27, which: 27 };
-// The magnifier: its diameter in CSS pixels, how much larger than on the
-// screen it shows the game, how far its centre stands from the finger, and
-// the size of the cross at the finger's spot.
-const DIAMETRO_LUPA = 120;
-const AUMENTO_LUPA = 2.5;
-const SEPARACION_LUPA = 100;
+// The magnifier shows a fixed patch of the game, some 5 x 3.5 cubes,
+// whatever the screen: its width is a share of the screen's shorter side
+// (CSS pixels stand for much the same length on every screen), kept
+// between a floor that a small phone still reads and a size that never
+// shows the game smaller than the picture does. It stands this far from
+// the finger, and its cross at the finger's spot is this long (in CSS
+// pixels).
+const CAMPO_LUPA = { ancho: 96, alto: 72 };
+const PARTE_PANTALLA_LUPA = 0.4;
+const ANCHO_MINIMO_LUPA = 132;
+const AUMENTO_MINIMO_LUPA = 1.5;  // against the picture's own scale
+const SEPARACION_LUPA = 24;
 const CRUZ_LUPA = 6;
+// What the magnifier must not hide, in game pixels: the countdown over the
+// top of the field and the status bar along the bottom.
+const RESERVADAS = [
+  { left: 270, top: 0, right: 370, bottom: 50 },
+  { left: 0, top: 440, right: ANCHO, bottom: ALTO },
+];
+// The scenes where each control acts: Dig and Build in play, Pause in
+// play and in the pause menu.
+const ACTUAN = new Map([
+  [botonCavar, [ESCENA.JUEGO]],
+  [botonConstruir, [ESCENA.JUEGO]],
+  [botonPausar, [ESCENA.JUEGO, ESCENA.PAUSA]],
+]);
 
 let boton = BOTON_DERECHO;  // Dig first: every stage begins by digging
 let dedo = null;            // the finger followed: { id, x, y } in CSS pixels
+let gesto = false;          // two fingers or more are on the canvas
 let cuadroLupa = 0;
 
-const vertical = window.matchMedia("(orientation: portrait)");
-function orientar() {
-  girar.hidden = mandos.hidden || !vertical.matches;
+// Each control shown only where it acts; its room is kept, so that the
+// picture keeps its size from scene to scene.
+function mostrarLosQueActuan(escena) {
+  for (const [elemento, escenas] of ACTUAN) {
+    elemento.classList.toggle("inactivo", !escenas.includes(escena));
+  }
 }
-vertical.addEventListener("change", orientar);
+
+// The game's prompts say TAP once the page knows it is played by touch
+// (src/web/tactil.cpp): at once if the game runs, else as it starts.
+let juegoEnMarcha = false;
+function avisarAlJuego() {
+  const avisar = window.Module && window.Module._moflosPantallaTactil;
+  if (juegoEnMarcha && !mandos.hidden && typeof avisar === "function") avisar();
+}
+export function alArrancarJuego() {
+  juegoEnMarcha = true;
+  avisarAlJuego();
+}
 
 function mostrarMandos() {
   if (!mandos.hidden) return;
   mandos.hidden = false;
   document.body.classList.add("tactil");
-  orientar();
+  avisarAlJuego();
 }
 
 function elegir(nuevo) {
@@ -109,27 +144,67 @@ function sobreLienzo(x, y) {
 
 const enJuego = () => escenaActual() === ESCENA.JUEGO;
 
-// The magnifier beside the finger, on the side with more room, kept on
-// the screen; it shows the game around the pointer, pixel for pixel.
-function colocarLupa() {
-  const densidad = window.devicePixelRatio || 1;
-  const lado = Math.round(DIAMETRO_LUPA * densidad);
-  if (lupa.width !== lado) {
-    lupa.width = lupa.height = lado;
-    lupa.style.width = lupa.style.height = `${DIAMETRO_LUPA}px`;
-  }
-  const radio = DIAMETRO_LUPA / 2;
+// The magnifier's size in CSS pixels.
+function medidaLupa(escalaLienzo) {
+  const corto = Math.min(window.screen.width || Infinity, window.screen.height || Infinity,
+    Math.max(document.documentElement.clientWidth, document.documentElement.clientHeight));
+  const ancho = Math.max(ANCHO_MINIMO_LUPA, PARTE_PANTALLA_LUPA * corto,
+    AUMENTO_MINIMO_LUPA * escalaLienzo * CAMPO_LUPA.ancho);
+  return { ancho: Math.round(ancho), alto: Math.round(ancho * CAMPO_LUPA.alto / CAMPO_LUPA.ancho) };
+}
+
+const solape = (a, b) => Math.max(0, Math.min(a.right, b.right) - Math.max(a.left, b.left)) *
+  Math.max(0, Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top));
+
+// Where the magnifier stands: in the page's empty room beside or above the
+// picture when it fits there, else beside, above or under the finger where
+// it hides least of the countdown and the status bar, then of the picture;
+// never over the finger nor over a control, always on the screen.
+function colocarLupa(caja, medida) {
   const ancho = document.documentElement.clientWidth, alto = document.documentElement.clientHeight;
-  let cx = dedo.x + (dedo.x > ancho / 2 ? -SEPARACION_LUPA : SEPARACION_LUPA);
-  let cy = dedo.y - radio;
-  cx = Math.min(Math.max(cx, radio), ancho - radio);
-  cy = Math.min(Math.max(cy, radio), alto - radio);
-  lupa.style.transform = `translate(${cx - radio}px,${cy - radio}px)`;
+  const { ancho: w, alto: h } = medida;
+  const escala = caja.width / ANCHO;
+  const reservadas = RESERVADAS.map((r) => ({
+    left: caja.left + r.left * escala, right: caja.left + r.right * escala,
+    top: caja.top + r.top * escala, bottom: caja.top + r.bottom * escala,
+  }));
+  const mandosVistos = [...document.querySelectorAll("#barra button:not([hidden]):not(.inactivo), #girar:not([hidden])")]
+    .map((e) => e.getBoundingClientRect()).filter((r) => r.width > 0);
+  const m = SEPARACION_LUPA;
+  const { x, y } = dedo;
+  const centrarX = Math.min(Math.max(x - w / 2, 0), ancho - w);
+  const centrarY = Math.min(Math.max(y - h / 2, 0), alto - h);
+  const candidatas = [
+    [centrarX, caja.top - m / 2 - h],      // above the picture
+    [caja.left - m / 2 - w, centrarY],     // beside it
+    [caja.right + m / 2, centrarY],
+    [centrarX, caja.bottom + m / 2],       // under it
+    [x - m - w, y - h / 2],                // beside the finger
+    [x + m, y - h / 2],
+    [centrarX, y - m - h],                 // above it, under it
+    [centrarX, y + m],
+    [x - m - w, y - m - h],                // and aslant
+    [x + m, y - m - h],
+    [x - m - w, y + m],
+    [x + m, y + m],
+  ];
+  let mejor = null;
+  for (const [left, top] of candidatas) {
+    const r = { left, top, right: left + w, bottom: top + h };
+    if (left < 0 || top < 0 || r.right > ancho || r.bottom > alto) continue;
+    if (x >= left - m / 2 && x <= r.right + m / 2 && y >= top - m / 2 && y <= r.bottom + m / 2) continue;
+    if (mandosVistos.some((c) => solape(r, c) > 0)) continue;
+    const coste = 1e6 * reservadas.reduce((suma, c) => suma + solape(r, c), 0) + solape(r, caja);
+    if (!mejor || coste < mejor.coste) mejor = { left, top, coste };
+  }
+  // A screen with no room anywhere: the corner away from the finger.
+  if (!mejor) mejor = { left: x > ancho / 2 ? 0 : ancho - w, top: y > alto / 2 ? 0 : alto - h };
+  lupa.style.transform = `translate(${Math.round(mejor.left)}px,${Math.round(mejor.top)}px)`;
 }
 
 function pintarLupa() {
   cuadroLupa = 0;
-  if (!dedo || !enJuego() || !sobreLienzo(dedo.x, dedo.y)) {
+  if (!dedo || gesto || !enJuego() || !sobreLienzo(dedo.x, dedo.y)) {
     lupa.hidden = true;
     if (dedo) cuadroLupa = requestAnimationFrame(pintarLupa);
     return;
@@ -137,24 +212,31 @@ function pintarLupa() {
   const caja = lienzo.getBoundingClientRect();
   const gx = (dedo.x - caja.left) * ANCHO / caja.width;
   const gy = (dedo.y - caja.top) * ALTO / caja.height;
-  colocarLupa();
+  const medida = medidaLupa(caja.width / ANCHO);
+  const densidad = window.devicePixelRatio || 1;
+  const w = Math.round(medida.ancho * densidad), h = Math.round(medida.alto * densidad);
+  if (lupa.width !== w || lupa.height !== h) {
+    lupa.width = w;
+    lupa.height = h;
+    lupa.style.width = `${medida.ancho}px`;
+    lupa.style.height = `${medida.alto}px`;
+  }
+  colocarLupa(caja, medida);
   lupa.hidden = false;
   const contexto = lupa.getContext("2d");
   contexto.imageSmoothingEnabled = false;
   contexto.fillStyle = "#000";
-  contexto.fillRect(0, 0, lupa.width, lupa.height);
-  // Device pixels of the magnifier per game pixel.
-  const escala = AUMENTO_LUPA * caja.width / ANCHO * (lupa.width / DIAMETRO_LUPA);
-  const campo = lupa.width / escala;
-  contexto.drawImage(lienzo, gx - campo / 2, gy - campo / 2, campo, campo, 0, 0, lupa.width, lupa.height);
-  const medio = lupa.width / 2, cruz = CRUZ_LUPA * lupa.width / DIAMETRO_LUPA;
+  contexto.fillRect(0, 0, w, h);
+  contexto.drawImage(lienzo, gx - CAMPO_LUPA.ancho / 2, gy - CAMPO_LUPA.alto / 2, CAMPO_LUPA.ancho, CAMPO_LUPA.alto,
+    0, 0, w, h);
+  const grosor = w / medida.ancho, cruz = CRUZ_LUPA * grosor;
   contexto.strokeStyle = "#f0d848";
-  contexto.lineWidth = lupa.width / DIAMETRO_LUPA;
+  contexto.lineWidth = grosor;
   contexto.beginPath();
-  contexto.moveTo(medio - cruz, medio);
-  contexto.lineTo(medio + cruz, medio);
-  contexto.moveTo(medio, medio - cruz);
-  contexto.lineTo(medio, medio + cruz);
+  contexto.moveTo(w / 2 - cruz, h / 2);
+  contexto.lineTo(w / 2 + cruz, h / 2);
+  contexto.moveTo(w / 2, h / 2 - cruz);
+  contexto.lineTo(w / 2, h / 2 + cruz);
   contexto.stroke();
   cuadroLupa = requestAnimationFrame(pintarLupa);
 }
@@ -177,6 +259,16 @@ function alTocar(e) {
   // cannot be cancelled, nor needs to be).
   e.stopPropagation();
   if (e.cancelable) e.preventDefault();
+  // Two fingers or more on the canvas: a pinch or a slip, never a tap. The
+  // followed finger's lift does nothing, nor does any until the canvas is
+  // free of fingers again.
+  const enLienzo = [...e.touches].filter((t) => t.target === lienzo).length;
+  if (enLienzo > 1) gesto = true;
+  if (gesto) {
+    soltarDedo();
+    if (enLienzo === 0) gesto = false;
+    return;
+  }
   if (e.type === "touchstart") {
     if (dedo) return;  // one finger plays; others are ignored
     const t = e.changedTouches[0];
@@ -211,7 +303,9 @@ for (const tipo of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
 // Every stage begins by digging: each stage's map selects Dig again.
 alCambiarEscena((escena) => {
   if (escena === ESCENA.FASE) elegir(BOTON_DERECHO);
+  mostrarLosQueActuan(escena);
 });
+mostrarLosQueActuan(escenaActual());
 
 if (window.matchMedia("(any-pointer: coarse)").matches || navigator.maxTouchPoints > 0) {
   mostrarMandos();

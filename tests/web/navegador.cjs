@@ -179,6 +179,34 @@ function marcarPrimerTitulo() {
   });
 }
 
+// The magnifier while a finger is held at the page's point (x, y): its box,
+// the canvas's, and how many of `muestras` (shares of its size from its
+// centre) show the game pixel, or one at most a pixel away, that they
+// stand for in the `campo` ({ ancho, alto } game pixels) it shows.
+function leerLupa(pagina, x, y, campo, muestras) {
+  return pagina.evaluate(({ x, y, campo, muestras }) => {
+    const l = document.getElementById("lupa"), juego = document.getElementById("juego");
+    const r = l.getBoundingClientRect(), c = juego.getBoundingClientRect();
+    const gx = (x - c.left) * 640 / c.width, gy = (y - c.top) * 480 / c.height;
+    const pixel = (lienzo, px, py) => [...lienzo.getContext("2d").getImageData(Math.floor(px), Math.floor(py), 1, 1).data];
+    const igual = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 8);
+    const aciertos = muestras.filter(([fx, fy]) => {
+      const visto = pixel(l, l.width * (0.5 + fx), l.height * (0.5 + fy));
+      for (let dx = -1; dx <= 1; dx++) {
+        for (let dy = -1; dy <= 1; dy++) {
+          if (igual(visto, pixel(juego, gx + fx * campo.ancho + dx, gy + fy * campo.alto + dy))) return true;
+        }
+      }
+      return false;
+    }).length;
+    return {
+      visible: !l.hidden && r.width > 0, aciertos, x: r.left, y: r.top, w: r.width, h: r.height,
+      caja: { left: r.left, top: r.top, right: r.right, bottom: r.bottom },
+      lienzo: { left: c.left, top: c.top, right: c.right, bottom: c.bottom },
+    };
+  }, { x, y, campo, muestras });
+}
+
 async function cerrar(navegador, servidor, perfil) {
   await navegador.close();
   servidor.close();
@@ -240,5 +268,5 @@ function mandos(pagina, fallos) {
 module.exports = {
   servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena,
   puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion, probar, marcarPrimerTitulo,
-  mandos,
+  mandos, leerLupa,
 };

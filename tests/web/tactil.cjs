@@ -20,7 +20,7 @@
 const path = require("path");
 const {
   vigilar, registrarEscenas, dormir, escenaActual, esperarEscena, puntoDelJuego, desfaseReloj, esperarHasta,
-  leerSolucion, probar,
+  leerSolucion, probar, leerLupa,
 } = require("./navegador.cjs");
 
 const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4, PAUSA = 7, CONFIRMAR_SALIR = 11;
@@ -37,10 +37,10 @@ const HERRAMIENTA = { 1: "#construir", 3: "#cavar" };
 // A finger held on the playfield before the first move, well before the
 // solution's first tap.
 const FRAME_LUPA = 60;
-// The magnifier shows the game this much larger than the canvas does;
-// where it is sampled, as shares of its width from its centre (off the
-// cross at the finger's spot). One sample may miss, on a moving moflo.
-const AUMENTO_LUPA = 2.5;
+// The magnifier shows this patch of the game (game pixels across and
+// down); where it is sampled, as shares of its size from its centre (off
+// the cross at the finger's spot). One sample may miss, on a moving moflo.
+const CAMPO_LUPA = { ancho: 96, alto: 72 };
 const MUESTRAS_LUPA = [[-0.3, 0], [0.3, 0], [0, -0.3], [0, 0.3], [0.2, 0.2], [-0.2, -0.25]];
 const MS_REINTENTO = 500;
 
@@ -114,26 +114,7 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
   const sobre = await puntoDelJuego(pagina_, primera.x, primera.y);
   await dedo.touchStart(sobre.x, sobre.y);
   await dormir(150);
-  const lupa = await pagina_.evaluate(({ x, y, aumento, muestras }) => {
-    const l = document.getElementById("lupa"), juego = document.getElementById("juego");
-    const r = l.getBoundingClientRect(), c = juego.getBoundingClientRect();
-    const gx = (x - c.left) * 640 / c.width, gy = (y - c.top) * 480 / c.height;
-    const campo = l.clientWidth / (aumento * c.width / 640);  // game pixels across the magnifier
-    const pixel = (lienzo, px, py) => [...lienzo.getContext("2d").getImageData(Math.floor(px), Math.floor(py), 1, 1).data];
-    const igual = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 8);
-    // Each sample of the magnifier must be a game pixel at most one away
-    // from where it stands for.
-    const aciertos = muestras.filter(([fx, fy]) => {
-      const visto = pixel(l, l.width * (0.5 + fx), l.height * (0.5 + fy));
-      for (let dx = -1; dx <= 1; dx++) {
-        for (let dy = -1; dy <= 1; dy++) {
-          if (igual(visto, pixel(juego, gx + fx * campo + dx, gy + fy * campo + dy))) return true;
-        }
-      }
-      return false;
-    }).length;
-    return { visible: !l.hidden && r.width > 0, x: r.left, y: r.top, w: r.width, h: r.height, aciertos };
-  }, { x: sobre.x, y: sobre.y, aumento: AUMENTO_LUPA, muestras: MUESTRAS_LUPA });
+  const lupa = await leerLupa(pagina_, sobre.x, sobre.y, CAMPO_LUPA, MUESTRAS_LUPA);
   console.log(`magnifier: ${lupa.w}x${lupa.h} at (${lupa.x.toFixed(0)}, ${lupa.y.toFixed(0)}) beside the finger at (${sobre.x.toFixed(0)}, ${sobre.y.toFixed(0)}); ${lupa.aciertos} of ${MUESTRAS_LUPA.length} samples show the game there`);
   await capturar("1_lupa.png");
   await dedo.touchMove(fuera, sobre.y);

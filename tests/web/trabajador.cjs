@@ -14,7 +14,10 @@
 // - room for one build only (a quota of 1.5 builds): a new build replaces
 //   the old whole;
 // - a new build served while a tab plays: the tab's later files (a tune)
-//   are still its own build's, the next reload's are wholly the new one's.
+//   are still its own build's, the next reload's are wholly the new one's;
+// - a new build served between two visits: the return starts wholly from
+//   the new build (its tune), the page having started over on its own
+//   before its game began.
 // Every cache of the page must hold only whole builds, each file as the
 // build made it.
 //
@@ -245,19 +248,23 @@ probar(raiz, trabajo, async ({ navegador, errores }) => {
   const temaViejo = LISTA.find(({ url }) => url === TEMA).sha256;
   const temaNuevo = Buffer.concat([fs.readFileSync(path.join(raiz, TEMA)), Buffer.from("another build")]);
   const shaNuevo = crypto.createHash("sha256").update(temaNuevo).digest("hex");
-  let servidaNueva = false;
-  await caso(navegador, "a new build while a tab plays", (ruta) => {
-    if (!servidaNueva) return {};
+  // The server's answers once the new build is served.
+  const nuevaConstruccion = (ruta) => {
     if (ruta === "/sw.js") {
       return { cuerpo: (bytes) => bytes.toString("utf8").replace(CACHE, NUEVA).replace(temaViejo, shaNuevo) };
     }
     return ruta === `/${TEMA}` ? { cuerpo: () => temaNuevo } : {};
-  }, async ({ pagina }) => {
-    const tema = () => pagina.evaluate(async (url) => {
-      const bytes = await (await fetch(url)).arrayBuffer();
-      return Array.from(new Uint8Array(await crypto.subtle.digest("SHA-256", bytes)),
-        (b) => b.toString(16).padStart(2, "0")).join("");
-    }, TEMA);
+  };
+  // The SHA-256 of the tune as the page fetches it.
+  const temaDe = (pagina) => pagina.evaluate(async (url) => {
+    const bytes = await (await fetch(url)).arrayBuffer();
+    return Array.from(new Uint8Array(await crypto.subtle.digest("SHA-256", bytes)),
+      (b) => b.toString(16).padStart(2, "0")).join("");
+  }, TEMA);
+  let servidaNueva = false;
+  await caso(navegador, "a new build while a tab plays", (ruta) => (servidaNueva ? nuevaConstruccion(ruta) : {}),
+  async ({ pagina }) => {
+    const tema = () => temaDe(pagina);
     const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo && e.controlada);
     if (!entera(vieja.caches[CACHE])) errores.push(`the first build was not kept: ${describir(vieja)}`);
     servidaNueva = true;
@@ -275,5 +282,30 @@ probar(raiz, trabajo, async ({ navegador, errores }) => {
       `after a reload ${quien(trasRecargar)}`);
     if (enLaPestana !== temaViejo) errores.push(`the tab that started with the old build fetched ${quien(enLaPestana)} tune`);
     if (trasRecargar !== shaNuevo) errores.push(`the reloaded tab fetched ${quien(trasRecargar)} tune`);
+  });
+
+  // A new build served between two visits: the return is wholly the new
+  // build's, the page having started over before its game.
+  let servidaAlVolver = false;
+  await caso(navegador, "a new build at the next visit", (ruta) => (servidaAlVolver ? nuevaConstruccion(ruta) : {}),
+  async ({ pagina }) => {
+    const vieja = await esperarCaches(pagina, (e) => entera(e.caches[CACHE]) && e.activo && e.controlada);
+    if (!entera(vieja.caches[CACHE])) errores.push(`the first build was not kept: ${describir(vieja)}`);
+    servidaAlVolver = true;
+    let cargas = 0;
+    pagina.on("load", () => { cargas++; });
+    await pagina.reload({ waitUntil: "load" });
+    // The page starts over once the new build has taken over.
+    const hasta = Date.now() + MS_INSTALAR;
+    while (cargas < 2 && Date.now() < hasta) await dormir(50);
+    await esperarEscena(pagina, INICIO, 15000, []);
+    await dormir(300);
+    const tema = await temaDe(pagina);
+    const titulos = await pagina.evaluate((inicio) => window.escenas.filter((e) => e.escena === inicio).length, INICIO);
+    const quien = tema === temaViejo ? "the old build's" : tema === shaNuevo ? "the new build's" : "neither build's";
+    console.log(`a new build at the next visit: the page loaded ${cargas} times, its tune is ${quien}`);
+    if (tema !== shaNuevo) errores.push(`the visit after a new build was served plays ${quien} tune, not the new build's`);
+    if (cargas < 2) errores.push("the visit after a new build was served did not start over from it");
+    if (titulos !== 1) errores.push(`the page that started over showed its title ${titulos} times`);
   });
 });

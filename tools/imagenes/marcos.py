@@ -148,14 +148,14 @@ def panel_pausa():
     return img
 
 
-def panel_continuar():
+def panel_continuar(toque="CLICK"):
     img = lienzo.nuevo(340, 370)
     caja(img, 2, 92, 337, 367)
     cinta(img, 18, 22, 322, 86, color=(40, 120, 200))
     titulo(img, 170, 40, "CONTINUE?", 4)
     letras.escribir(img, 40, 107, "APPLES", (250, 210, 120), 2)
     hueco(img, 34, 124, 318, 156)
-    letras.escribir_centrado(img, 170, 200, "CLICK TO USE", (255, 255, 255), 2, contorno=CONTORNO)
+    letras.escribir_centrado(img, 170, 200, f"{toque} TO USE", (255, 255, 255), 2, contorno=CONTORNO)
     letras.escribir_centrado(img, 170, 222, "AN APPLE", (255, 255, 255), 2, contorno=CONTORNO)
     lienzo.pegar_con_clave(img, objetos.manzana((224, 32, 40), (255, 110, 100), (150, 10, 24), (90, 10, 20)), 160, 250)
     lienzo.pegar_con_clave(img, moflo.moflo("DERABJ", 0), 120, 252)
@@ -165,14 +165,14 @@ def panel_continuar():
     return img
 
 
-def panel_fin():
+def panel_fin(toque="CLICK"):
     img = lienzo.nuevo(340, 220)
     caja(img, 2, 92, 337, 217)
     cinta(img, 18, 22, 322, 86, color=(120, 30, 50))
     titulo(img, 170, 40, "GAME OVER", 4)
     letras.escribir(img, 20, 107, "SCORE", (150, 170, 240), 2)
     hueco(img, 14, 124, 326, 150)
-    letras.escribir_centrado(img, 170, 170, "CLICK TO PLAY AGAIN", (255, 255, 255), 2, contorno=CONTORNO)
+    letras.escribir_centrado(img, 170, 170, f"{toque} TO PLAY AGAIN", (255, 255, 255), 2, contorno=CONTORNO)
     # The same panel follows a lost game and the ending's scroll, so it
     # shows neither defeat nor victory: the moflos, their day done, asleep.
     for i in range(3):
@@ -206,7 +206,7 @@ POSICIONES = (
 ETAPAS = 31
 
 
-def fase():
+def fase(toque="CLICK"):
     """The stage map: an island on the sea with a road through 31 numbered
     stones, one at each marker position."""
     rng = random.Random(31)
@@ -259,7 +259,7 @@ def fase():
     # a moflo waiting at the start, and the title
     lienzo.pegar_con_clave(img, moflo.moflo("DERABJ", 0), centros[0][0] - 34, centros[0][1] - 16)
     titulo(img, 320, 392, "STAGE MAP", 5)
-    letras.escribir_centrado(img, 320, 446, "CLICK TO PLAY", (255, 255, 255), 2, contorno=CONTORNO, grosor=1)
+    letras.escribir_centrado(img, 320, 446, f"{toque} TO PLAY", (255, 255, 255), 2, contorno=CONTORNO, grosor=1)
     return img
 
 
@@ -284,4 +284,8 @@ def todos():
         "frames/gameover": panel_fin(),
         "frames/fases/fase": fase(),
         "frames/fases/flecha": flecha(),
+        # On a touch screen the prompts say TAP, in the same pictures.
+        "frames/tactil/continue": panel_continuar("TAP"),
+        "frames/tactil/gameover": panel_fin("TAP"),
+        "frames/tactil/fase": fase("TAP"),
     }

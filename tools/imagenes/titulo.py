@@ -53,7 +53,7 @@ def isla(img, ox, oy, plano):
         lienzo.pegar_con_clave(img, b[tipo], ox + 20 * c, oy + 20 * f)
 
 
-def principal(encendido):
+def principal(encendido, aviso="CLICK TO START"):
     img = lienzo.nuevo(640, 480)
     ancho = letras.ancho_texto("MOFLOS", ESCALA_NOMBRE)
     nombre(img, (640 - ancho) // 2, 34, encendido)
@@ -77,14 +77,14 @@ def principal(encendido):
     letras.escribir_centrado(img, 320, 156, "LEAD THE MOFLOS HOME", (255, 255, 255), 2,
                              contorno=CONTORNO, grosor=1, sombra=SOMBRA, desvio=(2, 2))
     if encendido:
-        letras.escribir_centrado(img, 320, 412, "CLICK TO START", (255, 250, 120), 3,
+        letras.escribir_centrado(img, 320, 412, aviso, (255, 250, 120), 3,
                                  contorno=(200, 60, 20), grosor=2, sombra=(255, 255, 255), desvio=(0, 0))
         for sx in (176, 464):
             d = lienzo.dibujo(img)
             d.line([(sx - 6, 422), (sx + 6, 422)], fill=(255, 255, 200))
             d.line([(sx, 416), (sx, 428)], fill=(255, 255, 200))
     else:
-        letras.escribir_centrado(img, 320, 412, "CLICK TO START", (200, 210, 240), 3,
+        letras.escribir_centrado(img, 320, 412, aviso, (200, 210, 240), 3,
                                  contorno=CONTORNO, grosor=2, sombra=SOMBRA, desvio=(3, 3))
     return img
 
@@ -111,5 +111,8 @@ def todos():
     return {
         "frames/principal_1": principal(False),
         "frames/principal_2": principal(True),
+        # On a touch screen the prompt says TAP, in the same picture.
+        "frames/tactil/principal_1": principal(False, "TAP TO START"),
+        "frames/tactil/principal_2": principal(True, "TAP TO START"),
         "frames/principal/nube_1": nube(),
     }
