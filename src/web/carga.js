@@ -173,16 +173,37 @@ const ETAPAS = {
 };
 const PASOS_BARRA = 1000;
 let avance = 0;
-function avanzar(etapa, hechos, total) {
+function pintarBarra(hasta) {
   const progreso = document.getElementById("carga-progreso");
-  if (!progreso || !(total > 0)) {
-    return;
+  if (progreso) {
+    avance = Math.max(avance, hasta);  // never back
+    progreso.max = PASOS_BARRA;
+    progreso.value = Math.round(avance * PASOS_BARRA);
   }
-  const [desde, parte] = ETAPAS[etapa];
-  avance = Math.max(avance, desde + parte * Math.min(hechos / total, 1));  // never back
-  progreso.max = PASOS_BARRA;
-  progreso.value = Math.round(avance * PASOS_BARRA);
 }
+function avanzar(etapa, hechos, total) {
+  if (total > 0) {
+    const [desde, parte] = ETAPAS[etapa];
+    empezada = true;
+    pintarBarra(desde + parte * Math.min(hechos / total, 1));
+  }
+}
+// What no stage reports (the program compiled and started, the game's
+// start before its first picture) still moves the bar once the download
+// has begun: every PASO_LENTO_MS it creeps a share of the way to the end
+// of the stage it is in, never to it.
+const PASO_LENTO_MS = 250;
+const PARTE_LENTA = 0.08;
+const FINES = Object.values(ETAPAS).map(([desde, parte]) => desde + parte);
+let empezada = false;
+const avanceLento = setInterval(() => {
+  if (fallido || document.documentElement.classList.contains("carga-hecha")) {
+    clearInterval(avanceLento);
+  } else if (empezada) {
+    const fin = FINES.find((f) => f > avance + 1 / PASOS_BARRA) || avance;
+    pintarBarra(avance + (fin - avance) * PARTE_LENTA);
+  }
+}, PASO_LENTO_MS);
 
 // Emscripten reports the data package's download as "(loaded/total)".
 function estado(texto) {

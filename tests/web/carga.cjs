@@ -391,8 +391,10 @@ async function probarArranque(navegador, errores) {
         if (estados[0] !== "carga" || estados.lastIndexOf("carga") > estados.findIndex((e) => e !== "carga")) {
           errores.push(`start on a ${nombre}: the loading screen came back after it went, or never showed`);
         }
-        if (barras.some((parte, i) => parte >= 1 || (i && parte < barras[i - 1]))) {
-          errores.push(`start on a ${nombre}: the progress bar went back or filled while the loading screen showed: ${barras.join(" ")}`);
+        const mal = barras.findIndex((parte, i) => parte >= 1 || (i && parte < barras[i - 1]));
+        if (mal >= 0) {
+          errores.push(`start on a ${nombre}: the progress bar went back or filled while the loading screen showed ` +
+            `(${barras.slice(Math.max(mal - 1, 0), mal + 1).join(" then ")} at frame ${mal})`);
         }
         if (!(ultima >= BARRA_ARRANQUE)) errores.push(`start on a ${nombre}: the progress bar stopped at ${ultima} before the title`);
         errores.push(...fallos.map((f) => `start on a ${nombre}: ${f}`));
