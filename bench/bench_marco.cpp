@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "capa.h"
+#include "dibujo.h"
 #include "etapas.h"
 #include "inventario.h"
 #include "main.h"
@@ -213,7 +213,7 @@ void marcoCon(benchmark::State& estado, int etapa, Dibujo dibujar)
 
 void marco(benchmark::State& estado, int etapa)
 {
-    marcoCon(estado, etapa, pintarPantalla);
+    marcoCon(estado, etapa, [](int etapaMarco) { pintarPantalla(etapaMarco); });
 }
 
 // Before the composed layer: steps 1 to 3 drawn whole in every frame.

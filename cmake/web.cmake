@@ -21,21 +21,17 @@ set(MOFLOS_RECURSOS_WEB ${CMAKE_BINARY_DIR}/recursos_web)
 set(MOFLOS_RECURSOS_WEB_SELLO ${MOFLOS_RECURSOS_WEB}/recursos.sello)
 # What the link of every program of the game's code reads besides objects.
 set(MOFLOS_WEB_ENLACE_LEE
-  "${MOFLOS_RECURSOS_WEB_SELLO};${CMAKE_SOURCE_DIR}/src/web/sdl_blit.js;${CMAKE_SOURCE_DIR}/src/web/musica_diferida.js;${CMAKE_SOURCE_DIR}/src/web/imagen_precargada.js")
-# What every program of the game's code needs in the browser: its files
-# preloaded (pictures decoded by the browser as the page loads) but for the
-# tunes, which the page serves as files of their own and the game fetches
-# once it runs (musica_diferida.js), a heap that grows, the page's hooks
-# into the runtime, blits clipped as SDL 1.2 clips them (sdl_blit.js), and
-# pictures loaded from their pixels decoded as the page loads
-# (imagen_precargada.js).
+  "${MOFLOS_RECURSOS_WEB_SELLO}")
+# What every program of the game's code needs in the browser besides its
+# JavaScript libraries (src/CMakeLists.txt lists them with the sources):
+# its files preloaded (pictures decoded by the browser as the page loads)
+# but for the tunes, which the page serves as files of their own and the
+# game fetches once it runs, a heap that grows and the page's hooks into
+# the runtime.
 set(MOFLOS_WEB_ENLACE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']"
-  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/web/sdl_blit.js"
-  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/web/musica_diferida.js"
-  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/web/imagen_precargada.js"
   --use-preload-plugins
   --preload-file ${MOFLOS_RECURSOS_WEB}/recursos@/recursos
   "SHELL:--exclude-file '*/sonido/musica/*'")

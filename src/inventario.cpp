@@ -1,11 +1,12 @@
 // The player's inventory: counters, stock, credits and the stage countdown.
 #include "inventario.h"
 
+#include "pantalla.h"
+
 #include <chrono>
 
 namespace {
 
-constexpr int DESPLAZAMIENTO_TIPO_BLOQUE = 16;  // block kind bits 16-19
 constexpr int MILISEGUNDOS_POR_SEGUNDO = 1000;
 
 // Taken during static initialisation, before main: the process start.

@@ -10,7 +10,7 @@ constexpr int NUMERO_TIPOS_BLOQUES = 13;       // stock indexes 0..12
 constexpr int TICK_INTERVAL_INICIAL = 35;      // ms per frame at a stage start
 constexpr int PASO_VELOCIDAD = 10;             // ms a clock adds or takes off
 constexpr int TIEMPO_INICIAL = 90;             // seconds of a stage countdown
-constexpr int CREDITOS_INICIALES = 1;          // credits of a new game
+constexpr int CREDITOS_INICIALES = 1;          // credits of a new game: the status bar shows one apple more
 constexpr int PUNTOS_POR_CREDITO = 5000;       // score that earns one credit
 constexpr int SIN_CREDITOS = -1;               // no credit left
 

@@ -4,13 +4,15 @@
 #ifndef MOFLOS_MAIN_H
 #define MOFLOS_MAIN_H
 
+#include "dibujo.h"
+#include "sonido.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 class Pantalla;
 class Paleta;
 class Inventario;
-class Sonido;
 
 // --- Scenes: the values of `escenario` --------------------------------------
 constexpr int ESCENARIO_NINGUNO = 0;              // never entered
@@ -35,26 +37,7 @@ constexpr int TAMANO_FONDO = 40;                  // the background tiles
 constexpr int FILAS_CON_BARRA = 24;               // rows 22 and 23: the status bar
 constexpr int ULTIMA_PANTALLA = 30;               // stages run 0..30
 
-// --- Mixer: channels and the effects the shell plays ------------------------
-constexpr int CANALES_MEZCLA = 4;
-constexpr int CANAL_MUSICA = 0;       // scene tunes, the title click, a continue
-constexpr int CANAL_INTERFAZ = 1;     // menus, removals, goal and summary sounds
-constexpr int CANAL_CONSTRUCCION = 2; // a block placed
-constexpr int CANAL_MOFLOS = 3;       // moflo events
-
-constexpr int EFECTO_CONSTRUIR = 0;       // a block placed; the blocks row
-constexpr int EFECTO_DESTRUIR = 1;        // earth taken out
-constexpr int EFECTO_ORO = 2;             // gold; the saved moflos of the summary
-constexpr int EFECTO_RUBI = 3;
-constexpr int EFECTO_ESMERALDA = 4;
-constexpr int EFECTO_ZAFIRO = 5;
-constexpr int EFECTO_MANZANA = 6;         // diamond, apple, clock, an apple awarded
-constexpr int EFECTO_START = 7;           // menu choices, the title click, continue
-constexpr int EFECTO_MULTIPLICACION = 8;
-
-constexpr int LOOPS_SIEMPRE = -1;         // a tune repeated until replaced
-constexpr int LOOPS_UNA_VEZ = 0;
-constexpr int SIN_LIMITE = -1;            // no time limit on a chunk
+// The mixer's channels and the effects: sonido.h.
 
 // --- Globals of the shell ---------------------------------------------------
 extern Pantalla* pantalla;       // the world
@@ -73,16 +56,22 @@ extern bool continuar_juego;     // the main loop runs while this holds
 extern int numero_filas;         // 22
 extern int numero_columnas;      // 32
 extern int fila, columna;        // the 20-px cell under the mouse
+constexpr int FILA_INICIAL = 10, COLUMNA_INICIAL = 15;
 extern int nivelPuntero;         // the level the pointer stands on
 extern bool encontrado;          // the cell under the mouse is an allowed target
 extern int filaPermitido, columnaPermitido, nivelPermitido;  // last allowed target
 extern bool bloquearEventos;     // the summary drains input while counting
 extern int contador_resumen;     // summary frame counter, 0 after a stage load
+// The summary's frame that awards the apples and unlocks input.
+constexpr int FRAME_CREDITOS_RESUMEN = 90;
 extern int creditos_anadidos;    // apples awarded by the current summary
 extern int puntos;               // the bonus being tallied
 extern int cFase;                // blink counter of the stage intro
 extern int frame_inicio_temp;    // sea frame of the title and the ending
-extern int pos_x[5], pos_y[5];   // title clouds
+// The title's clouds: cloud i rests at (30i, 150 + 30i) and jitters below it.
+constexpr int NUBES = 5;
+constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30, NUBE_PASO_X = 30;
+extern int pos_x[NUBES], pos_y[NUBES];
 extern int pos_letras, pos_letras_aux;  // ending scroll
 extern SDL_Rect rect;            // scratch blit rectangle
 extern SDL_Rect rectFrameInferior;  // the status bar strip
@@ -102,8 +91,18 @@ void inicializar();
 void InicializarVideo();
 void InicializarAudio();
 void arrancarJuego();            // the whole start-up sequence, objects included
-bool pasoBucle();                // one turn of the main loop; false: leave
-void trabajoEscenario();         // the work of the current scene for one frame
+// The shell as start-up leaves it, the objects aside: the title on stage 0,
+// no click, pointer or count of the summary or the ending left from
+// earlier play, the clouds at their places, the window shown with the
+// focus and no question asked, the renderer holding nothing.
+void reiniciarShell();
+// One turn of the main loop; false: leave. With `dibujar` false a turn of
+// play only changes the world (pintarPantalla); every other scene draws.
+bool pasoBucle(bool dibujar = true);
+// Whether the last turn was a turn of play left undrawn so: its picture is
+// dibujarPantalla's.
+bool turnoSinDibujar();
+void trabajoEscenario(bool dibujar = true);  // the work of the current scene for one frame
 Uint32 TimeLeft();
 Uint32 TimeLeft2(int ticks);
 Uint32 TimeLeft3(int ticks);
@@ -151,6 +150,8 @@ void elegirEscalado();           // before SDL_Init: crisp scaling, unless the p
 void nombrarVentana();           // before the video mode: the name and the icon
 void gestionarActividad(const SDL_ActiveEvent& actividad);  // focus lost, iconified
 bool ventanaMinimizada();
+// Shown, with the focus, and no exit question asked (reiniciarShell).
+void reiniciarVentana();
 // Play about to start in a window iconified or without the focus: the
 // pause menu instead, as for the focus lost during play.
 void pausarPartidaSinJugador();
@@ -174,8 +175,7 @@ void reproducirMusica();
 void verJuegoAntesDePausa();
 
 // --- Drawing ----------------------------------------------------------------
-// main_pantalla.cpp
-void pintarPantalla(int pantallaActual);
+// The playfield and the helpers every scene shares: dibujo.h.
 // main_fase_resumen.cpp
 void pintarFase();
 void pintarResumen();
@@ -188,36 +188,8 @@ void pintarTheEnd();
 void pintarConfirmacionReiniciar();
 void pintarConfirmacionFin();
 void pintarConfirmacionSalir();
-// shared helpers (main_pantalla.cpp)
-// A block at (nivel, fila, columna) with its level shade on the four kinds
-// that take one.
-void pintarBloque(int nivel, int filaBloque, int columnaBloque, int clave);
-// main_bloques_sombreados.cpp: the block picture with the shade laid on
-// once, or null where the two must be blitted one after the other.
-SDL_Surface* bloqueSombreado(SDL_Surface* bloque, SDL_Surface* sombra);
-// ... and the ground shadow at pixel (x, y) laid on a sea tiled from (0, 0).
-SDL_Surface* sombraSobreMar(SDL_Surface* sombra, SDL_Surface* mar, int x, int y);
-void pintarImagen(SDL_Surface* imagen, int x, int y);   // null-safe, skips off-screen
 // A picture with a prompt in it, at (x, y): on a touch screen its copy
 // that says TAP (an AvisoTactil of paleta.h) where it says CLICK.
 void pintarConAviso(SDL_Surface* imagen, int aviso, int x, int y);
-void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, int y);
-void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1
-void pintarMascaraFilas(int desde, int hasta);  // ... over rows desde..hasta-1
-void pintarMar();                // the sea of the title and the ending
-void pintarReloj();              // the stage clock over the playfield
-void pintarCursores();           // the apple cursor wherever the pointer grid holds it
-// main_silueta.cpp: the screen under an object's box kept before the object
-// is drawn, and put back, once it is covered, wherever its picture is
-// transparent. What lies under a box is read from the layer the frame's
-// objects stand on (null: from the screen) while no earlier box of the
-// frame overlaps it.
-void empezarCubiertas(SDL_Surface* capa);
-// Reads the stencil of a picture ahead, so that play reads none.
-void prepararSilueta(SDL_Surface* imagen);
-void guardarDebajo(SDL_Surface* imagen, int x, int y);
-void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y);
-// Whether a pixel value of a surface shows (not its key, not alpha 0).
-bool pixelVisible(const SDL_Surface* s, Uint32 valor);
 
 #endif

@@ -1,6 +1,6 @@
 // The remaining scenes: the animated title, the continue screen, game over,
 // the pause menu, the scrolling ending and the three confirmation questions.
-#include "capa.h"
+#include "dibujo.h"
 #include "main.h"
 
 #include "inventario.h"
@@ -16,16 +16,12 @@
 namespace {
 
 constexpr int X_PANEL = 150, Y_PANEL = 70;
-constexpr int NUBES = 5;
 constexpr int PRINCIPAL = 0, PRINCIPAL_PULSADO = 1, NUBE = 2;
-constexpr int ICONO_MANZANA = 3, ICONO_MANZANA_GASTADA = 4;
 
 // Title.
 constexpr int PASO_NUBES = 100;        // ms between cloud jitters
 constexpr int SALTO_NUBE = 5;          // a cloud jitters 0..4 px
-constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30;
 constexpr int PASO_MAR_INICIO = 240;   // ms per sea frame on the title
-constexpr int FRAMES_MAR = 13;
 constexpr int ESPERA_PULSADO = 500;    // the clicked title, and the spent apple, stay this long
 constexpr int ESPERA_INICIO = 50;
 

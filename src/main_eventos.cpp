@@ -1,7 +1,7 @@
 // Input handling: the block pointer, placing and removing blocks, the Escape
 // toggle of the pause menu, the menus' hit areas and every click that moves
 // the game from one scene to the next.
-#include "capa.h"
+#include "dibujo.h"
 #include "main.h"
 
 #include "inventario.h"
@@ -52,8 +52,6 @@ constexpr Extraccion EXTRACCIONES[] = {
     {CUBO_DOCE, SIN_EFECTO},             // removed, counts nothing, silent
 };
 
-constexpr int DESPLAZAMIENTO_TIPO = 16;  // in-place block kind -> stock index
-constexpr int FRAME_RESUMEN_ABIERTO = 90; // the summary unlocks input on this frame
 
 bool dentro(const ZonaMenu& zona, int x, int y)
 {
@@ -195,24 +193,29 @@ void olvidarObjetivo()
 
 }  // namespace
 
-void cargarPantallaActual()
+namespace {
+
+// Stage p loaded afresh, with the inventory's stage or whole game begun.
+void empezarEtapa(void (Inventario::*empezar)())
 {
     pantalla->loadPantalla(p);
     componerCapa(p);  // while the stage map shows, not in the first frame of play
     olvidarObjetivo();
-    inventario->nuevaPantalla();
+    (inventario->*empezar)();
     inventario->startTiempo();
     contador_resumen = 0;
 }
 
+}  // namespace
+
+void cargarPantallaActual()
+{
+    empezarEtapa(&Inventario::nuevaPantalla);
+}
+
 void nuevaPartidaActual()
 {
-    pantalla->loadPantalla(p);
-    componerCapa(p);  // while the stage map shows, not in the first frame of play
-    olvidarObjetivo();
-    inventario->nuevaPartida();
-    inventario->startTiempo();
-    contador_resumen = 0;
+    empezarEtapa(&Inventario::nuevaPartida);
 }
 
 void colocarBloque()
@@ -259,7 +262,7 @@ void quitarBloque()
         if (r == CUBO_TIERRA) {
             inventario->seleccionarBloque(r);
         }
-        inventario->aumentarBloque(r >> DESPLAZAMIENTO_TIPO);
+        inventario->aumentarBloque(r >> DESPLAZAMIENTO_TIPO_BLOQUE);
         for (const Extraccion& quitado : EXTRACCIONES) {
             if (quitado.tipo == r && quitado.efecto != SIN_EFECTO) {
                 reproducirEfecto(sonido, quitado.efecto, CANAL_INTERFAZ);
@@ -330,7 +333,7 @@ bool gestionarBoton(int boton, int x, int y)
         // The count locks input from its first frame; a click that arrives
         // in the turn the stage is won, before that frame, must not skip
         // the whole tally with its bonus and apples either.
-        if (boton != BOTON_IZQUIERDO || contador_resumen < FRAME_RESUMEN_ABIERTO) {
+        if (boton != BOTON_IZQUIERDO || contador_resumen < FRAME_CREDITOS_RESUMEN) {
             break;
         }
         p += 1;
@@ -408,7 +411,11 @@ bool gestionarBoton(int boton, int x, int y)
 bool procesarEvento(const SDL_Event& ev)
 {
     tecla = estadoTeclado();
-    // The window's own events pass even while the summary counts.
+    // The window's own events pass even while the summary counts. After
+    // any of them the next frame is presented: the window may need it again.
+    if (ev.type == SDL_ACTIVEEVENT || ev.type == SDL_VIDEOEXPOSE || ev.type == SDL_VIDEORESIZE) {
+        olvidarCuadroMostrado();
+    }
     if (ev.type == SDL_ACTIVEEVENT) {
         gestionarActividad(ev.active);
         return true;

@@ -37,7 +37,6 @@ constexpr int FRAME_SALVADOS = 60;           // saved moflos shown (with the gol
 constexpr int FRAME_PERDIDOS = 71;           // lost moflos shown
 constexpr int FRAME_MULTIPLICADOR = 80;
 constexpr int FRAME_BONUS = 89;              // the bonus goes into the score
-constexpr int FRAME_CREDITOS = 90;           // apples awarded, input unlocked
 constexpr int X_TABLERO = 127, Y_TABLERO = 10;
 constexpr int X_MOFLOS = 350, Y_SALVADOS = 80, Y_PERDIDOS = 105;
 constexpr int X_PUNTOS = 180, X_CUENTA = 147;
@@ -49,7 +48,6 @@ constexpr int X_MANZANA = 318, Y_MANZANA = 125, X_MAS = 340, Y_MAS = 130;
 constexpr const char* AVISO_SEGUIR = "CLICK TO GO ON";
 constexpr const char* AVISO_SEGUIR_TACTIL = "TAP TO GO ON";
 constexpr int X_AVISO = 329, Y_AVISO = 302;
-constexpr int ICONO_MANZANA = 3;
 constexpr int INDICE_SELECCIONADO = -1;      // the row of the blocks in hand
 
 struct FilaResumen {
@@ -180,7 +178,7 @@ void pintarResumen()
     }
     if (contador_resumen > FRAME_BONUS) {
         pintarNumero(font, "%015d", inventario->getPuntuacion(), X_PUNTUACION, Y_PUNTUACION);
-        if (contador_resumen == FRAME_CREDITOS) {
+        if (contador_resumen == FRAME_CREDITOS_RESUMEN) {
             while (inventario->chequearAumentoCreditosPorPuntuacion()) {
                 inventario->incrementarCreditos();
                 tocarEfecto(EFECTO_MANZANA);

@@ -30,7 +30,7 @@ bool pantallaTactil = false;
 bool continuar_juego = false;
 int numero_filas = NUMERO_FILAS;
 int numero_columnas = NUMERO_COLUMNAS;
-int fila = 10, columna = 15;
+int fila = FILA_INICIAL, columna = COLUMNA_INICIAL;
 int nivelPuntero = 0;
 bool encontrado = false;
 int filaPermitido = 0, columnaPermitido = 0, nivelPermitido = 0;
@@ -40,13 +40,13 @@ int creditos_anadidos = 0;
 int puntos = 0;
 int cFase = 0;
 int frame_inicio_temp = 0;
-int pos_x[5], pos_y[5];
+int pos_x[NUBES], pos_y[NUBES];
 int pos_letras = 0, pos_letras_aux = 0;
 SDL_Rect rect;
 SDL_Rect rectFrameInferior;
 SDL_Surface* text_surface = nullptr;
 char bloques[40];
-int arraySombras[22][32];
+int arraySombras[NUMERO_FILAS][NUMERO_COLUMNAS];
 TTF_Font* font = nullptr;
 TTF_Font* font_mini = nullptr;
 TTF_Font* font_medio = nullptr;
@@ -69,8 +69,6 @@ constexpr int MUESTRAS_BLOQUE_AUDIO = 1024;
 
 constexpr const char* DRIVER_SIN_PANTALLA = "offscreen";  // SDL's last resort
 constexpr int RATON_INICIAL = 100;        // the mouse starts at (100, 100)
-constexpr int NUBES = 5;
-constexpr int NUBE_Y0 = 150, NUBE_PASO_Y = 30, NUBE_PASO_X = 30;
 constexpr int ESPERA_RESUMEN = 20;        // ms per summary frame
 constexpr Uint32 ESPERA_PARA_CARGAR = 40; // ms: a wait that holds the loading of one sound (the title's are 50)
 
@@ -112,6 +110,8 @@ TTF_Font* abrirFuente(int puntos)
     }
     return fuente;
 }
+
+bool sinDibujar = false;  // the last turn was one of play, left undrawn
 
 RelojBucle relojBucle = SDL_GetTicks;
 EsperaBucle esperaBucle = SDL_Delay;
@@ -221,10 +221,34 @@ void inicializar()
     rectFrameInferior.h = static_cast<Uint16>(ALTO_PANTALLA - numero_filas * TAMANO_CELDA);
     InicializarVideo();
     InicializarAudio();
+}
+
+void reiniciarShell()
+{
+    escenario = ESCENARIO_INICIO;
+    escenario_anterior = -1;  // the music check has seen no scene yet
+    p = 0;
+    start = false;
+    fila = FILA_INICIAL;
+    columna = COLUMNA_INICIAL;
+    nivelPuntero = 0;
+    encontrado = false;
+    filaPermitido = columnaPermitido = nivelPermitido = 0;
+    bloquearEventos = false;
+    contador_resumen = 0;
+    creditos_anadidos = 0;
+    puntos = 0;
+    cFase = 0;
+    frame_inicio_temp = 0;
     for (int i = 0; i < NUBES; i++) {
         pos_y[i] = NUBE_Y0 + NUBE_PASO_Y * i;
         pos_x[i] = NUBE_PASO_X * i;
     }
+    pos_letras = 0;
+    pos_letras_aux = 0;
+    sinDibujar = false;
+    reiniciarVentana();
+    reiniciarDibujo();
 }
 
 void arrancarJuego()
@@ -235,10 +259,9 @@ void arrancarJuego()
     inventario = new Inventario;
     setRelojInventario(relojPartida);
     inventario->startTiempo();
-    escenario = ESCENARIO_INICIO;
     sonido = new Sonido;
+    reiniciarShell();
     continuar_juego = true;
-    p = 0;
 }
 
 void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
@@ -326,8 +349,17 @@ void comprobarFinPantalla()
     }
 }
 
-void trabajoEscenario()
+bool turnoSinDibujar()
 {
+    return sinDibujar;
+}
+
+void trabajoEscenario(bool dibujar)
+{
+    sinDibujar = false;
+    if (escenario != ESCENARIO_JUEGO) {
+        olvidarCuadroMostrado();  // the other scenes present every frame they draw
+    }
     switch (escenario) {
     case ESCENARIO_INICIO:
         pintarInicio();
@@ -337,10 +369,16 @@ void trabajoEscenario()
         // flips first and waits afterwards.
         start = false;
         avanzarRelojPartida();
-        pintarPantalla(p);
+        empezarCuadro(screen);
+        pintarPantalla(p, dibujar);
+        sinDibujar = !dibujar;
         gestionarMovimiento(p, sonido);
         comprobarFinPantalla();
-        SDL_Flip(screen);
+        // A frame that draws what the screen shows already is not
+        // presented again; the wait keeps the pace all the same.
+        if (cuadroNuevo()) {
+            SDL_Flip(screen);
+        }
         esperar(TimeLeft());
         break;
     case ESCENARIO_FASE:
@@ -404,20 +442,26 @@ void trabajoEscenario()
     }
 }
 
-bool pasoBucle()
+bool pasoBucle(bool dibujar)
 {
+    sinDibujar = false;
     continuar_juego = gestionarEventos();
     pausarPartidaSinJugador();
     if (continuar_juego && ventanaMinimizada()) {
         esperarVentana();  // nobody sees the window: nothing is drawn or played
+        olvidarCuadroMostrado();
         return true;
     }
     if (cambioEscenario()) {
         reproducirMusica();
     }
     // Leaving still finishes the turn: the exit question is drawn once more.
+    // A turn left undrawn leaves the screen as it was: the scene it ran is
+    // not on it yet.
     const int escena = escenario;
-    trabajoEscenario();
-    escenaDibujada(escena);
+    trabajoEscenario(dibujar);
+    if (dibujar) {
+        escenaDibujada(escena);
+    }
     return continuar_juego;
 }

@@ -99,6 +99,16 @@ void gestionarActividad(const SDL_ActiveEvent& actividad)
     }
 }
 
+void reiniciarVentana()
+{
+    minimizada = false;
+    sinFoco = false;
+    salidaSobreEscena = false;
+    escenaSalida = ESCENARIO_NINGUNO;
+    anteriorSalida = ESCENARIO_NINGUNO;
+    bloqueoSalida = false;
+}
+
 bool ventanaMinimizada()
 {
     return minimizada;

@@ -174,22 +174,19 @@ const Imagen FRAME_FASE[] = {
     {"frames/fases/flecha.bmp", K, SIN_ALFA},  // 1 arrow
 };
 
-constexpr int FRAMES_MAR = 13;
 
 // The shade ramp: levels 0-1 take the shadow, 2-22 the shine, slot 23 the
 // shadow a block casts on the sea. The shine grows to 150 from level 7; its
 // picture lights only the back rims of the top and every other pixel of the
 // left face, since a whole white cube at that alpha would wash every high
 // cube towards the same pale tint and the kinds would no longer tell apart.
-constexpr int NIVELES_SOMBRA = 23;
-constexpr int SLOT_SOMBRA_SUELO = 23;
 constexpr int ALFA_SOMBRA_INICIAL = 50;
 constexpr int PASO_SOMBRA = 30;
 constexpr int ALFA_BRILLO_MAXIMO = 150;
 constexpr int PASO_BRILLO = 30;
 const char* const SOMBRA = "sombra/sombra.bmp";
 const char* const BRILLO = "sombra/brillo.bmp";
-const Imagen SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};
+const Imagen IMAGEN_SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};
 
 // Loads one picture and prepares it for fast drawing on the screen, the
 // way this platform draws (plataforma.h).
@@ -314,11 +311,12 @@ Paleta::Paleta()
         sombras[nivel] = preparar(BRILLO, true, alfa);
         alfa = alfa + nivel + PASO_BRILLO;
     }
-    sombras[SLOT_SOMBRA_SUELO] = preparar(SOMBRA_SUELO);
+    sombras[SOMBRA_SUELO] = preparar(IMAGEN_SOMBRA_SUELO);
 }
 
 Paleta::~Paleta()
 {
+    derivadas_.reset();  // its pictures are made from these
     // Every slot holds its own surface (a file loaded twice gives two).
     liberar(bloques);
     liberar(fondos);
@@ -339,15 +337,15 @@ Paleta::~Paleta()
 
 SDL_Surface* Paleta::getBloque(int tipoBloque, int nivel)
 {
-    const int tipo = tipoBloque >> 16;
-    const int frame = (tipoBloque & MASCARA_FRAME_BLOQUE) >> 8;
-    if (tipo == (CUBO_TIERRA >> 16) && nivel == 0) {
+    const int tipo = tipoBloque >> DESPLAZAMIENTO_TIPO_BLOQUE;
+    const int frame = (tipoBloque & MASCARA_FRAME_BLOQUE) >> DESPLAZAMIENTO_FRAME_BLOQUE;
+    if (tipo == (CUBO_TIERRA >> DESPLAZAMIENTO_TIPO_BLOQUE) && nivel == 0) {
         return slot(bloques, 11 + frame);
     }
-    if (tipo == (CUBO_LABA >> 16)) {
+    if (tipo == (CUBO_LABA >> DESPLAZAMIENTO_TIPO_BLOQUE)) {
         return slot(bloques, 15 + frame);
     }
-    if (tipo >= (CUBO_ROJO >> 16) && tipo <= (CUBO_DOCE >> 16)) {
+    if (tipo >= (CUBO_ROJO >> DESPLAZAMIENTO_TIPO_BLOQUE) && tipo <= (CUBO_DOCE >> DESPLAZAMIENTO_TIPO_BLOQUE)) {
         return slot(bloques, tipo - 1);
     }
     return nullptr;
@@ -372,7 +370,7 @@ SDL_Surface* Paleta::getObjeto(int tipoObjeto)
     if (d < 0) {
         return nullptr;
     }
-    const int n = (tipoObjeto & MASCARA_FRAME_OBJETO) >> 4;
+    const int n = (tipoObjeto & MASCARA_FRAME_OBJETO) >> DESPLAZAMIENTO_FRAME_OBJETO;
     switch (tipoObjeto & MASCARA_ACCION) {
     case ACCION_CAMINANDO: return objetos[IMAGENES_CAMINANDO * d + n % IMAGENES_CAMINANDO];
     case ACCION_SALTANDO_MISMO_NIVEL: return slot(objetos, BASE_MISMO_NIVEL[d] + n);
@@ -386,7 +384,7 @@ SDL_Surface* Paleta::getObjeto(int tipoObjeto)
 
 SDL_Surface* Paleta::getFondo(int tipoFondo)
 {
-    return slot(fondos, (tipoFondo & MASCARA_FRAME_FONDO) >> 8);
+    return slot(fondos, (tipoFondo & MASCARA_FRAME_FONDO) >> DESPLAZAMIENTO_FRAME_FONDO);
 }
 
 SDL_Surface* Paleta::getPuntero(int tipoPuntero)

@@ -3,7 +3,21 @@
 #ifndef MOFLOS_PALETA_H
 #define MOFLOS_PALETA_H
 
+#include <memory>
+
 struct SDL_Surface;
+
+// --- Named slots ---------------------------------------------------------------
+// getSombra: 0..22 the level shades, then the shadow a block casts on the sea.
+constexpr int NIVELES_SOMBRA = 23;
+constexpr int SOMBRA_SUELO = 23;
+// getMascara: the overlay tile.
+constexpr int MASCARA_CELDA = 0;
+// getObjetoInferior: the status bar's icons.
+constexpr int ICONO_SALVADO = 0, ICONO_EN_CAMINO = 1, ICONO_PERDIDO = 2, ICONO_MANZANA = 3,
+              ICONO_MANZANA_GASTADA = 4;
+// getFondo: the sea's frames, 0..12.
+constexpr int FRAMES_MAR = 13;
 
 class Paleta {
 public:
@@ -31,7 +45,16 @@ public:
     // words say TAP where they say CLICK.
     SDL_Surface* getTactil(int aviso);
 
+    // What a user of the catalogue makes from its pictures (the renderer's
+    // composed pictures and stencils), kept while the catalogue lives and
+    // freed with it.
+    struct Derivadas {
+        virtual ~Derivadas() = default;
+    };
+    std::unique_ptr<Derivadas>& derivadas() { return derivadas_; }
+
 private:
+    std::unique_ptr<Derivadas> derivadas_;
     SDL_Surface* bloques[20];
     SDL_Surface* fondos[13];
     SDL_Surface* objetos[174];

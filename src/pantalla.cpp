@@ -8,13 +8,6 @@
 
 namespace {
 
-constexpr int DESPLAZAMIENTO_TURNO = 8;
-constexpr int DESPLAZAMIENTO_VELOCIDAD = 12;
-constexpr int DESPLAZAMIENTO_FRAME_OBJETO = 4;
-constexpr int DESPLAZAMIENTO_VIDA = 12;
-constexpr int DESPLAZAMIENTO_FRAME_BLOQUE = 8;
-constexpr int DESPLAZAMIENTO_FRAME_FONDO = 8;
-constexpr int DESPLAZAMIENTO_CUENTA_FONDO = 4;
 constexpr int MAXIMO_CAMPO = 15;           // a 4-bit field
 constexpr int TURNO_REINICIO = 7;          // turno after a count has run out
 constexpr int BLOQUEO = 1;
@@ -59,15 +52,6 @@ int reemplazar(int celda, int mascara, int valor)
     return (celda & ~mascara) | (valor & mascara);
 }
 
-bool filaVacia(const int (&fila)[NUMERO_COLUMNAS])
-{
-    int ocupadas = 0;
-    for (int celda : fila) {
-        ocupadas |= celda;
-    }
-    return ocupadas == 0;
-}
-
 int limitar(int valor)
 {
     if (valor < 0) {
@@ -77,6 +61,15 @@ int limitar(int valor)
 }
 
 }  // namespace
+
+bool filaVacia(const int (&fila)[NUMERO_COLUMNAS])
+{
+    int ocupadas = 0;
+    for (int celda : fila) {
+        ocupadas |= celda;
+    }
+    return ocupadas == 0;
+}
 
 Pantalla::Pantalla()
 {

@@ -81,12 +81,21 @@ constexpr int CELDA_RELOJ_VERDE = 0x04000000;
 constexpr int CELDA_RELOJ_ROJO = 0x05000000;
 constexpr int CELDA_BLOQUE_BASE = 0x00003010;     // vida 3, frame 0, bits 4-7 = 1, free
 constexpr int CELDA_BLOQUE_JUGADOR = 0x000B3010;  // earth placed by the player
+// Where each field starts: a field's value is (cell & mask) >> its shift.
 constexpr int DESPLAZAMIENTO_NIVEL_COLOCACION = 20;
+constexpr int DESPLAZAMIENTO_TIPO_BLOQUE = 16;       // also the stock index of a kind
+constexpr int DESPLAZAMIENTO_VIDA = 12;
+constexpr int DESPLAZAMIENTO_FRAME_BLOQUE = 8;
+constexpr int DESPLAZAMIENTO_VELOCIDAD = 12;         // object cells
+constexpr int DESPLAZAMIENTO_TURNO = 8;
+constexpr int DESPLAZAMIENTO_FRAME_OBJETO = 4;
 
 // --- Background cell -------------------------------------------------------
 constexpr int MASCARA_TIPO_FONDO = 0x000F0000;    // bits 16-19
 constexpr int MASCARA_FRAME_FONDO = 0x00000F00;   // bits 8-11
 constexpr int MASCARA_CUENTA_FONDO = 0x000000F0;  // bits 4-7: frame count
+constexpr int DESPLAZAMIENTO_FRAME_FONDO = 8;
+constexpr int DESPLAZAMIENTO_CUENTA_FONDO = 4;
 constexpr int FONDO_MAR = 0x00010000;             // the animated sea
 constexpr int CELDA_FONDO_MAR = 0x000110D0;       // sea, frame 0, 13 frames
 
@@ -102,6 +111,8 @@ int siguienteCeldaFondo(int celda);
 // ... and a block cell after its frame steps.
 int siguienteCeldaBloque(int celda);
 constexpr int FRAMES_BLOQUE = 4;  // every block cycles through 0..3
+// Whether a row of a grid holds nothing: the sweeps skip such rows.
+bool filaVacia(const int (&fila)[NUMERO_COLUMNAS]);
 
 class Pantalla {
 public:

@@ -12,12 +12,6 @@ constexpr int DELAY_FONDO_PASO = 10;   // backgrounds step when the counter is h
 constexpr int DELAY_SWEEP = 1;         // the sweep runs when the divider is here
 constexpr int DELAY2_PASO = 1;         // a dying copy steps when delay2 is here
 
-// Sound bank effects and mixer channels of the rules.
-constexpr int EFECTO_RECOGER = 6;      // apple or clock picked up
-constexpr int EFECTO_SALVADO = 9;      // a moflo reached the goal
-constexpr int EFECTO_MUERTE = 10;      // a moflo died
-constexpr int CANAL_OBJETIVO = 1;
-constexpr int CANAL_MOFLOS = 3;
 
 using Comprobacion = bool (Pantalla::*)(int, int, int, int);
 
@@ -73,15 +67,6 @@ const Salto* buscarSalto(int accion)
         }
     }
     return nullptr;
-}
-
-bool filaVacia(const int (&fila)[NUMERO_COLUMNAS])
-{
-    int ocupadas = 0;
-    for (int celda : fila) {
-        ocupadas |= celda;
-    }
-    return ocupadas == 0;
 }
 
 bool esMoflo(int celda)
@@ -241,35 +226,36 @@ bool Pantalla::seguirAdelanteObjeto(int pantalla, int nivel, int fila, int colum
     return d != nullptr && (this->*(d->comprobar))(pantalla, nivel, fila, columna);
 }
 
-bool Pantalla::girarDerechaObjeto(int pantalla, int nivel, int fila, int columna)
+namespace {
+
+// The moflo at (nivel, fila, columna) turned the `giro` of its direction
+// (right, left or back) where a jump that way is found; whether it turned.
+bool girar(Pantalla& mundo, int pantalla, int nivel, int fila, int columna, int Direccion::*giro)
 {
-    const Direccion* d = buscarDireccion(getDireccionObjeto(pantalla, nivel, fila, columna));
-    const Direccion* giro = d != nullptr ? buscarDireccion(d->derecha) : nullptr;
-    if (giro == nullptr || !(this->*(giro->comprobar))(pantalla, nivel, fila, columna)) {
+    const Direccion* d = buscarDireccion(mundo.getDireccionObjeto(pantalla, nivel, fila, columna));
+    const Direccion* nueva = d != nullptr ? buscarDireccion(d->*giro) : nullptr;
+    if (nueva == nullptr || !(mundo.*(nueva->comprobar))(pantalla, nivel, fila, columna)) {
         return false;
     }
-    setDireccionObjeto(pantalla, nivel, fila, columna, giro->codigo);
+    mundo.setDireccionObjeto(pantalla, nivel, fila, columna, nueva->codigo);
     return true;
+}
+
+}  // namespace
+
+bool Pantalla::girarDerechaObjeto(int pantalla, int nivel, int fila, int columna)
+{
+    return girar(*this, pantalla, nivel, fila, columna, &Direccion::derecha);
 }
 
 bool Pantalla::girarIzquierdaObjeto(int pantalla, int nivel, int fila, int columna)
 {
-    const Direccion* d = buscarDireccion(getDireccionObjeto(pantalla, nivel, fila, columna));
-    const Direccion* giro = d != nullptr ? buscarDireccion(d->izquierda) : nullptr;
-    if (giro == nullptr || !(this->*(giro->comprobar))(pantalla, nivel, fila, columna)) {
-        return false;
-    }
-    setDireccionObjeto(pantalla, nivel, fila, columna, giro->codigo);
-    return true;
+    return girar(*this, pantalla, nivel, fila, columna, &Direccion::izquierda);
 }
 
 void Pantalla::cambioSentidoObjeto(int pantalla, int nivel, int fila, int columna)
 {
-    const Direccion* d = buscarDireccion(getDireccionObjeto(pantalla, nivel, fila, columna));
-    const Direccion* giro = d != nullptr ? buscarDireccion(d->reverso) : nullptr;
-    if (giro != nullptr && (this->*(giro->comprobar))(pantalla, nivel, fila, columna)) {
-        setDireccionObjeto(pantalla, nivel, fila, columna, giro->codigo);
-    }
+    girar(*this, pantalla, nivel, fila, columna, &Direccion::reverso);
 }
 
 bool Pantalla::comprobarBloqueDerechaArriba(int pantalla, int nivel, int fila, int columna)
@@ -386,7 +372,7 @@ bool Pantalla::colocarObjeto(int pantalla, int nivel_origen, int fila_origen, in
         if (inventario != nullptr) {
             inventario->incrementarRovire();
         }
-        reproducirEfecto(sonido, EFECTO_SALVADO, CANAL_OBJETIVO);
+        reproducirEfecto(sonido, EFECTO_SALVADO, CANAL_INTERFAZ);
         return false;
     case CUBO_PINCHOS:
     case CUBO_LABA:
@@ -409,19 +395,19 @@ bool Pantalla::colocarObjeto(int pantalla, int nivel_origen, int fila_origen, in
             if (inventario != nullptr) {
                 inventario->incrementarCreditos();
             }
-            reproducirEfecto(sonido, EFECTO_RECOGER, CANAL_MOFLOS);
+            reproducirEfecto(sonido, EFECTO_MANZANA, CANAL_MOFLOS);
             break;
         case OBJETO_RELOJ_VERDE:
             if (inventario != nullptr) {
                 inventario->disminuirVelocidad();
             }
-            reproducirEfecto(sonido, EFECTO_RECOGER, CANAL_MOFLOS);
+            reproducirEfecto(sonido, EFECTO_MANZANA, CANAL_MOFLOS);
             break;
         case OBJETO_RELOJ_ROJO:
             if (inventario != nullptr) {
                 inventario->aumentarVelocidad();
             }
-            reproducirEfecto(sonido, EFECTO_RECOGER, CANAL_MOFLOS);
+            reproducirEfecto(sonido, EFECTO_MANZANA, CANAL_MOFLOS);
             break;
         default:
             break;

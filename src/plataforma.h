@@ -33,36 +33,23 @@ Uint8 alfaSuperficie(const SDL_Surface* s);
 SDL_Surface* abrirVentana(int ancho, int alto, int bits, Uint32 opciones);
 
 // --- Pixels (pixeles.cpp) ----------------------------------------------------
-// Copies the box `caja` of a surface (inside it) out into `pixeles`, row
-// after row in the surface's own format; and a box of the screen back from
-// them.
-void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles);
-void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles);
-// The covering pass's stencil (main_silueta.cpp), the platform's way: the
+// The covering pass's stencil (dibujo_silueta.cpp), the platform's way: the
 // box `caja` of `fuente` (the screen or the layer under it) kept before an
-// object is drawn, and put back on the screen, once the object is covered,
-// wherever the object's picture at (x, y) shows nothing; `visible` holds one
-// byte per pixel of the picture, row after row, non-zero where it shows.
+// object is drawn, and put back on `destino` (the screen), once the object
+// is covered, wherever the object's picture at (x, y) shows nothing;
+// `visible` holds one byte per pixel of the picture, row after row,
+// non-zero where it shows.
 void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja);
-void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y);
+void restaurarCaja(SDL_Surface* destino, SDL_Surface* imagen, const Uint8* visible, int x, int y);
 // A surface that only ever receives blits and is blitted (the layers): in
 // the browser its canvas is never read back into memory.
 void soloLienzo(SDL_Surface* superficie);
-// Whether every blit is a call of its own, costing about the same however
-// little it draws (the browser's canvas), rather than costing what it
-// draws (the desktop). Where it is, the layers of coming steps are not
-// composed ahead in bands (the bands redraw every block they cut: more
-// calls than composing the layer whole when the step comes), the sea is
-// kept on a picture of its own under a layer that holds the shadows and
-// the blocks over transparency (a sea step then redraws no block), and the
-// overlay goes on in one blit rather than line by line.
-bool blitPorLlamada();
 // Makes the box `caja` of a surface with alpha wholly transparent.
 void vaciarCaja(SDL_Surface* superficie, const SDL_Rect& caja);
-// Where that is so, lays a picture over the whole of the current target,
-// repeated from its top left corner, in one call: the pixels of blitting it
-// at every step of its size. False, having done nothing, elsewhere.
-bool pintarRepetida(SDL_Surface* imagen);
+// Where that is so, lays a picture over the whole of `destino`, repeated
+// from its top left corner, in one call: the pixels of blitting it at
+// every step of its size. False, having done nothing, elsewhere.
+bool pintarRepetida(SDL_Surface* imagen, SDL_Surface* destino);
 // Blits an opaque picture (no key, no alpha) of the destination's 32-bit
 // format by copying its rows, within the destination's clip rectangle:
 // the pixels of the blit, without SDL's opaque copy, whose non-temporal

@@ -25,19 +25,21 @@ const char* const ARCHIVOS_MUSICA[NUMERO_MUSICAS_SONIDO] = {
     "musica_3.wav",      // 9 stages 24-26, 28-30
 };
 
-const char* const ARCHIVOS_EFECTOS[NUMERO_EFECTOS] = {
-    "Construir.wav",       // 0 a block placed; blocks in hand counted
-    "Destruir.wav",        // 1 an earth block removed
-    "oro.wav",             // 2 gold removed; saved moflos and gold counted
-    "Pickup_Joya3.wav",    // 3 ruby
-    "Pickup_Joya4.wav",    // 4 emerald
-    "Pickup_Joya5.wav",    // 5 sapphire
-    "manzana_2.wav",       // 6 diamond, apple or clock
-    "Start.wav",           // 7 menu choices and clicks
-    "Multiplicacion.wav",  // 8 the summary's multiplier
-    "meta.wav",            // 9 a moflo reaches the goal
-    "muerte.wav",          // 10 a moflo dies
+// In the order of Efecto (sonido.h).
+const char* const ARCHIVOS_EFECTOS[] = {
+    "Construir.wav",       // EFECTO_CONSTRUIR
+    "Destruir.wav",        // EFECTO_DESTRUIR
+    "oro.wav",             // EFECTO_ORO
+    "Pickup_Joya3.wav",    // EFECTO_RUBI
+    "Pickup_Joya4.wav",    // EFECTO_ESMERALDA
+    "Pickup_Joya5.wav",    // EFECTO_ZAFIRO
+    "manzana_2.wav",       // EFECTO_MANZANA
+    "Start.wav",           // EFECTO_START
+    "Multiplicacion.wav",  // EFECTO_MULTIPLICACION
+    "meta.wav",            // EFECTO_SALVADO
+    "muerte.wav",          // EFECTO_MUERTE
 };
+static_assert(sizeof ARCHIVOS_EFECTOS / sizeof ARCHIVOS_EFECTOS[0] == NUMERO_EFECTOS, "one file for each effect");
 
 // The tune of the title, which starts on the first turn of the loop.
 constexpr int MUSICA_TITULO = 0;

@@ -8,5 +8,5 @@ void reproducirEfecto(Sonido* sonido, int efecto, int canal)
     if (sonido == nullptr) {
         return;  // headless runs of the world have no sound bank
     }
-    Mix_PlayChannelTimed(canal, sonido->getEfecto(efecto), 0, -1);
+    Mix_PlayChannelTimed(canal, sonido->getEfecto(efecto), LOOPS_UNA_VEZ, SIN_LIMITE);
 }

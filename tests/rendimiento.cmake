@@ -18,7 +18,14 @@ target_compile_definitions(test_turnos_sin_dibujo PRIVATE
   MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
 target_link_options(test_turnos_sin_dibujo PRIVATE -Wl,--wrap=SDL_Flip)
 
+# A frame of play not presented is the picture on the screen: several
+# stages replayed through the loop, every frame's pixels compared.
+moflos_prueba(test_presentar RECURSOS BIBLIOTECAS moflos_repeticion)
+target_compile_definitions(test_presentar PRIVATE
+  MOFLOS_DIR_SOLUCIONES="${CMAKE_SOURCE_DIR}/stages/soluciones")
+
 # The browser's layer (the sea apart, every phase of the block frames
-# composed with the stage) on the desktop, its platform's answer caught.
+# composed with the stage) on the desktop: its policy built into the test
+# in place of the desktop's, which the linker then leaves in the library.
 moflos_prueba(test_capa_lienzo RECURSOS ETIQUETA sanitizable)
-target_link_options(test_capa_lienzo PRIVATE -Wl,--wrap=_Z14blitPorLlamadav)
+target_sources(test_capa_lienzo PRIVATE ${CMAKE_SOURCE_DIR}/src/web/dibujo_politica.cpp)

@@ -14,7 +14,7 @@
 // directory: the differing pixels in red over the layer's frame, dimmed.
 #include "test_shell_apoyo.h"
 
-#include "capa.h"
+#include "dibujo.h"
 #include "etapas.h"
 
 #include <algorithm>

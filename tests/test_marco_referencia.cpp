@@ -12,7 +12,7 @@
 
 #include <SDL.h>
 
-#include "capa.h"
+#include "dibujo.h"
 #include "escena_prueba.h"
 #include "etapas.h"
 #include "inventario.h"

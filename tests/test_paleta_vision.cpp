@@ -14,7 +14,7 @@
 // the frame too: by their lightness, and by the shape of the pattern on
 // their top in the greyscale of every eye, so that two cubes cut alike are
 // not told apart by their lightness alone.
-#include "capa.h"
+#include "dibujo.h"
 #include "paleta.h"
 #include "test_contraste_apoyo.h"
 #include "test_shell_apoyo.h"

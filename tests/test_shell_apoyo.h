@@ -80,16 +80,8 @@ protected:
     {
         vaciarCola();
         soltarEscape();
-        escenario = ESCENARIO_INICIO;
-        escenario_anterior = ESCENARIO_INICIO;
-        p = 0;
-        start = false;
-        bloquearEventos = false;
-        creditos_anadidos = 0;
-        encontrado = false;
-        nivelPuntero = 0;
-        filaPermitido = columnaPermitido = nivelPermitido = 0;
-        pos_letras = 0;
+        reiniciarShell();
+        escenario_anterior = ESCENARIO_INICIO;  // the title's tune taken as started
         nuevaPartidaActual();
         Mix_HaltChannel(-1);
     }

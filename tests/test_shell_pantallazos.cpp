@@ -247,8 +247,9 @@ const CasoQuieta QUIETAS[] = {
 INSTANTIATE_TEST_SUITE_P(Escenas, Quieta, ::testing::ValuesIn(QUIETAS),
                          [](const ::testing::TestParamInfo<CasoQuieta>& caso) { return caso.param.que; });
 
-// Every other scene: each turn hands one frame to the display, and the
-// turns wait their scene's pace (the frame pace every other turn
+// Every other scene: each turn hands one frame to the display (in play,
+// one that would repeat the picture on the screen is not handed again),
+// and the turns wait their scene's pace (the frame pace every other turn
 // here, or a fixed wait every turn).
 struct CasoEscena {
     const char* que;
@@ -276,9 +277,15 @@ TEST_P(UnaPorTurno, every_turn_of_the_scene_reaches_the_display)
     const CasoEscena& caso = GetParam();
     caso.llegar(*this);
     Uint32 espera = 0;
-    for (const Turno& hecho : turnos(TURNOS)) {
+    for (int i = 0; i < TURNOS; i++) {
+        const Turno hecho = turnos(1).front();
         ASSERT_EQ(escenario, caso.escena);
-        EXPECT_EQ(hecho.mostradas, 1);
+        if (caso.escena == ESCENARIO_JUEGO && hecho.mostradas == 0) {
+            ASSERT_FALSE(mostradas().empty());
+            EXPECT_TRUE(copiaPantalla() == mostradas().back()) << "turn " << i << " changed the picture unshown";
+        } else {
+            EXPECT_EQ(hecho.mostradas, 1) << "turn " << i;
+        }
         espera += hecho.espera;
     }
     EXPECT_EQ(espera, caso.espera);

@@ -4,7 +4,7 @@
 // only ever asks the exit question.
 #include "test_shell_apoyo.h"
 
-#include "capa.h"
+#include "dibujo.h"
 #include "paleta.h"
 #include "sonido.h"
 

@@ -1,6 +1,7 @@
 // The covering pass's stencil at the screen's edges: wherever an object's
 // picture is transparent, its box is put back as it stood before the object
 // was drawn, however much of the box lies off the screen.
+#include "dibujo_pasos.h"
 #include "test_shell_apoyo.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 // the blocks or a counter. Both plays must go through the same worlds turn
 // by turn and end in the same world, inventory and scene after the same
 // number of turns.
-#include "capa.h"
+#include "dibujo.h"
 #include "etapas.h"
 #include "etapas_repeticion.h"
 #include "inventario.h"
@@ -207,11 +207,9 @@ Final TurnosSinDibujo::jugar(int etapa, const std::vector<Clic>& clics, const st
         }
         int hastaFondo = 0, hastaBloques = 0;
         pantalla->proximosPasos(hastaFondo, hastaBloques);
-        dibujarTurnos = t < static_cast<int>(dibujar.size()) && dibujar[t];
-        pasoBucle();
+        pasoBucle(t < static_cast<int>(dibujar.size()) && dibujar[t]);
         fin.turnos.push_back(leerTurno(etapa, hastaFondo));
     }
-    dibujarTurnos = true;
     fin.escenario = escenario;
     const int* b = pantalla->celdasBloques(etapa);
     fin.bloques.assign(b, b + NUMERO_NIVELES * NUMERO_FILAS * NUMERO_COLUMNAS);

@@ -10,7 +10,8 @@
 // into SDL's queue at their recorded turns; a stage that ends is loaded
 // again. At the end it prints the turns played, the wall time they took
 // and the time the pacing designs for them (half the frame interval a
-// turn), and the presented frames a second against the designed ones.
+// turn), the turns a second against the designed ones, and how many
+// frames of play were presented and how many repeated the picture on show.
 #include "etapas.h"
 #include "etapas_repeticion.h"
 #include "inventario.h"
@@ -18,6 +19,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -87,5 +89,9 @@ int main(int argc, char** argv)
                 "against %.1f, pace %.3f\n",
                 etapa, turnos, vueltas, real, disenio / 1e3, turnos / real, turnos / (disenio / 1e3),
                 disenio / 1e3 / real);
+    const CuentaCuadros cuenta = cuentaCuadros();
+    std::printf("frames of play presented %ld, not presented (the same picture) %ld: %.1f %% skipped\n",
+                cuenta.presentados, cuenta.repetidos,
+                100.0 * cuenta.repetidos / std::max(1L, cuenta.presentados + cuenta.repetidos));
     return 0;
 }

@@ -49,15 +49,16 @@ RAIZ = Path(__file__).resolve().parent.parent
 ARCHIVOS = [
     "src/main_inicio.cpp", "src/main_ventana.cpp", "src/main_reloj.cpp", "src/pantalla.cpp",
     "src/pantalla_movimiento.cpp", "src/pantalla_carga.cpp", "src/inventario.cpp",
-    "src/main_silueta.cpp", "src/paleta.cpp", "src/paleta_tamanos.cpp", "src/sonido.cpp",
+    "src/dibujo_silueta.cpp", "src/paleta.cpp", "src/paleta_tamanos.cpp", "src/sonido.cpp",
     "src/sonido_efecto.cpp", "src/main_escenas.cpp", "src/main_eventos.cpp",
     # The layer and the renderer over it, the covering pass's pixels, and
     # the start-up checks of the font and the sounds.
-    "src/main_capa.cpp", "src/main_pantalla.cpp", "src/escritorio/pixeles.cpp",
+    "src/dibujo_capa.cpp", "src/dibujo_campo.cpp", "src/escritorio/dibujo_politica.cpp",
+    "src/escritorio/pixeles.cpp",
     "src/escritorio/fuente.cpp", "src/escritorio/sonido_carga.cpp",
 ]
 # The browser-only sources, mutated through the browser build (--web).
-ARCHIVOS_WEB = ["src/web/pixeles.cpp", "src/web/imagen.cpp", "src/web/sonido_carga.cpp", "src/web/fuente.cpp"]
+ARCHIVOS_WEB = ["src/web/dibujo_politica.cpp", "src/web/pixeles.cpp", "src/web/imagen.cpp", "src/web/sonido_carga.cpp", "src/web/fuente.cpp"]
 
 # The CTest checks written as shell scripts that a mutant may fail: the
 # start-up on a broken install, without a display or an audio device.

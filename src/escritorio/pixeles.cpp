@@ -1,5 +1,4 @@
 // Pixels on the desktop: the surfaces themselves, locked.
-#include "main.h"
 #include "plataforma.h"
 
 #include <algorithm>
@@ -26,8 +25,8 @@ bool opacaDeFormato(const SDL_Surface* imagen, const SDL_Surface* destino)
 std::vector<Uint8> debajo;  // the box kept, row after row
 SDL_Rect cajaGuardada;
 
-}  // namespace
-
+// Copies the box `caja` of a surface (inside it) out into `pixeles`, row
+// after row in the surface's own format; and back from them.
 void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles)
 {
     const size_t bytesFila = static_cast<size_t>(caja.w) * superficie->format->BytesPerPixel;
@@ -38,15 +37,17 @@ void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles)
     SDL_UnlockSurface(superficie);
 }
 
-void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles)
+void escribirCaja(SDL_Surface* superficie, const SDL_Rect& caja, const Uint8* pixeles)
 {
-    const size_t bytesFila = static_cast<size_t>(caja.w) * screen->format->BytesPerPixel;
-    SDL_LockSurface(screen);
+    const size_t bytesFila = static_cast<size_t>(caja.w) * superficie->format->BytesPerPixel;
+    SDL_LockSurface(superficie);
     for (int j = 0; j < caja.h; j++) {
-        std::memcpy(filaCaja(screen, caja, j), pixeles + j * bytesFila, bytesFila);
+        std::memcpy(filaCaja(superficie, caja, j), pixeles + j * bytesFila, bytesFila);
     }
-    SDL_UnlockSurface(screen);
+    SDL_UnlockSurface(superficie);
 }
+
+}  // namespace
 
 bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y)
 {
@@ -81,12 +82,12 @@ void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja)
     leerCaja(fuente, caja, debajo.data());
 }
 
-void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y)
+void restaurarCaja(SDL_Surface* destino, SDL_Surface* imagen, const Uint8* visible, int x, int y)
 {
     static std::vector<Uint8> ahora;  // the box as the covering pass left it
-    const int bpp = screen->format->BytesPerPixel;
+    const int bpp = destino->format->BytesPerPixel;
     ahora.resize(debajo.size());
-    leerCaja(screen, cajaGuardada, ahora.data());
+    leerCaja(destino, cajaGuardada, ahora.data());
     for (int j = 0; j < cajaGuardada.h; j++) {
         const int yi = cajaGuardada.y + j - y;
         for (int i = 0; i < cajaGuardada.w; i++) {
@@ -97,16 +98,11 @@ void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y)
             }
         }
     }
-    escribirCajaPantalla(cajaGuardada, ahora.data());
+    escribirCaja(destino, cajaGuardada, ahora.data());
 }
 
 void soloLienzo(SDL_Surface*)
 {
-}
-
-bool blitPorLlamada()
-{
-    return false;
 }
 
 void vaciarCaja(SDL_Surface* superficie, const SDL_Rect& caja)
@@ -115,7 +111,7 @@ void vaciarCaja(SDL_Surface* superficie, const SDL_Rect& caja)
     SDL_FillRect(superficie, &zona, 0);
 }
 
-bool pintarRepetida(SDL_Surface*)
+bool pintarRepetida(SDL_Surface*, SDL_Surface*)
 {
-    return false;  // the layer of one sea tile is laid once and copied (main_pantalla.cpp)
+    return false;  // the sea of one tile is laid once and copied (dibujo_pasos.cpp)
 }

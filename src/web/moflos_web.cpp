@@ -9,7 +9,6 @@
 // interval, however the browser's animation frames fall. A turn that never
 // waits (the stage map) runs once per animation frame. Of the turns of play
 // that one animation frame runs, only the last is drawn.
-#include "capa.h"
 #include "main.h"
 #include "web/actividad.h"
 #include "web/arranque.h"
@@ -67,9 +66,9 @@ void terminar()
 
 // One picture per animation frame: the turns of play run undrawn, and the
 // last one, if it was such a turn, is drawn once they are done.
-void mostrarUltimo(bool sinDibujar)
+void mostrarUltimo(bool ultimoSinDibujar)
 {
-    if (sinDibujar) {
+    if (ultimoSinDibujar) {
         dibujarPantalla(p);
         SDL_Flip(screen);
     }
@@ -82,20 +81,17 @@ void cuadro()
         siguienteTurno = ahora;
         alCuadro = false;
     }
-    bool sinDibujar = false;
-    dibujarTurnos = false;
+    bool ultimoSinDibujar = false;
     for (int turno = 0; turno < TURNOS_POR_CUADRO && siguienteTurno <= ahora; turno++) {
         tiempoTurno = siguienteTurno;
         turnoEspero = false;
-        marcoSinDibujar = false;
-        const bool sigue = pasoBucle();
-        sinDibujar = marcoSinDibujar;
+        const bool sigue = pasoBucle(false);
+        ultimoSinDibujar = turnoSinDibujar();
         if (escenario != escenaAnunciada) {
             escenaAnunciada = escenario;
             anunciarEscena(escenario);
         }
         if (!sigue) {
-            dibujarTurnos = true;
             terminar();
             return;
         }
@@ -105,8 +101,7 @@ void cuadro()
         }
         siguienteTurno = tiempoTurno;
     }
-    dibujarTurnos = true;
-    mostrarUltimo(sinDibujar);
+    mostrarUltimo(ultimoSinDibujar);
 }
 
 }  // namespace

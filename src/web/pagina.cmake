@@ -16,25 +16,18 @@ add_custom_command(
 add_custom_target(recursos_web DEPENDS ${MOFLOS_RECURSOS_WEB_SELLO})
 add_dependencies(recursos_web recursos)
 
-add_executable(moflos web/moflos_web.cpp)
+# The game's program (its sources: src/CMakeLists.txt) in the page.
 target_link_libraries(moflos PRIVATE moflos_core)
 target_link_options(moflos PRIVATE ${MOFLOS_WEB_ENLACE})
 # Its start-up yields to the page in slices (web/arranque.h); only the
 # direct calls down to the font's, the pictures' and the sounds' loading
 # are made resumable.
-target_sources(moflos_core PRIVATE web/arranque.cpp)
 target_link_options(moflos PRIVATE -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1
   "-sASYNCIFY_IMPORTS=['esperarTarea']")
 set_target_properties(moflos PROPERTIES
   SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_PAGINA}
-  LINK_DEPENDS "${MOFLOS_WEB_ENLACE_LEE}")
-# The page's focus and visibility as the desktop window's activity.
-target_sources(moflos PRIVATE web/actividad.cpp)
-# The page's word that it is played by touch.
-target_sources(moflos PRIVATE web/tactil.cpp)
-target_link_options(moflos PRIVATE "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/actividad.js")
-set_property(TARGET moflos APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/actividad.js)
+  RUNTIME_OUTPUT_DIRECTORY ${MOFLOS_PAGINA})
+set_property(TARGET moflos APPEND PROPERTY LINK_DEPENDS ${MOFLOS_WEB_ENLACE_LEE})
 add_dependencies(moflos recursos_web)
 
 # The page's icons, drawn from the game's pictures as the desktop's are.

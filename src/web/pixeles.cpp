@@ -2,24 +2,11 @@
 // its whole canvas out and back (Emscripten's SDL keeps no pixels of its
 // own), so just the box is read and written, in the canvas's byte order,
 // which is the surface's.
-#include "main.h"
 #include "plataforma.h"
 
 #include <emscripten.h>
 
 namespace {
-
-EM_JS(void, leerCajaLienzo, (SDL_Surface* s, int x, int y, int w, int h, Uint8* pixeles), {
-    var datos = SDL.surfaces[s].ctx.getImageData(x, y, w, h).data;
-    HEAPU8.set(datos, pixeles);
-});
-
-EM_JS(void, escribirCajaLienzo, (int x, int y, int w, int h, const Uint8* pixeles), {
-    var contexto = Module.canvas.getContext("2d");
-    var imagen = contexto.createImageData(w, h);
-    imagen.data.set(HEAPU8.subarray(pixeles, pixeles + w * h * 4));
-    contexto.putImageData(imagen, x, y);
-});
 
 // The covering pass on the canvases, with no pixel read back: the box is
 // copied into a canvas of its own; once the object is covered, the
@@ -40,7 +27,8 @@ EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, int x, int y, int w, int h)
     Module.cajaCopiada = [x, y, w, h];
 });
 
-EM_JS(void, restaurarCajaLienzo, (SDL_Surface* imagen, const Uint8* visible, int ancho, int alto, int x, int y), {
+EM_JS(void, restaurarCajaLienzo,
+      (SDL_Surface* destino, SDL_Surface* imagen, const Uint8* visible, int ancho, int alto, int x, int y), {
     Module.siluetas = Module.siluetas || {};
     var silueta = Module.siluetas[imagen];
     if (!silueta) {
@@ -59,7 +47,7 @@ EM_JS(void, restaurarCajaLienzo, (SDL_Surface* imagen, const Uint8* visible, int
     contexto.globalCompositeOperation = "destination-out";
     contexto.drawImage(silueta, x - caja[0], y - caja[1]);
     contexto.globalCompositeOperation = "source-over";
-    SDL.surfaces[SDL.screen].ctx.drawImage(Module.cajaGuardada, 0, 0, caja[2], caja[3], caja[0], caja[1], caja[2], caja[3]);
+    SDL.surfaces[destino].ctx.drawImage(Module.cajaGuardada, 0, 0, caja[2], caja[3], caja[0], caja[1], caja[2], caja[3]);
 });
 
 EM_JS(void, pintarRepetidaJs, (SDL_Surface* imagen, SDL_Surface* destino), {
@@ -86,9 +74,9 @@ void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja)
     guardarCajaLienzo(fuente, caja.x, caja.y, caja.w, caja.h);
 }
 
-void restaurarCaja(SDL_Surface* imagen, const Uint8* visible, int x, int y)
+void restaurarCaja(SDL_Surface* destino, SDL_Surface* imagen, const Uint8* visible, int x, int y)
 {
-    restaurarCajaLienzo(imagen, visible, imagen->w, imagen->h, x, y);
+    restaurarCajaLienzo(destino, imagen, visible, imagen->w, imagen->h, x, y);
 }
 
 void soloLienzo(SDL_Surface* superficie)
@@ -101,20 +89,6 @@ void vaciarCaja(SDL_Surface* superficie, const SDL_Rect& caja)
     vaciarCajaLienzo(superficie, caja.x, caja.y, caja.w, caja.h);
 }
 
-void leerCaja(SDL_Surface* superficie, const SDL_Rect& caja, Uint8* pixeles)
-{
-    if (caja.w > 0 && caja.h > 0) {
-        leerCajaLienzo(superficie, caja.x, caja.y, caja.w, caja.h, pixeles);
-    }
-}
-
-void escribirCajaPantalla(const SDL_Rect& caja, const Uint8* pixeles)
-{
-    if (caja.w > 0 && caja.h > 0) {
-        escribirCajaLienzo(caja.x, caja.y, caja.w, caja.h, pixeles);
-    }
-}
-
 // The canvas blends every blit itself; a copy of pixels in memory would
 // never reach it.
 bool copiarOpaca(SDL_Surface*, SDL_Surface*, int, int)
@@ -122,13 +96,8 @@ bool copiarOpaca(SDL_Surface*, SDL_Surface*, int, int)
     return false;
 }
 
-bool blitPorLlamada()
+bool pintarRepetida(SDL_Surface* imagen, SDL_Surface* destino)
 {
-    return true;
-}
-
-bool pintarRepetida(SDL_Surface* imagen)
-{
-    pintarRepetidaJs(imagen, screen);
+    pintarRepetidaJs(imagen, destino);
     return true;
 }

@@ -5,15 +5,16 @@
 // every moflo walking behind a gem). So the screen under the box is kept
 // before the object is drawn, and once the object is covered every pixel of
 // the box that its picture leaves transparent is put back.
+#include "dibujo.h"
+#include "dibujo_pasos.h"
+#include "dibujo_preparadas.h"
 #include "main.h"
-
 #include "plataforma.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -45,8 +46,7 @@ Uint32 leerPixel(const SDL_Surface* s, int x, int y)
 // decoding.
 const std::vector<Uint8>& silueta(SDL_Surface* imagen)
 {
-    static std::unordered_map<const SDL_Surface*, std::vector<Uint8>> siluetas;
-    std::vector<Uint8>& visible = siluetas[imagen];
+    std::vector<Uint8>& visible = preparadas().siluetas[imagen];
     if (visible.size() != static_cast<size_t>(imagen->w) * imagen->h) {
         visible.assign(static_cast<size_t>(imagen->w) * imagen->h, 0);
         SDL_LockSurface(imagen);
@@ -60,25 +60,18 @@ const std::vector<Uint8>& silueta(SDL_Surface* imagen)
     return visible;
 }
 
-SDL_Rect cajaGuardada;
-
-// The layer the frame's objects are drawn over, and the boxes drawn over
-// it so far in this frame: under any other box the screen still shows the
-// layer.
-SDL_Surface* capaDebajo = nullptr;
-std::vector<SDL_Rect> cajasDibujadas;
-
 bool seCortan(const SDL_Rect& a, const SDL_Rect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool sobreCapa(const SDL_Rect& caja)
+bool sobreCapa(const Cubiertas& hechas, const SDL_Rect& caja)
 {
-    if (capaDebajo == nullptr || caja.y + caja.h > capaDebajo->h || caja.x + caja.w > capaDebajo->w) {
+    const SDL_Surface* capa = hechas.capaDebajo;
+    if (capa == nullptr || caja.y + caja.h > capa->h || caja.x + caja.w > capa->w) {
         return false;
     }
-    for (const SDL_Rect& otra : cajasDibujadas) {
+    for (const SDL_Rect& otra : hechas.cajasDibujadas) {
         if (seCortan(caja, otra)) {
             return false;
         }
@@ -90,8 +83,9 @@ bool sobreCapa(const SDL_Rect& caja)
 
 void empezarCubiertas(SDL_Surface* capa)
 {
-    capaDebajo = capa;
-    cajasDibujadas.clear();
+    Cubiertas& hechas = cubiertas();
+    hechas.capaDebajo = capa;
+    hechas.cajasDibujadas.clear();
 }
 
 bool pixelVisible(const SDL_Surface* s, Uint32 valor)
@@ -105,14 +99,15 @@ bool pixelVisible(const SDL_Surface* s, Uint32 valor)
 
 void guardarDebajo(SDL_Surface* imagen, int x, int y)
 {
-    cajaGuardada = cajaEnPantalla(imagen, x, y);
-    guardarCaja(sobreCapa(cajaGuardada) ? capaDebajo : screen, cajaGuardada);
-    cajasDibujadas.push_back(cajaGuardada);
+    Cubiertas& hechas = cubiertas();
+    const SDL_Rect caja = cajaEnPantalla(imagen, x, y);
+    guardarCaja(sobreCapa(hechas, caja) ? hechas.capaDebajo : screen, caja);
+    hechas.cajasDibujadas.push_back(caja);
 }
 
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
 {
-    restaurarCaja(imagen, silueta(imagen).data(), x, y);
+    restaurarCaja(screen, imagen, silueta(imagen).data(), x, y);
 }
 
 void prepararSilueta(SDL_Surface* imagen)

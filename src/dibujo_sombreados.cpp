@@ -6,13 +6,12 @@
 // block, ground shadows that would overlap one another, pictures that are
 // not plain 32-bit pictures of the screen's format), nothing is composed and
 // the callers blit the parts.
+#include "dibujo.h"
+#include "dibujo_preparadas.h"
 #include "main.h"
 #include "plataforma.h"
 
 #include <cstring>
-#include <map>
-#include <tuple>
-#include <utility>
 
 namespace {
 
@@ -25,6 +24,12 @@ bool mismoFormato(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
 Uint32 pixel(const SDL_Surface* s, int x, int y)
 {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+// An opaque 32-bit picture of that colour layout.
+SDL_Surface* opacaDe(const SDL_PixelFormat* f, int ancho, int alto)
+{
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, ancho, alto, 32, f->Rmask, f->Gmask, f->Bmask, 0);
 }
 
 // Every pixel that the shade would change is a pixel of the block.
@@ -54,9 +59,7 @@ SDL_Surface* componer(SDL_Surface* bloque, SDL_Surface* sombra)
         !sombraDentro(bloque, sombra)) {
         return nullptr;
     }
-    const SDL_PixelFormat* f = bloque->format;
-    SDL_Surface* compuesto =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, bloque->w, bloque->h, 32, f->Rmask, f->Gmask, f->Bmask, 0);
+    SDL_Surface* compuesto = opacaDe(bloque->format, bloque->w, bloque->h);
     if (compuesto == nullptr) {
         return nullptr;
     }
@@ -76,8 +79,8 @@ SDL_Surface* componer(SDL_Surface* bloque, SDL_Surface* sombra)
     return compuesto;
 }
 
-constexpr int LADO_MAR = 40;
-constexpr int PASO_CELDA = 20;
+constexpr int LADO_MAR = TAMANO_FONDO;
+constexpr int PASO_CELDA = TAMANO_CELDA;
 
 // The shadow's visible pixels never meet those of a shadow in a diagonal
 // neighbour cell, the only neighbours that cast shadows on the lattice (the
@@ -115,8 +118,7 @@ SDL_Surface* componerSombraMar(SDL_Surface* sombra, SDL_Surface* mar, int ox, in
         return nullptr;
     }
     const SDL_PixelFormat* f = screen->format;
-    SDL_Surface* compuesto =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, sombra->w, sombra->h, 32, f->Rmask, f->Gmask, f->Bmask, 0);
+    SDL_Surface* compuesto = opacaDe(f, sombra->w, sombra->h);
     if (compuesto == nullptr) {
         return nullptr;
     }
@@ -168,22 +170,34 @@ SDL_Surface* componerSombraMar(SDL_Surface* sombra, SDL_Surface* mar, int ox, in
 
 }  // namespace
 
+Preparadas::~Preparadas()
+{
+    for (const auto& hecho : bloquesSombreados) {
+        SDL_FreeSurface(hecho.second);
+    }
+    for (const auto& hecho : sombrasSobreMar) {
+        SDL_FreeSurface(hecho.second);
+    }
+    SDL_FreeSurface(mascaraTejida);
+    SDL_FreeSurface(marEntero);
+}
+
+Preparadas& preparadas()
+{
+    std::unique_ptr<Paleta::Derivadas>& derivadas = paleta->derivadas();
+    if (derivadas == nullptr) {
+        derivadas.reset(new Preparadas);
+    }
+    return static_cast<Preparadas&>(*derivadas);  // the renderer is their one maker
+}
+
 SDL_Surface* sombraSobreMar(SDL_Surface* sombra, SDL_Surface* mar, int x, int y)
 {
-    struct Clave {
-        SDL_Surface* sombra;
-        SDL_Surface* mar;
-        int ox, oy;
-        bool operator<(const Clave& o) const
-        {
-            return std::tie(sombra, mar, ox, oy) < std::tie(o.sombra, o.mar, o.ox, o.oy);
-        }
-    };
-    static std::map<Clave, SDL_Surface*> hechos;
     if (sombra == nullptr || mar == nullptr || x < 0 || y < 0) {
         return nullptr;
     }
-    const Clave clave = {sombra, mar, x % LADO_MAR, y % LADO_MAR};
+    std::map<Preparadas::SombraMar, SDL_Surface*>& hechos = preparadas().sombrasSobreMar;
+    const Preparadas::SombraMar clave = {sombra, mar, x % LADO_MAR, y % LADO_MAR};
     const auto hecho = hechos.find(clave);
     if (hecho != hechos.end()) {
         return hecho->second;
@@ -195,10 +209,10 @@ SDL_Surface* sombraSobreMar(SDL_Surface* sombra, SDL_Surface* mar, int x, int y)
 
 SDL_Surface* bloqueSombreado(SDL_Surface* bloque, SDL_Surface* sombra)
 {
-    static std::map<std::pair<SDL_Surface*, SDL_Surface*>, SDL_Surface*> hechos;
     if (bloque == nullptr || sombra == nullptr) {
         return nullptr;
     }
+    auto& hechos = preparadas().bloquesSombreados;
     const auto clave = std::make_pair(bloque, sombra);
     const auto hecho = hechos.find(clave);
     if (hecho != hechos.end()) {
