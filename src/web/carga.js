@@ -173,37 +173,34 @@ const ETAPAS = {
 };
 const PASOS_BARRA = 1000;
 let avance = 0;
-function pintarBarra(hasta) {
-  const progreso = document.getElementById("carga-progreso");
-  if (progreso) {
-    avance = Math.max(avance, hasta);  // never back
-    progreso.max = PASOS_BARRA;
-    progreso.value = Math.round(avance * PASOS_BARRA);
-  }
-}
+let empezada = false;
 function avanzar(etapa, hechos, total) {
   if (total > 0) {
     const [desde, parte] = ETAPAS[etapa];
     empezada = true;
-    pintarBarra(desde + parte * Math.min(hechos / total, 1));
+    avance = Math.max(avance, desde + parte * Math.min(hechos / total, 1));  // never back
   }
 }
-// What no stage reports (the program compiled and started, the game's
-// start before its first picture) still moves the bar once the download
-// has begun: every PASO_LENTO_MS it creeps a share of the way to the end
-// of the stage it is in, never to it.
-const PASO_LENTO_MS = 250;
+// The bar is drawn every PASO_BARRA_MS, not at each picture: a repaint of
+// the loading screen on every frame would cost a slow phone's start a
+// share of its CPU. What no stage reports (the program compiled and
+// started, the game's start before its first picture) still moves it once
+// the download has begun: each time it creeps a share of the way to the
+// end of the stage it is in, never to it.
+const PASO_BARRA_MS = 250;
 const PARTE_LENTA = 0.08;
 const FINES = Object.values(ETAPAS).map(([desde, parte]) => desde + parte);
-let empezada = false;
-const avanceLento = setInterval(() => {
+const pintarBarra = setInterval(() => {
+  const progreso = document.getElementById("carga-progreso");
   if (fallido || document.documentElement.classList.contains("carga-hecha")) {
-    clearInterval(avanceLento);
-  } else if (empezada) {
+    clearInterval(pintarBarra);
+  } else if (empezada && progreso) {
     const fin = FINES.find((f) => f > avance + 1 / PASOS_BARRA) || avance;
-    pintarBarra(avance + (fin - avance) * PARTE_LENTA);
+    avance += (fin - avance) * PARTE_LENTA;
+    progreso.max = PASOS_BARRA;
+    progreso.value = Math.round(avance * PASOS_BARRA);
   }
-}, PASO_LENTO_MS);
+}, PASO_BARRA_MS);
 
 // Emscripten reports the data package's download as "(loaded/total)".
 function estado(texto) {

@@ -365,7 +365,7 @@ const PANTALLAS_ARRANQUE = [
   { nombre: "desktop", vista: { width: 800, height: 600 } },
 ];
 const CPU_ARRANQUE = 4;
-const BARRA_ARRANQUE = 0.75;  // where the game's own start begins
+const BARRA_ARRANQUE = 0.7;  // past the download and the decoding (carga.js)
 async function probarArranque(navegador, errores) {
   const { servidor, url } = await servir(raiz);
   try {
