@@ -267,15 +267,10 @@ void pintarDesdeCapa(int pantallaActual)
     // A sea apart may be redrawn in place whenever the sea steps.
     anotarCapa(mostrada.cambiada || mostrada.mar != nullptr);
     if (mostrada.mar != nullptr) {
-        // The layer alone lacks the sea: what lies under an object is read
-        // from what the frame drew.
         pintarImagen(mostrada.mar, 0, 0);
-        pintarImagen(mostrada.capa, 0, 0);
-        empezarCubiertas(nullptr);
-        return;
     }
     pintarImagen(mostrada.capa, 0, 0);
-    empezarCubiertas(mostrada.capa);
+    empezarCubiertas(mostrada.capa, mostrada.mar);
 }
 
 // The white digits over gold, gems or lava read by their outline, which
