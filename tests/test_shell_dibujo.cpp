@@ -103,6 +103,20 @@ TEST_F(Dibujo, a_shadow_composed_on_the_sea_looks_as_the_shadow_blitted_on_it)
     }
 }
 
+// A shadow whose pixels meet those of its diagonal neighbour's must be
+// blended twice where they meet, which one composed picture cannot do.
+TEST_F(Dibujo, a_shadow_reaching_its_diagonal_neighbour_is_never_composed_on_the_sea)
+{
+    const SDL_Surface* real = paleta->getSombra(SOMBRA_SUELO);
+    const SDL_PixelFormat* f = real->format;
+    SDL_Surface* llena = SDL_CreateRGBSurface(SDL_SWSURFACE, real->w, real->h, 32, f->Rmask, f->Gmask, f->Bmask,
+                                              f->Amask != 0 ? f->Amask : 0xFF000000u);
+    ASSERT_NE(llena, nullptr);
+    SDL_FillRect(llena, nullptr, SDL_MapRGBA(llena->format, 0, 0, 0, 128));  // every pixel shows
+    EXPECT_EQ(sombraSobreMar(llena, paleta->getFondo(FONDO_MAR), 240, 120), nullptr);
+    SDL_FreeSurface(llena);
+}
+
 TEST_F(Dibujo, shadows_side_by_side_off_the_lattice_are_blended_as_they_come)
 {
     vaciarPantalla();
