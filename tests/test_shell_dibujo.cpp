@@ -409,18 +409,24 @@ TEST_F(Dibujo, the_overlay_in_one_piece_equals_the_tile_on_every_cell)
     EXPECT_EQ(region(0, 440, 640, 40), barra) << "the bar rows match the tiling";
 }
 
+// The title's sea shows its own frame on every tile, the first frame too,
+// whatever frame the stage's tiles are on.
 TEST_F(Dibujo, the_sea_in_one_blit_equals_a_tile_per_cell)
 {
-    frame_inicio_temp = 5;
-    for (int f = 0; f < NUMERO_FILAS; f++) {
-        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-            pintarImagen(paleta->getFondo(FONDO_MAR | (5 << 8)), 40 * c, 40 * f);
+    pantalla->nextFrameFondo(p, 3, 4);
+    for (int frame : {5, 0}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        frame_inicio_temp = frame;
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                pintarImagen(paleta->getFondo(FONDO_MAR | (frame << DESPLAZAMIENTO_FRAME_FONDO)), 40 * c, 40 * f);
+            }
         }
+        const Region teselas = region(0, 0, 640, 480);
+        SDL_FillRect(screen, nullptr, 0);
+        pintarMar();
+        EXPECT_EQ(region(0, 0, 640, 480), teselas);
     }
-    const Region teselas = region(0, 0, 640, 480);
-    SDL_FillRect(screen, nullptr, 0);
-    pintarMar();
-    EXPECT_EQ(region(0, 0, 640, 480), teselas);
     frame_inicio_temp = 0;
 }
 
