@@ -14,6 +14,10 @@ struct Mix_Chunk;
 // --- Pictures (imagen.cpp) --------------------------------------------------
 // Loads the picture the game names by its BMP path; null if it cannot.
 SDL_Surface* cargarImagen(const char* ruta);
+// Starts reading every picture below the folder `raiz` where the platform
+// can do it beside the video set-up (on the desktop, in a thread of its
+// own; cargarImagen then hands out what was read). Nothing elsewhere.
+void leerImagenesAntes(const char* raiz);
 // Prepares a loaded picture for fast drawing on the screen: pure green
 // transparent when `clave`, the whole picture at alpha `alfa` unless `alfa`
 // is negative. Takes `cargada` over; null if the preparation fails.
