@@ -317,6 +317,7 @@ Paleta::Paleta()
         alfa = alfa + nivel + PASO_BRILLO;
     }
     sombras[SOMBRA_SUELO] = preparar(IMAGEN_SOMBRA_SUELO);
+    olvidarImagenesLeidas();
 }
 
 Paleta::~Paleta()

@@ -1,8 +1,9 @@
 // The pictures read ahead while the video mode is set: cargarImagen hands
 // out the picture read from the file before, once, found by its path however
 // the path is spelt; a file not read ahead (or asked for again) is loaded
-// as it is on disk then. The files are removed or rewritten after the
-// reading, so that a picture read ahead and one loaded late tell apart.
+// as it is on disk then; what is left once the pictures are prepared is
+// dropped. The files are removed or rewritten after the reading, so that a
+// picture read ahead and one loaded late tell apart.
 #include "plataforma.h"
 
 #include <SDL.h>
@@ -82,6 +83,17 @@ TEST_F(ImagenAntes, reading_again_forgets_what_was_read_before_and_reads_the_fil
     fs::remove(carpeta / "a.bmp");
 
     EXPECT_EQ(rojo((carpeta / "a.bmp").string()), 150);
+}
+
+TEST_F(ImagenAntes, what_was_read_ahead_and_not_asked_for_is_dropped_once_the_pictures_are_prepared)
+{
+    escribir(carpeta / "a.bmp", 100);
+    leerImagenesAntes(carpeta.c_str());
+    esperarLectura();
+    fs::remove(carpeta / "a.bmp");
+    olvidarImagenesLeidas();
+
+    EXPECT_EQ(rojo((carpeta / "a.bmp").string()), -1);
 }
 
 TEST_F(ImagenAntes, a_file_not_read_ahead_is_loaded_as_it_is_when_asked_for)

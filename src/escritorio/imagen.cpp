@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -86,6 +88,14 @@ void leerImagenesAntes(const char* raiz)
             }
         }
     });
+}
+
+void olvidarImagenesLeidas()
+{
+    liberarLeidas();
+    // The reading thread's pictures lay in an allocation arena of its own,
+    // freed after their preparation but kept by the C library: 5 MB.
+    malloc_trim(0);
 }
 
 SDL_Surface* cargarImagen(const char* ruta)

@@ -13,6 +13,7 @@
 
 // The page has decoded every picture before the game starts.
 void leerImagenesAntes(const char*) {}
+void olvidarImagenesLeidas() {}
 
 SDL_Surface* cargarImagen(const char* ruta)
 {
