@@ -162,6 +162,10 @@ void InicializarVideo()
     // kill from a terminal still end it: SDL must not turn those signals
     // into quit requests. A setting made by the user is kept.
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    // The game takes no text, only keys and the mouse: the X input method
+    // SDL opens needs no table of compose sequences, whose reading is most
+    // of SDL's start-up on X (13 ms of a core). A file the user named stays.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     elegirEscalado();
     int iniciado = 0;
     {
@@ -195,8 +199,10 @@ void InicializarVideo()
     font = abrirFuente(PUNTOS_FUENTE);
     font_mini = abrirFuente(PUNTOS_FUENTE_MINI);
     font_medio = abrirFuente(PUNTOS_FUENTE_MEDIO);
+    // The clock and its shadow are set at the same size: one font, opened
+    // and checked once, serves both.
     font_Tiempo = abrirFuente(PUNTOS_FUENTE_TIEMPO);
-    font_Tiempo2 = abrirFuente(PUNTOS_FUENTE_TIEMPO);
+    font_Tiempo2 = font_Tiempo;
 }
 
 void InicializarAudio()
