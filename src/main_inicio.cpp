@@ -287,15 +287,17 @@ void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
     esperaBucle = espera != nullptr ? espera : dormir;
 }
 
-// Start-up leaves most of the sound bank to the waits of the first frames:
-// a wait long enough takes the next step of it (the first one, before the
-// title is first shown, checks every file), then waits what is left of it,
-// so that the frames keep their pace.
+// Start-up leaves most of the sound bank and the pictures the title does
+// not show to the waits of the first frames: a wait long enough takes the
+// next step of them (the first one, before the title is first shown,
+// prepares those pictures and checks every sound file), then waits what is
+// left of it, so that the frames keep their pace.
 void esperar(Uint32 ms)
 {
     if (ms >= ESPERA_PARA_CARGAR && sonido != nullptr) {
         const Uint32 antes = relojBucle();
-        if (sonido->cargarPendiente()) {
+        const bool imagenes = paleta != nullptr && paleta->prepararPendientes();
+        if (sonido->cargarPendiente() || imagenes) {
             const Uint32 usado = relojBucle() - antes;
             ms = usado < ms ? ms - usado : 0;
         }
