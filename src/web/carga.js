@@ -340,7 +340,9 @@ function decodificarImagen(modulo, bytes, nombre, listo) {
 function pluginDatos(modulo) {
   return {
     canHandle: () => true,
-    handle: (bytes, nombre, listo) => {
+    // Emscripten hands over every file of the package in one task: each
+    // is taken in the page's slices instead.
+    handle: (bytes, nombre, listo) => enRodajas(() => {
       if (!datosEnteros(bytes)) {
         return;
       }
@@ -349,7 +351,7 @@ function pluginDatos(modulo) {
       } else {
         listo(bytes);
       }
-    },
+    }),
   };
 }
 
