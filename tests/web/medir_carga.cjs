@@ -14,9 +14,10 @@
 //   Chromium, VECES_FARO times, as its score moves from run to run: each
 //   run's four scores and main timings, then the run of median performance
 //   with every audit that lost points. Its reports go into the work
-//   directory. Left out when the third argument is "arranque".
+//   directory. The third argument "arranque" leaves it out, "faro" runs
+//   it alone.
 //
-//   node medir_carga.cjs <page dir> <work dir> [arranque]
+//   node medir_carga.cjs <page dir> <work dir> [arranque|faro]
 "use strict";
 
 const fs = require("fs");
@@ -40,7 +41,7 @@ const TIEMPOS = ["first-contentful-paint", "largest-contentful-paint", "total-bl
 
 const [, , paginaDir, trabajo, solo] = process.argv;
 if (!trabajo) {
-  console.error("usage: node medir_carga.cjs <page dir> <work dir> [arranque]");
+  console.error("usage: node medir_carga.cjs <page dir> <work dir> [arranque|faro]");
   process.exit(2);
 }
 const raiz = path.resolve(paginaDir);
@@ -145,7 +146,7 @@ async function main() {
   const { servidor, url } = await servir(raiz);
   const { navegador, perfil } = await abrirNavegador(trabajo);
   try {
-    await arranques(navegador, url);
+    if (solo !== "faro") await arranques(navegador, url);
     if (solo !== "arranque") await faro(navegador, url);
   } finally {
     await cerrar(navegador, servidor, perfil);
