@@ -15,6 +15,10 @@
 // loaded has them in memory only.
 extern "C" void imagenAlLienzo(SDL_Surface* superficie);
 
+// The page has decoded every picture before the game starts.
+void leerImagenesAntes(const char*) {}
+void olvidarImagenesLeidas() {}
+
 namespace {
 
 // The picture's pixels in memory are its own as loaded (imagen_precargada.js),
