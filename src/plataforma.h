@@ -33,6 +33,10 @@ SDL_Surface* cargarIcono(const char* ruta);
 // keeps them.
 Uint32 claveColor(const SDL_Surface* s);
 Uint8 alfaSuperficie(const SDL_Surface* s);
+// A long step of the start-up's work on the pictures may pause here: in
+// the browser for the page's next task, once the start-up's slice is up
+// (web/arranque.h); on the desktop it returns at once.
+void cederSiToca();
 
 // --- The window (ventana.cpp) ------------------------------------------------
 // SDL_SetVideoMode, and on the desktop the window shown whole however the
