@@ -25,6 +25,8 @@ namespace {
 // Draws without noting it: pictures made for one frame (the texts) are
 // noted by what they show.
 void ponerImagen(SDL_Surface* imagen, int x, int y);
+struct Digitos;
+const Digitos& digitosDe(int tiempo);
 
 constexpr int FILA_BARRA = 22;               // first row of the status bar
 
@@ -73,14 +75,34 @@ struct Digitos {
     }
 };
 
+using Celdas = bool[NUMERO_FILAS][NUMERO_COLUMNAS];
+
+// Where the screen needs the layer put back. Where the screen keeps the
+// last frame, a frame copies the layer only over the cells the last frame
+// drew over it (objects, the loose pointer, the clock), those it will draw
+// over itself and those the layer redrew; everywhere else the screen shows
+// the layer and the overlay already, and the overlay goes on only where
+// the layer went.
+struct Restos {
+    const SDL_Surface* pantalla = nullptr;  // the screen the last frame was drawn on
+    unsigned long olvidos = 0;              // ... and the count of losses then
+    Celdas encima = {};                     // the cells that frame drew over the layer
+    bool porCeldas = false;                 // this frame: the layer put back only in `zonas`
+    std::vector<SDL_Rect> zonas;
+};
+
 // What the renderer keeps from one frame of play to the next: the layer,
 // the countdown as the frame's world step read it, the covering pass's
-// boxes of the frame and the clock's digits.
+// boxes of the frame, the clock's digits and what the screen holds.
 struct Campo {
     CapaJuego capa;
     int tiempoMarco = 0;
     Cubiertas cubiertas;
     Digitos digitos;
+    Restos restos;
+    bool dibujando = false;                // drawing a frame of play: other drawing loses the screen
+    SDL_Surface* capaPendiente = nullptr;  // the layer to put back in this frame's cells
+    const bool* redibujadas = nullptr;  // row by row
 };
 std::unique_ptr<Campo> campo;
 
@@ -91,6 +113,23 @@ Campo& elCampo()
     }
     return *campo;
 }
+
+// Drawing by anything but a frame of play (a scene over play, a test):
+// the screen no longer holds the last frame.
+void pantallaTocada()
+{
+    if (campo != nullptr && !campo->dibujando) {
+        campo->restos.pantalla = nullptr;
+    }
+}
+
+// While a frame of play draws.
+struct DibujandoCampo {
+    DibujandoCampo() { elCampo().dibujando = true; }
+    ~DibujandoCampo() { elCampo().dibujando = false; }
+    DibujandoCampo(const DibujandoCampo&) = delete;
+    DibujandoCampo& operator=(const DibujandoCampo&) = delete;
+};
 
 bool seSolapan(int x, int y, SDL_Surface* imagen, const SDL_Rect& zona)
 {
@@ -274,8 +313,144 @@ void pintarDesdeCapa(int pantallaActual)
         empezarCubiertas(nullptr);
         return;
     }
-    pintarImagen(mostrada.capa, 0, 0);
+    Campo& k = elCampo();
+    const Restos& r = k.restos;
+    if (mostrada.redibujadas != nullptr && r.pantalla == screen && r.olvidos == vecesOlvidado()) {
+        // Put back once the frame's own boxes are known (ponerCapa).
+        anotarImagen(screen, mostrada.capa, 0, 0);
+        k.capaPendiente = mostrada.capa;
+        k.redibujadas = mostrada.redibujadas;
+    } else {
+        pintarImagen(mostrada.capa, 0, 0);
+    }
     empezarCubiertas(mostrada.capa);
+}
+
+void marcarCaja(Celdas& celdas, int x, int y, int ancho, int alto)
+{
+    const int c0 = std::max(0, x / TAMANO_CELDA), f0 = std::max(0, y / TAMANO_CELDA);
+    const int c1 = std::min(NUMERO_COLUMNAS - 1, (x + ancho - 1) / TAMANO_CELDA);
+    const int f1 = std::min(NUMERO_FILAS - 1, (y + alto - 1) / TAMANO_CELDA);
+    if (x + ancho <= 0 || y + alto <= 0) {
+        return;
+    }
+    for (int f = f0; f <= f1; f++) {
+        for (int c = c0; c <= c1; c++) {
+            celdas[f][c] = true;
+        }
+    }
+}
+
+void marcarImagen(Celdas& celdas, const SDL_Surface* imagen, int x, int y)
+{
+    if (imagen != nullptr) {
+        marcarCaja(celdas, x, y, imagen->w, imagen->h);
+    }
+}
+
+// The cells a frame draws over the layer: the objects, the loose pointer
+// and the clock.
+void celdasEncima(int pantallaActual, Celdas& celdas)
+{
+    std::memset(celdas, 0, sizeof(Celdas));
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                int x = 0, y = 0;
+                const SDL_Surface* imagen = imagenObjeto(pantallaActual, n, f, c, x, y);
+                marcarImagen(celdas, imagen, x, y);
+            }
+        }
+    }
+    for (int f = 0; f < NUMERO_FILAS && !encontrado; f++) {
+        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+            const int tipo = pantalla->getTipoPuntero(f, c);
+            if (tipo != PUNTERO_NINGUNO) {
+                marcarImagen(celdas, paleta->getPuntero(tipo), TAMANO_CELDA * c, TAMANO_CELDA * f);
+            }
+        }
+    }
+    const Digitos& d = digitosDe(elCampo().tiempoMarco);
+    marcarImagen(celdas, d.blancos, X_RELOJ, Y_RELOJ);
+    if (d.oscuros != nullptr) {
+        marcarImagen(celdas, d.oscuros, X_RELOJ, Y_SOMBRA_RELOJ);
+        for (const Paso& paso : CONTORNO_RELOJ) {
+            marcarImagen(celdas, d.oscuros, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
+        }
+    }
+}
+
+// The layer put back where this frame needs it (see Restos), in boxes of
+// whole cells: each run of a row, joined with the same run in the rows
+// below.
+void ponerCapa(int pantallaActual)
+{
+    Campo& k = elCampo();
+    Restos& r = k.restos;
+    Celdas ahora;
+    celdasEncima(pantallaActual, ahora);
+    r.porCeldas = k.capaPendiente != nullptr;
+    if (r.porCeldas) {
+        Celdas poner;
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                poner[f][c] = ahora[f][c] || r.encima[f][c] || k.redibujadas[f * NUMERO_COLUMNAS + c];
+            }
+        }
+        r.zonas.clear();
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if (!poner[f][c]) {
+                    continue;
+                }
+                int fin = c;
+                while (fin + 1 < NUMERO_COLUMNAS && poner[f][fin + 1]) {
+                    fin++;
+                }
+                int abajo = f;
+                for (bool igual = true; igual && abajo + 1 < NUMERO_FILAS; abajo += igual) {
+                    for (int j = c; j <= fin && igual; j++) {
+                        igual = poner[abajo + 1][j];
+                    }
+                    igual = igual && (c == 0 || !poner[abajo + 1][c - 1]) &&
+                            (fin + 1 == NUMERO_COLUMNAS || !poner[abajo + 1][fin + 1]);
+                }
+                for (int ff = f; ff <= abajo; ff++) {
+                    for (int j = c; j <= fin; j++) {
+                        poner[ff][j] = false;
+                    }
+                }
+                SDL_Rect zona = {static_cast<Sint16>(TAMANO_CELDA * c), static_cast<Sint16>(TAMANO_CELDA * f),
+                                 static_cast<Uint16>(TAMANO_CELDA * (fin - c + 1)),
+                                 static_cast<Uint16>(TAMANO_CELDA * (abajo - f + 1))};
+                r.zonas.push_back(zona);
+                SDL_Rect destino = zona;
+                SDL_BlitSurface(k.capaPendiente, &zona, screen, &destino);
+                c = fin;
+            }
+        }
+    }
+    k.capaPendiente = nullptr;
+    std::memcpy(r.encima, ahora, sizeof(Celdas));
+    r.pantalla = screen;
+    r.olvidos = vecesOlvidado();
+}
+
+// The clock's digits for a second, rendered when the second or a font changed.
+const Digitos& digitosDe(int tiempo)
+{
+    Digitos& d = elCampo().digitos;
+    if (d.tiempo != tiempo || d.oscura != font_Tiempo || d.blanca != font_Tiempo2) {
+        char texto[8];
+        std::snprintf(texto, sizeof texto, "%02d", tiempo);
+        d.soltar();
+        d.tiempo = tiempo;
+        d.oscura = font_Tiempo;
+        d.blanca = font_Tiempo2;
+        d.oscuros = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, texto, colorTexto2) : nullptr;
+        d.blancos = font_Tiempo2 != nullptr ? TTF_RenderText_Blended(font_Tiempo2, texto, colorTexto) : nullptr;
+    }
+    return d;
 }
 
 // The white digits over gold, gems or lava read by their outline, which
@@ -284,15 +459,7 @@ void pintarRelojCon(int tiempo)
 {
     std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
     anotarTexto(screen, font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
-    Digitos& d = elCampo().digitos;
-    if (d.tiempo != tiempo || d.oscura != font_Tiempo || d.blanca != font_Tiempo2) {
-        d.soltar();
-        d.tiempo = tiempo;
-        d.oscura = font_Tiempo;
-        d.blanca = font_Tiempo2;
-        d.oscuros = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
-        d.blancos = font_Tiempo2 != nullptr ? TTF_RenderText_Blended(font_Tiempo2, bloques, colorTexto) : nullptr;
-    }
+    const Digitos& d = digitosDe(tiempo);
     // The dark digits make both the shadow and the outline.
     if (d.oscuros != nullptr) {
         ponerImagen(d.oscuros, X_RELOJ, Y_SOMBRA_RELOJ);
@@ -319,7 +486,32 @@ void pintarPunteroSueltoYMascara()
             }
         }
     }
-    pintarMascaraFilas(0, NUMERO_FILAS);
+    const Restos& r = elCampo().restos;
+    if (!r.porCeldas) {
+        pintarMascaraFilas(0, NUMERO_FILAS);
+        return;
+    }
+    // Only where the layer went back: elsewhere the screen has it already.
+    SDL_Surface* tile = paleta->getMascara(MASCARA_CELDA);
+    if (tile == nullptr) {
+        return;
+    }
+    anotarImagen(screen, tile, 0, NUMERO_FILAS);
+    SDL_Surface* tejida = mascaraTejida(tile);
+    for (SDL_Rect zona : r.zonas) {
+        SDL_SetClipRect(screen, &zona);
+        const int desde = zona.y / TAMANO_CELDA, hasta = (zona.y + zona.h) / TAMANO_CELDA;
+        if (tejida != nullptr) {
+            pintarTejida(tejida, preparadas().lineasMascara, desde, hasta);
+            continue;
+        }
+        for (int f = desde; f < hasta; f++) {
+            for (int c = zona.x / TAMANO_CELDA; c < (zona.x + zona.w) / TAMANO_CELDA; c++) {
+                ponerImagen(tile, TAMANO_CELDA * c, TAMANO_CELDA * f);
+            }
+        }
+    }
+    SDL_SetClipRect(screen, nullptr);
 }
 
 void pintarBarra(int pantallaActual)
@@ -353,6 +545,7 @@ void pintarBarra(int pantallaActual)
 
 void pintarEncima(int pantallaActual)
 {
+    ponerCapa(pantallaActual);
     pintarObjetos(pantallaActual);           // 4. objects, covered by higher blocks
     pintarRelojCon(elCampo().tiempoMarco);   // 5. clock
     pintarPunteroSueltoYMascara();           // 6. loose pointer, overlay
@@ -430,6 +623,7 @@ namespace {
 
 void ponerImagen(SDL_Surface* imagen, int x, int y)
 {
+    pantallaTocada();
     if (imagen == nullptr || x >= ANCHO_PANTALLA || y >= ALTO_PANTALLA || x + imagen->w <= 0 ||
         y + imagen->h <= 0) {
         return;  // nothing of it would reach the screen
@@ -449,6 +643,7 @@ void pintarMascaraFilas(int desde, int hasta)
     if (tile == nullptr || desde >= hasta) {
         return;
     }
+    pantallaTocada();
     anotarImagen(screen, tile, desde, hasta);  // its rows for its place
     if (SDL_Surface* tejida = mascaraTejida(tile)) {
         pintarTejida(tejida, preparadas().lineasMascara, desde, hasta);
@@ -494,6 +689,7 @@ void pintarCursores()
 
 void pintarPantalla(int pantallaActual, bool dibujar)
 {
+    const DibujandoCampo dibujando;
     if (dibujar) {
         pintarDesdeCapa(pantallaActual);
     }
@@ -505,6 +701,10 @@ void pintarPantalla(int pantallaActual, bool dibujar)
 
 void pintarPantallaEntera(int pantallaActual)
 {
+    // The layer follows the world all the same, so that the next frame
+    // from it finds on the screen what it shows.
+    const DibujandoCampo dibujando;
+    actualizarCapa(pantallaActual);
     pintarCapaEntera(pantallaActual);
     empezarCubiertas(nullptr);
     pasoMundo(pantallaActual);
@@ -513,6 +713,7 @@ void pintarPantallaEntera(int pantallaActual)
 
 void dibujarPantalla(int pantallaActual)
 {
+    const DibujandoCampo dibujando;
     pintarDesdeCapa(pantallaActual);
     pintarEncima(pantallaActual);
 }

@@ -418,6 +418,7 @@ void CapaJuego::componer(int etapa)
     empezar(*mostrada, 0, 0, punteroAhora());
     politica->componer(*this, etapa);
     mostrada->entera();
+    compuesta = true;
 }
 
 CapaMostrada CapaJuego::actualizar(int etapa)
@@ -425,11 +426,11 @@ CapaMostrada CapaJuego::actualizar(int etapa)
     celdasB = pantalla->celdasBloques(etapa);
     fondos = pantalla->celdasFondos(etapa);
     if (celdasB == nullptr || fondos == nullptr || !preparada()) {
-        return {nullptr, nullptr, true};
+        return {nullptr, nullptr, true, nullptr};
     }
     if (etapa != etapaCapa || mostrada == nullptr) {
         componer(etapa);
-        return {mostrada->superficie, politica->mar(), true};
+        return mostrar(true);
     }
 
     verCambios();
@@ -460,14 +461,27 @@ CapaMostrada CapaJuego::actualizar(int etapa)
     if (celdasSucias > CELDAS_MASIVAS) {
         limpiarSucias();
         componer(etapa);
-        return {mostrada->superficie, politica->mar(), true};
+        return mostrar(true);
     }
-    const bool redibujada = cambiada || celdasSucias > 0 || capa.bandas < BANDAS;
+    const bool otra = cambiada || capa.bandas < BANDAS;
+    const bool redibujada = otra || celdasSucias > 0;
     redibujar(capa, capa.limites[capa.bandas]);
+    std::memcpy(redibujadas, sucia, sizeof redibujadas);
     limpiarSucias();
     while (capa.bandas < BANDAS) {
         componerBanda(capa);
     }
     politica->adelantar(*this, etapa, puntero, cambiada);
-    return {mostrada->superficie, politica->mar(), redibujada};
+    CapaMostrada vista = mostrar(otra);
+    vista.cambiada = redibujada;
+    return vista;
+}
+
+// The picture on show; `otra`: it may differ anywhere from the one the
+// last frame copied.
+CapaMostrada CapaJuego::mostrar(bool otra)
+{
+    const bool porCeldas = !otra && !compuesta && politica->pantallaGuardada();
+    compuesta = false;
+    return {mostrada->superficie, politica->mar(), true, porCeldas ? &redibujadas[0][0] : nullptr};
 }

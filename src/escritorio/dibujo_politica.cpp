@@ -161,6 +161,8 @@ public:
     }
 
     SDL_Surface* mar() const override { return nullptr; }
+
+    bool pantallaGuardada() const override { return true; }
 };
 
 }  // namespace
