@@ -110,7 +110,8 @@ endforeach()
 # font whose letters do not advance (made from the game's own font).
 set(MOFLOS_PIEZAS_ROTAS ${CMAKE_BINARY_DIR}/piezas_rotas)
 set(MOFLOS_FUENTES_DANADAS ${MOFLOS_PIEZAS_ROTAS}/sin_espacio/ARCADE_N.ttf
-    ${MOFLOS_PIEZAS_ROTAS}/letra_en_blanco/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}/letra_fuera/ARCADE_N.ttf)
+    ${MOFLOS_PIEZAS_ROTAS}/letra_en_blanco/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}/letra_fuera/ARCADE_N.ttf
+    ${MOFLOS_PIEZAS_ROTAS}/espacio_con_mota/ARCADE_N.ttf)
 add_custom_command(
   OUTPUT ${MOFLOS_PIEZAS_ROTAS}/grande.bmp ${MOFLOS_PIEZAS_ROTAS}/diminuta.bmp
          ${MOFLOS_PIEZAS_ROTAS}/ARCADE_N.ttf ${MOFLOS_PIEZAS_ROTAS}/sin_interrogacion/ARCADE_N.ttf

@@ -37,16 +37,15 @@ double cotaSegundos(int etapa)
 
 // Stages laid out before the time to think was measured that still lack
 // their runway, with the thinking time they have now: each is held to that
-// until it gets its longer first path and leaves this table. Stages 4 and 9
-// start their moflo high on stairs or a mountain, where every cube of a
-// longer first path is a whole pillar more than the stage's blocks allow; the rows of stages 21, 25 and 30 start against the screen's
-// top edge with the first gate a few cubes ahead.
+// until it gets its longer first path and leaves this table. The rows of
+// stages 25 and 30 start against the screen's top edge with the first gate
+// a few cubes ahead.
 struct Pendiente {
     int etapa;
     double segundos;
 };
 constexpr Pendiente PENDIENTES[] = {
-    {4, 3.5}, {9, 0.35}, {21, 1.05}, {25, 1.05}, {30, 3.5},
+    {25, 1.05}, {30, 3.5},
 };
 
 double exigido(int etapa)

@@ -299,6 +299,8 @@ TEST_F(Fuente, the_start_up_check_refuses_each_damaged_copy_with_its_reason)
         {rotas + "/sin_espacio/ARCADE_N.ttf", "the font has no space"},
         {rotas + "/letra_en_blanco/ARCADE_N.ttf", "the file is damaged: the letter \"A\" is blank"},
         {rotas + "/letra_fuera/ARCADE_N.ttf", "the file is damaged: the letter \"B\" is blank"},
+        // Its ink in the line's first pixel alone: the check looks at every one.
+        {rotas + "/espacio_con_mota/ARCADE_N.ttf", "the file is damaged: the space is not blank"},
         {rotas + "/sin_interrogacion/ARCADE_N.ttf", "the font has no letter \"?\""},
         {rotas + "/sin_letras/ARCADE_N.ttf", "the font has no letter \"0\""},
         // No letter advances: a space alone is no text at all.

@@ -6,7 +6,9 @@ advances (ARCADE_N.ttf); without "?" (sin_interrogacion/ARCADE_N.ttf);
 with every code point left to .notdef (sin_letras/ARCADE_N.ttf); without
 the space (sin_espacio/ARCADE_N.ttf); with the "A" drawing nothing
 (letra_en_blanco/ARCADE_N.ttf); and with the "B" drawn three ems above its
-line (letra_fuera/ARCADE_N.ttf), whole on its own but cut off any text.
+line (letra_fuera/ARCADE_N.ttf), whole on its own but cut off any text;
+and with the space drawing a speck in the top left corner of its cell
+(espacio_con_mota/ARCADE_N.ttf), the first pixel of its line.
 
 Usage: piezas_rotas.py FUENTE DESTINO
 """
@@ -15,6 +17,7 @@ import struct
 import sys
 
 from fontTools.ttLib import TTFont
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib.tables._g_l_y_f import Glyph
 from PIL import Image
 
@@ -64,6 +67,18 @@ def fuera_de_linea(glifos, nombre, em):
     glifo.recalcBounds(glifos)
 
 
+def mota_arriba(glifos, nombre, em):
+    # Smaller than a pixel at the largest size the game writes (40 px an em).
+    lado = em // 42
+    lapiz = TTGlyphPen(None)
+    lapiz.moveTo((0, em - lado))
+    lapiz.lineTo((0, em))
+    lapiz.lineTo((lado, em))
+    lapiz.lineTo((lado, em - lado))
+    lapiz.closePath()
+    glifos[nombre] = lapiz.glyph()
+
+
 def main():
     fuente, destino = sys.argv[1], sys.argv[2]
     os.makedirs(destino, exist_ok=True)
@@ -75,6 +90,7 @@ def main():
     fuente_sin(fuente, os.path.join(destino, "sin_espacio", "ARCADE_N.ttf"), [ord(" ")])
     fuente_con_glifo(fuente, os.path.join(destino, "letra_en_blanco", "ARCADE_N.ttf"), "A", en_blanco)
     fuente_con_glifo(fuente, os.path.join(destino, "letra_fuera", "ARCADE_N.ttf"), "B", fuera_de_linea)
+    fuente_con_glifo(fuente, os.path.join(destino, "espacio_con_mota", "ARCADE_N.ttf"), " ", mota_arriba)
 
 
 if __name__ == "__main__":

@@ -11,14 +11,26 @@ def col(x, y, kinds, h0=0):
     digging uncovers."""
     e.pila(x, y, ''.join(' ' if y - h0 - i > 19 else k for i, k in enumerate(kinds)), h0)
 
-X0, Y0 = 1, 6                            # the wall's first cube clear of the screen's edges
-N = 18                                   # cubes of the wall: the row walks five before its end
+# The row's road on level 5: a zigzag along the top to the right, two cubes
+# down, back left, and the wall right-down to its end; the row starts on the
+# zigzag, so its first moflo walks thirteen cubes before the gate.
+ZIGZAG = 10                              # columns of the zigzag, from column 1
+for x in range(1, ZIGZAG + 1):
+    col(x, 7 - x % 2, '     D')
+camino = [(ZIGZAG + 1, 8), (ZIGZAG + 2, 9)]                 # down to the bend
+camino += [(ZIGZAG + 2 - j, 9 + j) for j in range(1, 5)]     # back left to the wall's head
+for x, y in camino:
+    col(x, y, '     D')
+X0, Y0 = camino[-1]                      # the wall's head, on the bend's last cube
+e.quita(X0, Y0, 5)
+N = 11                                   # cubes of the wall, right-down to its end
 DX, DY = 2, 4                            # everything beyond the wall, moved with its end
 # the wall: a ridge on level 5, right-down, on a diamond pillar every other cube
 for i in range(N):
     col(X0 + i, Y0 + i, 'D' * 6 if i % 2 == 0 else '     D')
-for i in range(7):
-    e.obj(X0 + 2 * i, Y0 + 2 * i, 5, 'M')
+# the row, two cubes apart, the first on the way back left
+for x, y in [(ZIGZAG + 1, 10), (ZIGZAG + 1, 8)] + [(x, 6) for x in range(ZIGZAG - 1, 0, -2)]:
+    e.obj(x, y, 5, 'M')
 col(17 + DX, 20 + DY, '  DD T')          # an earth gate at the wall's end, over nothing
 for i in range(5):                       # stairs down, right-up, on columns
     col(17 + DX + i, 18 + DY - i, 'D' * (5 - i))
@@ -41,7 +53,8 @@ for x, y in campo[:113 - e.cuenta()[D]]:
 print(e.vista())
 if e.comprobar({'G': 2, 'O': 1, 'D': 113, 'T': 4}, {'M': 7}):
     e.escribir('stages/etapa_21.txt', '''
-Stage 21: seven moflos in a row on top of a diamond wall. An earth gate at
+Stage 21: seven moflos in a row on top of a diamond wall, which they reach
+by a zigzag along the top and a bend back left. An earth gate at
 the wall's end would turn the row back on itself; take it out and they go
 down the stairs. Dig the earth wall on the road down, bridge the gap with
 the earth, and the row walks into the goals. The field of diamonds below the wall is
