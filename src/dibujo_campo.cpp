@@ -498,20 +498,20 @@ void pintarPunteroSueltoYMascara()
     }
     anotarImagen(screen, tile, 0, NUMERO_FILAS);
     SDL_Surface* tejida = mascaraTejida(tile);
+    // The woven overlay lies as the screen's rows do: one blit a box (its
+    // clear pixels change nothing).
     for (SDL_Rect zona : r.zonas) {
-        SDL_SetClipRect(screen, &zona);
-        const int desde = zona.y / TAMANO_CELDA, hasta = (zona.y + zona.h) / TAMANO_CELDA;
         if (tejida != nullptr) {
-            pintarTejida(tejida, preparadas().lineasMascara, desde, hasta);
+            SDL_Rect destino = zona;
+            SDL_BlitSurface(tejida, &zona, screen, &destino);
             continue;
         }
-        for (int f = desde; f < hasta; f++) {
+        for (int f = zona.y / TAMANO_CELDA; f < (zona.y + zona.h) / TAMANO_CELDA; f++) {
             for (int c = zona.x / TAMANO_CELDA; c < (zona.x + zona.w) / TAMANO_CELDA; c++) {
                 ponerImagen(tile, TAMANO_CELDA * c, TAMANO_CELDA * f);
             }
         }
     }
-    SDL_SetClipRect(screen, nullptr);
 }
 
 void pintarBarra(int pantallaActual)
