@@ -306,16 +306,12 @@ void pintarDesdeCapa(int pantallaActual)
     // A sea apart may be redrawn in place whenever the sea steps.
     anotarCapa(mostrada.cambiada || mostrada.mar != nullptr);
     if (mostrada.mar != nullptr) {
-        // The layer alone lacks the sea: what lies under an object is read
-        // from what the frame drew.
         pintarImagen(mostrada.mar, 0, 0);
-        pintarImagen(mostrada.capa, 0, 0);
-        empezarCubiertas(nullptr);
-        return;
     }
     Campo& k = elCampo();
     const Restos& r = k.restos;
-    if (mostrada.redibujadas != nullptr && r.pantalla == screen && r.olvidos == vecesOlvidado()) {
+    if (mostrada.redibujadas != nullptr && mostrada.mar == nullptr && r.pantalla == screen &&
+        r.olvidos == vecesOlvidado()) {
         // Put back once the frame's own boxes are known (ponerCapa).
         anotarImagen(screen, mostrada.capa, 0, 0);
         k.capaPendiente = mostrada.capa;
@@ -323,7 +319,7 @@ void pintarDesdeCapa(int pantallaActual)
     } else {
         pintarImagen(mostrada.capa, 0, 0);
     }
-    empezarCubiertas(mostrada.capa);
+    empezarCubiertas(mostrada.capa, mostrada.mar);
 }
 
 void marcarCaja(Celdas& celdas, int x, int y, int ancho, int alto)

@@ -84,13 +84,15 @@ unsigned long vecesOlvidado();
 // The screen under an object's box kept before the object is drawn, and put
 // back, once it is covered, wherever its picture is transparent. What lies
 // under a box is read from the layer the frame's objects stand on (null:
-// from the screen) while no earlier box of the frame overlaps it.
-void empezarCubiertas(SDL_Surface* capa);
+// from the screen), over its sea where the sea is apart, while no earlier
+// box of the frame overlaps it.
+void empezarCubiertas(SDL_Surface* capa, SDL_Surface* mar = nullptr);
 // The layer the frame's objects are drawn over, and the boxes drawn over
 // it so far in this frame: under any other box the screen still shows the
 // layer. The renderer's own, kept with its layer (dibujo_campo.cpp).
 struct Cubiertas {
     SDL_Surface* capaDebajo = nullptr;
+    SDL_Surface* marDebajo = nullptr;  // the sea under it, where apart
     std::vector<SDL_Rect> cajasDibujadas;
 };
 Cubiertas& cubiertas();

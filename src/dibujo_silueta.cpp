@@ -81,10 +81,11 @@ bool sobreCapa(const Cubiertas& hechas, const SDL_Rect& caja)
 
 }  // namespace
 
-void empezarCubiertas(SDL_Surface* capa)
+void empezarCubiertas(SDL_Surface* capa, SDL_Surface* mar)
 {
     Cubiertas& hechas = cubiertas();
     hechas.capaDebajo = capa;
+    hechas.marDebajo = mar;
     hechas.cajasDibujadas.clear();
 }
 
@@ -101,7 +102,11 @@ void guardarDebajo(SDL_Surface* imagen, int x, int y)
 {
     Cubiertas& hechas = cubiertas();
     const SDL_Rect caja = cajaEnPantalla(imagen, x, y);
-    guardarCaja(sobreCapa(hechas, caja) ? hechas.capaDebajo : screen, caja);
+    if (sobreCapa(hechas, caja)) {
+        guardarCaja(hechas.capaDebajo, hechas.marDebajo, caja);
+    } else {
+        guardarCaja(screen, nullptr, caja);
+    }
     hechas.cajasDibujadas.push_back(caja);
 }
 

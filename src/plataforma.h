@@ -34,12 +34,13 @@ SDL_Surface* abrirVentana(int ancho, int alto, int bits, Uint32 opciones);
 
 // --- Pixels (pixeles.cpp) ----------------------------------------------------
 // The covering pass's stencil (dibujo_silueta.cpp), the platform's way: the
-// box `caja` of `fuente` (the screen or the layer under it) kept before an
-// object is drawn, and put back on `destino` (the screen), once the object
+// box `caja` of `fuente` (the screen, or the layer under it over the sea
+// `mar` where the sea is a picture apart, else null) kept before an object
+// is drawn, and put back on `destino` (the screen), once the object
 // is covered, wherever the object's picture at (x, y) shows nothing;
 // `visible` holds one byte per pixel of the picture, row after row,
 // non-zero where it shows.
-void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja);
+void guardarCaja(SDL_Surface* fuente, SDL_Surface* mar, const SDL_Rect& caja);
 void restaurarCaja(SDL_Surface* destino, SDL_Surface* imagen, const Uint8* visible, int x, int y);
 // A surface that only ever receives blits and is blitted (the layers): in
 // the browser its canvas is never read back into memory.

@@ -38,14 +38,14 @@ double cotaSegundos(int etapa)
 // Stages laid out before the time to think was measured that still lack
 // their runway, with the thinking time they have now: each is held to that
 // until it gets its longer first path and leaves this table. The rows of
-// stages 25 and 30 start against the screen's top edge with the first gate
-// a few cubes ahead.
+// stage 25 start against the screen's top edge with the first gate a few
+// cubes ahead.
 struct Pendiente {
     int etapa;
     double segundos;
 };
 constexpr Pendiente PENDIENTES[] = {
-    {25, 1.05}, {30, 3.5},
+    {25, 1.05},
 };
 
 double exigido(int etapa)

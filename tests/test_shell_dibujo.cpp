@@ -103,6 +103,20 @@ TEST_F(Dibujo, a_shadow_composed_on_the_sea_looks_as_the_shadow_blitted_on_it)
     }
 }
 
+// A shadow whose pixels meet those of its diagonal neighbour's must be
+// blended twice where they meet, which one composed picture cannot do.
+TEST_F(Dibujo, a_shadow_reaching_its_diagonal_neighbour_is_never_composed_on_the_sea)
+{
+    const SDL_Surface* real = paleta->getSombra(SOMBRA_SUELO);
+    const SDL_PixelFormat* f = real->format;
+    SDL_Surface* llena = SDL_CreateRGBSurface(SDL_SWSURFACE, real->w, real->h, 32, f->Rmask, f->Gmask, f->Bmask,
+                                              f->Amask != 0 ? f->Amask : 0xFF000000u);
+    ASSERT_NE(llena, nullptr);
+    SDL_FillRect(llena, nullptr, SDL_MapRGBA(llena->format, 0, 0, 0, 128));  // every pixel shows
+    EXPECT_EQ(sombraSobreMar(llena, paleta->getFondo(FONDO_MAR), 240, 120), nullptr);
+    SDL_FreeSurface(llena);
+}
+
 TEST_F(Dibujo, shadows_side_by_side_off_the_lattice_are_blended_as_they_come)
 {
     vaciarPantalla();
@@ -395,18 +409,24 @@ TEST_F(Dibujo, the_overlay_in_one_piece_equals_the_tile_on_every_cell)
     EXPECT_EQ(region(0, 440, 640, 40), barra) << "the bar rows match the tiling";
 }
 
+// The title's sea shows its own frame on every tile, the first frame too,
+// whatever frame the stage's tiles are on.
 TEST_F(Dibujo, the_sea_in_one_blit_equals_a_tile_per_cell)
 {
-    frame_inicio_temp = 5;
-    for (int f = 0; f < NUMERO_FILAS; f++) {
-        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-            pintarImagen(paleta->getFondo(FONDO_MAR | (5 << 8)), 40 * c, 40 * f);
+    pantalla->nextFrameFondo(p, 3, 4);
+    for (int frame : {5, 0}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        frame_inicio_temp = frame;
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                pintarImagen(paleta->getFondo(FONDO_MAR | (frame << DESPLAZAMIENTO_FRAME_FONDO)), 40 * c, 40 * f);
+            }
         }
+        const Region teselas = region(0, 0, 640, 480);
+        SDL_FillRect(screen, nullptr, 0);
+        pintarMar();
+        EXPECT_EQ(region(0, 0, 640, 480), teselas);
     }
-    const Region teselas = region(0, 0, 640, 480);
-    SDL_FillRect(screen, nullptr, 0);
-    pintarMar();
-    EXPECT_EQ(region(0, 0, 640, 480), teselas);
     frame_inicio_temp = 0;
 }
 

@@ -249,6 +249,9 @@ TEST_P(TurnosSinDibujo, turns_drawn_around_every_step_and_event_end_as_no_turn_d
 
     const Final ninguno = jugar(etapa, clics, {});
     EXPECT_NE(ninguno.escenario, ESCENARIO_JUEGO) << "the stage did not end";
+    // Every recorded solution wins: a loop whose moflos never move ends too,
+    // lost to the countdown, and both plays would agree on it.
+    EXPECT_GT(ninguno.salvados, 0) << "the recorded clicks saved no moflo";
     const std::vector<bool> dibujar = turnosDibujados(ninguno.turnos, clics);
     const Final algunos = jugar(etapa, clics, dibujar);
 

@@ -35,9 +35,12 @@ PINGUS=/usr/games/pingus
 NIVEL_PINGUS=/usr/share/games/pingus/data/levels/tutorial/digger-tutorial2-grumbel.pingus
 ETAPAS="0 19 13"
 
-for programa in Xvfb openbox xdotool "$PINGUS"; do
+# Pingus is the measurer's to install, never the set-up's: it is asked for
+# apart from the programs the project's own lists provide.
+[ -x "$PINGUS" ] || { echo "missing: $PINGUS (sudo apt-get install pingus)"; exit 1; }
+for programa in Xvfb openbox xdotool; do
     command -v "$programa" >/dev/null || {
-        echo "missing: $programa (Pingus: sudo apt-get install pingus)"
+        echo "missing: $programa"
         exit 1
     }
 done

@@ -84,9 +84,9 @@ archivo_de() {
       # package of their own to name.
       /usr/bin/python3 - "$nombre" <<'EOF' 2>/dev/null || true
 import importlib.util, sys, sysconfig
-spec = importlib.util.find_spec(sys.argv[1])
-if spec and spec.origin and "dist-packages" in spec.origin:
-    print(spec.origin)
+modulo = importlib.util.find_spec(sys.argv[1])
+if modulo and modulo.origin and "dist-packages" in modulo.origin:
+    print(modulo.origin)
 EOF
       ;;
   esac

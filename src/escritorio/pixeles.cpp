@@ -75,7 +75,8 @@ bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y)
     return true;
 }
 
-void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja)
+// The desktop's layer holds its sea (no `mar` apart).
+void guardarCaja(SDL_Surface* fuente, SDL_Surface*, const SDL_Rect& caja)
 {
     cajaGuardada = caja;
     debajo.resize(static_cast<size_t>(caja.w) * caja.h * fuente->format->BytesPerPixel);

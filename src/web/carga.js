@@ -6,6 +6,8 @@
 // Module scripts run once the page is parsed and its style sheets are in:
 // a style sheet that failed before then is found by what it lacks.
 
+import { alCambiarEscena } from "./escenas.js";
+
 document.documentElement.classList.add("con-guion");
 
 const FUENTE = "ARCADE_N.ttf";
@@ -159,21 +161,58 @@ for (const hoja of document.querySelectorAll("link[rel=stylesheet]")) {
   }
 }
 
-function mostrarProgreso(cargado, total) {
-  const progreso = document.getElementById("carga-progreso");
-  if (progreso && total > 0) {
-    progreso.max = total;
-    progreso.value = Math.min(cargado, total);
+// The stages of start-up, each its share of the progress bar, from where
+// it starts: the files' download, the pictures decoded, the program and its
+// audio context started, the game's own start (its pictures taken). The
+// bar never fills: the loading screen goes with the first title frame.
+const ETAPAS = {
+  archivos: [0, 0.45],
+  decodificar: [0.45, 0.25],
+  audio: [0.7, 0.05],
+  arranque: [0.75, 0.2],
+};
+const PASOS_BARRA = 1000;
+let avance = 0;
+let empezada = false;
+function avanzar(etapa, hechos, total) {
+  if (total > 0) {
+    const [desde, parte] = ETAPAS[etapa];
+    empezada = true;
+    avance = Math.max(avance, desde + parte * Math.min(hechos / total, 1));  // never back
   }
 }
+// The bar is drawn every PASO_BARRA_MS, not at each picture: a repaint of
+// the loading screen on every frame would cost a slow phone's start a
+// share of its CPU. What no stage reports (the program compiled and
+// started, the game's start before its first picture) still moves it once
+// the download has begun: each time it creeps a share of the way to the
+// end of the stage it is in, never to it.
+const PASO_BARRA_MS = 250;
+const PARTE_LENTA = 0.08;
+const FINES = Object.values(ETAPAS).map(([desde, parte]) => desde + parte);
+const pintarBarra = setInterval(() => {
+  const progreso = document.getElementById("carga-progreso");
+  if (fallido || document.documentElement.classList.contains("carga-hecha")) {
+    clearInterval(pintarBarra);
+  } else if (empezada && progreso) {
+    const fin = FINES.find((f) => f > avance + 1 / PASOS_BARRA) || avance;
+    avance += (fin - avance) * PARTE_LENTA;
+    progreso.max = PASOS_BARRA;
+    progreso.value = Math.round(avance * PASOS_BARRA);
+  }
+}, PASO_BARRA_MS);
 
 // Emscripten reports the data package's download as "(loaded/total)".
 function estado(texto) {
   const cuenta = /\((\d+)\/(\d+)\)/.exec(texto || "");
   if (cuenta) {
-    mostrarProgreso(Number(cuenta[1]), Number(cuenta[2]));
+    avanzar("archivos", Number(cuenta[1]), Number(cuenta[2]));
   }
 }
+
+// The pictures of the data package: how many there are, how many have
+// been decoded, how many the game has taken while it starts.
+const imagenes = { total: 0, decodificadas: 0, tomadas: 0 };
 
 // Work handed out in slices of at most RODAJA_MS, each its own task, so
 // that the page stays responsive while a batch of pictures is decoded.
@@ -246,11 +285,13 @@ function datosEnteros(bytes) {
 }
 
 function decodificarImagen(modulo, bytes, nombre, listo) {
+  imagenes.total++;
   enRodajas(() => {
     createImageBitmap(new Blob([bytes], { type: "image/png" })).then((mapa) => {
       enRodajas(() => leerPixeles(mapa, (imagen) => {
         modulo.preloadedImages = modulo.preloadedImages || {};
         modulo.preloadedImages[nombre] = imagen;
+        avanzar("decodificar", ++imagenes.decodificadas, imagenes.total);
         listo(bytes);
       }));
     }, () => datosDanados(`its picture ${rutaDatos(nombre)} cannot be decoded`));
@@ -380,23 +421,34 @@ export function conectar(modulo) {
     esperarActualizacion(modulo);
     enRodajas(() => {
       if (modulo.abrirAudio) modulo.abrirAudio();
+      avanzar("audio", 1, 1);
     });
   }, ...(modulo.preRun || [])];
   modulo.onAbort = alAbortar;
   // An effect of the data package that the browser cannot decode
   // (musica_diferida.js): the game stops there.
   modulo.sonidoDanado = (ruta) => datosDanados(`its sound ${rutaDatos(ruta)} cannot be decoded`);
+  // Each picture the game takes as it starts (imagen_precargada.js).
+  modulo.alTomarImagen = () => avanzar("arranque", ++imagenes.tomadas, imagenes.decodificadas);
   const alIniciar = modulo.onRuntimeInitialized;
   modulo.onRuntimeInitialized = () => {
     if (terminado) {
       return;
     }
     terminado = true;
-    document.documentElement.classList.add("carga-hecha");
     registrarTrabajador();
     if (alIniciar) alIniciar();
   };
 }
+
+// The loading screen goes when the game announces its first scene: the
+// frame that announces it has been drawn by then, so the canvas is never
+// shown black (the program still starting) between the two.
+alCambiarEscena(() => {
+  if (!fallido) {
+    document.documentElement.classList.add("carga-hecha");
+  }
+});
 
 // The program (its script, then its WebAssembly and data) is asked for
 // once the loading screen has been drawn with its font, so that the

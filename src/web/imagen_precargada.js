@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
       datos.ctx.putImageData(imagen, 0, 0);
       datos.image = imagen;
       HEAPU8.set(imagen.data, datos.buffer);
+      if (Module['alTomarImagen']) Module['alTomarImagen']();  // the loading screen's bar
       return surf;
     } finally {
       if (rwops && freeSrc) _SDL_FreeRW(rwopsID);

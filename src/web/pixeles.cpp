@@ -9,11 +9,15 @@
 namespace {
 
 // The covering pass on the canvases, with no pixel read back: the box is
-// copied into a canvas of its own; once the object is covered, the
+// copied into a canvas of its own, from the layer over the sea (canvases
+// nothing draws on during the frame's objects) where the screen still
+// shows just them there, as the screen blends them; a box copied out of
+// the screen canvas just drawn on would make Chromium copy the whole
+// canvas first; once the object is covered, the
 // object's stencil (a canvas opaque where the picture shows, made once per
 // picture from its stencil bytes) is cut out of that copy, and what is left
 // is laid back over the screen, opaque wherever the picture shows nothing.
-EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, int x, int y, int w, int h), {
+EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, SDL_Surface* mar, int x, int y, int w, int h), {
     var copia = Module.cajaGuardada;
     if (!copia) {
         copia = Module.cajaGuardada = document.createElement("canvas");
@@ -22,7 +26,14 @@ EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, int x, int y, int w, int h)
     }
     var contexto = copia.getContext("2d");
     contexto.globalCompositeOperation = "copy";
+    if (mar) {
+        contexto.globalAlpha = SDL.surfaces[mar].alpha / 255;
+        contexto.drawImage(SDL.surfaces[mar].canvas, x, y, w, h, 0, 0, w, h);
+        contexto.globalCompositeOperation = "source-over";
+    }
+    contexto.globalAlpha = mar ? SDL.surfaces[fuente].alpha / 255 : 1;
     contexto.drawImage(SDL.surfaces[fuente].canvas, x, y, w, h, 0, 0, w, h);
+    contexto.globalAlpha = 1;
     contexto.globalCompositeOperation = "source-over";
     Module.cajaCopiada = [x, y, w, h];
 });
@@ -69,9 +80,9 @@ EM_JS(void, soloLienzoJs, (SDL_Surface* superficie), {
 
 }  // namespace
 
-void guardarCaja(SDL_Surface* fuente, const SDL_Rect& caja)
+void guardarCaja(SDL_Surface* fuente, SDL_Surface* mar, const SDL_Rect& caja)
 {
-    guardarCajaLienzo(fuente, caja.x, caja.y, caja.w, caja.h);
+    guardarCajaLienzo(fuente, mar, caja.x, caja.y, caja.w, caja.h);
 }
 
 void restaurarCaja(SDL_Surface* destino, SDL_Surface* imagen, const Uint8* visible, int x, int y)

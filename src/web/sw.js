@@ -138,8 +138,10 @@ self.addEventListener("activate", (evento) => {
 // file the cache lacks) from the network. A page opened afresh is this
 // build's; while older builds are kept, each of its requests looks for
 // those no open page needs any more, which go. A page opened afresh also
-// looks when none is noted: a worker the browser stopped and started again
-// has forgotten the older pages, and their builds must not stay for ever.
+// looks when none is noted (a worker the browser stopped and started again
+// has forgotten the older pages, and their builds must not stay for ever),
+// but only while no newer build is on its way in: to this worker, the cache
+// a newer one is filling is just another build.
 self.addEventListener("fetch", (evento) => {
   if (evento.request.method !== "GET") {
     return;
@@ -149,7 +151,8 @@ self.addEventListener("fetch", (evento) => {
   const nombre = (!navegacion && paginasViejas.get(evento.clientId)) || CACHE;
   evento.respondWith(caches.match(pedido, { cacheName: nombre, ignoreSearch: navegacion })
     .then((guardada) => guardada || fetch(pedido)));
-  if (navegacion || (paginasViejas.size && !paginasViejas.has(evento.clientId))) {
+  const nadieLlega = !self.registration.installing && !self.registration.waiting;
+  if ((navegacion && nadieLlega) || (paginasViejas.size && !paginasViejas.has(evento.clientId))) {
     evento.waitUntil(podar());
   }
 });

@@ -9,6 +9,11 @@
 //   while the data is held back, and the title comes while the tunes are
 //   still held back; once they arrive at the stage map, its tune plays and
 //   the title's, its scene over, does not;
+// - on a phone (touch) and a desktop at 4x CPU slowdown, sampled on every
+//   animation frame as it starts, the page shows the loading screen until
+//   the title is drawn and never a canvas without either; the progress bar
+//   never goes back and is never full while it shows, and passes the
+//   download into the later stages of start-up;
 // - the page is installable, and after one visit starts and plays with the
 //   server gone; a new build's service worker replaces the old cache.
 // Screenshots of the loading screen and of each sentence go into the work
@@ -19,7 +24,7 @@
 
 const fs = require("fs");
 const path = require("path");
-const { servir, abrirNavegador, vigilar, cerrar, puntoDelJuego } = require("./navegador.cjs");
+const { servir, abrirNavegador, vigilar, cerrar, puntoDelJuego, muestrearArranque, leerArranque } = require("./navegador.cjs");
 
 const POLITICA = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 const MS_FRASE = 5000;
@@ -352,13 +357,63 @@ async function probarSinRed(navegador, errores) {
   }
 }
 
+// The start sampled frame by frame, on a phone and on a desktop: the
+// loading screen until the title, never full, the bar on into the game's
+// own start (its stages, carga.js: the download fills less than half).
+const PANTALLAS_ARRANQUE = [
+  { nombre: "phone", vista: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+  { nombre: "desktop", vista: { width: 800, height: 600 } },
+];
+const CPU_ARRANQUE = 4;
+const BARRA_ARRANQUE = 0.7;  // past the download and the decoding (carga.js)
+async function probarArranque(navegador, errores) {
+  const { servidor, url } = await servir(raiz);
+  try {
+    for (const { nombre, vista } of PANTALLAS_ARRANQUE) {
+      const pagina = await navegador.newPage();
+      const fallos = [];
+      vigilar(pagina, fallos);
+      try {
+        await pagina.setViewport(vista);
+        await pagina.evaluateOnNewDocument(muestrearArranque);
+        const sesion = await pagina.createCDPSession();
+        await sesion.send("Emulation.setCPUThrottlingRate", { rate: CPU_ARRANQUE });
+        await pagina.goto(url, { waitUntil: "domcontentloaded" });
+        await pagina.waitForFunction(() => window.arranqueVisto, { timeout: 60000, polling: 100 });
+        const muestras = await pagina.evaluate(() => window.arranque);
+        const { titulo, negras } = leerArranque(muestras);
+        const barras = muestras.filter(([, estado]) => estado === "carga").map(([, , parte]) => parte);
+        const ultima = barras.length ? barras[barras.length - 1] : -1;
+        console.log(`start on a ${nombre}: ${muestras.length} frames sampled, the title at ${(titulo / 1000).toFixed(2)} s, ` +
+          `${negras} black, the bar last at ${ultima.toFixed(3)}`);
+        if (negras) errores.push(`start on a ${nombre}: ${negras} frames showed the canvas without the loading screen or the title`);
+        const estados = muestras.map(([, estado]) => estado);
+        if (estados[0] !== "carga" || estados.lastIndexOf("carga") > estados.findIndex((e) => e !== "carga")) {
+          errores.push(`start on a ${nombre}: the loading screen came back after it went, or never showed`);
+        }
+        const mal = barras.findIndex((parte, i) => parte >= 1 || (i && parte < barras[i - 1]));
+        if (mal >= 0) {
+          errores.push(`start on a ${nombre}: the progress bar went back or filled while the loading screen showed ` +
+            `(${barras.slice(Math.max(mal - 1, 0), mal + 1).join(" then ")} at frame ${mal})`);
+        }
+        if (!(ultima >= BARRA_ARRANQUE)) errores.push(`start on a ${nombre}: the progress bar stopped at ${ultima} before the title`);
+        errores.push(...fallos.map((f) => `start on a ${nombre}: ${f}`));
+      } finally {
+        await pagina.close();
+      }
+    }
+  } finally {
+    servidor.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(trabajo, { recursive: true });
   const { navegador, perfil } = await abrirNavegador(trabajo);
   const { servidor } = await servir(raiz);  // cerrar() closes one server
   const errores = [];
   try {
-    for (const probar of [probarFallos, probarCarga, probarSinRed]) {
+    for (const probar of [probarFallos, probarCarga, probarArranque, probarSinRed]) {
       const antes = Date.now();
       await probar(navegador, errores);
       console.log(`(${probar.name}: ${((Date.now() - antes) / 1000).toFixed(1)} s)`);

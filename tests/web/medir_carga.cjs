@@ -1,42 +1,51 @@
 // The page's start-up measured, on demand (cmake --build build-web --target
 // medir_pagina), never as a timed test:
-// - on a slow mobile link (Chrome's network throttling at 1.6 Mbit/s down,
-//   750 kbit/s up, 150 ms round trip), the first title frame and the
-//   title's tune after navigation, the median of VECES loads;
+// - unthrottled and at 4x and 6x CPU slowdown, each on the loopback's fast
+//   link and on a slow mobile link (Chrome's network throttling at
+//   1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip): the first title
+//   frame and the title's tune after navigation, the median of VECES
+//   loads, and the longest the page showed neither the loading screen nor
+//   the title (the worst of them, sampled on every animation frame);
 // - Lighthouse's default run (mobile: a 4x slower CPU and a slow link,
 //   simulated) against the page served on the loopback, with Debian's
 //   Chromium, VECES_FARO times, as its score moves from run to run: each
 //   run's four scores and main timings, then the run of median performance
 //   with every audit that lost points. Its reports go into the work
-//   directory.
+//   directory. Left out when the third argument is "arranque".
 //
-//   node medir_carga.cjs <page dir> <work dir>
+//   node medir_carga.cjs <page dir> <work dir> [arranque]
 "use strict";
 
 const fs = require("fs");
 const path = require("path");
 const url_ = require("url");
-const { servir, abrirNavegador, cerrar, marcarPrimerTitulo } = require("./navegador.cjs");
+const { servir, abrirNavegador, cerrar, muestrearArranque, leerArranque } = require("./navegador.cjs");
 
-const ENLACE_LENTO = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+const ENLACES = [
+  { nombre: "fast link", condiciones: null },
+  { nombre: "1.6 Mbit/s, 150 ms", condiciones: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 } },
+];
+const CPU = [1, 4, 6];
 const VECES = 3;
 const VECES_FARO = 3;
-const MS_ESPERA = 60000;
+const MS_ESPERA = 90000;
 const CATEGORIAS = ["performance", "accessibility", "best-practices", "seo"];
 const TIEMPOS = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
   "cumulative-layout-shift", "speed-index", "interactive"];
 
-const [, , paginaDir, trabajo] = process.argv;
+const [, , paginaDir, trabajo, solo] = process.argv;
 if (!trabajo) {
-  console.error("usage: node medir_carga.cjs <page dir> <work dir>");
+  console.error("usage: node medir_carga.cjs <page dir> <work dir> [arranque]");
   process.exit(2);
 }
 const raiz = path.resolve(paginaDir);
 const mediana = (valores) => valores.slice().sort((a, b) => a - b)[Math.floor(valores.length / 2)];
+const segundos = (ms) => (ms / 1000).toFixed(2);
 
-// One load on the slow link: ms from navigation to the first title frame
-// drawn and to the first sound started (the title's tune, as it arrives).
-async function cargaLenta(navegador, url) {
+// One load at `cpu` times slower on `enlace`: ms from navigation to the
+// first title frame, to the first sound started (the title's tune, as it
+// arrives), and the longest wait shown black.
+async function cargar(navegador, url, cpu, enlace) {
   const contexto = await navegador.createBrowserContext();  // nothing cached
   const pagina = await contexto.newPage();
   try {
@@ -48,17 +57,33 @@ async function cargaLenta(navegador, url) {
         return empezar.apply(this, argumentos);
       };
     });
-    await pagina.evaluateOnNewDocument(marcarPrimerTitulo);
+    await pagina.evaluateOnNewDocument(muestrearArranque);
     const sesion = await pagina.createCDPSession();
     await sesion.send("Network.enable");
     await sesion.send("Network.setCacheDisabled", { cacheDisabled: true });
-    await sesion.send("Network.emulateNetworkConditions", ENLACE_LENTO);
+    if (enlace.condiciones) await sesion.send("Network.emulateNetworkConditions", enlace.condiciones);
+    await sesion.send("Emulation.setCPUThrottlingRate", { rate: cpu });
     await pagina.goto(url, { waitUntil: "domcontentloaded" });
-    await pagina.waitForFunction(() => window.primerTitulo !== null && window.primerSonido !== null,
-      { timeout: MS_ESPERA, polling: 50 });
-    return pagina.evaluate(() => ({ titulo: window.primerTitulo, sonido: window.primerSonido }));
+    await pagina.waitForFunction(() => window.arranqueVisto && window.primerSonido !== null,
+      { timeout: MS_ESPERA, polling: 100 });
+    const { muestras, sonido } = await pagina.evaluate(() => ({ muestras: window.arranque, sonido: window.primerSonido }));
+    return { ...leerArranque(muestras), sonido };
   } finally {
     await contexto.close();
+  }
+}
+
+async function arranques(navegador, url) {
+  for (const enlace of ENLACES) {
+    for (const cpu of CPU) {
+      const cargas = [];
+      for (let vez = 0; vez < VECES; vez++) cargas.push(await cargar(navegador, url, cpu, enlace));
+      const titulos = cargas.map((c) => c.titulo);
+      console.log(`${enlace.nombre}, CPU ${cpu}x: first title frame ${segundos(mediana(titulos))} s ` +
+        `(${titulos.map(segundos).join(", ")}); the title's tune ${segundos(mediana(cargas.map((c) => c.sonido)))} s; ` +
+        `shown neither loading nor title at most ${segundos(Math.max(...cargas.map((c) => c.hueco)))} s ` +
+        `(${cargas.map((c) => c.negras).join(", ")} black frames)`);
+    }
   }
 }
 
@@ -97,13 +122,8 @@ async function main() {
   const { servidor, url } = await servir(raiz);
   const { navegador, perfil } = await abrirNavegador(trabajo);
   try {
-    const cargas = [];
-    for (let vez = 0; vez < VECES; vez++) cargas.push(await cargaLenta(navegador, url));
-    const titulos = cargas.map((c) => c.titulo), sonidos = cargas.map((c) => c.sonido);
-    console.log(`slow link (1.6 Mbit/s, 150 ms round trip): first title frame ${(mediana(titulos) / 1000).toFixed(2)} s ` +
-      `after navigation (${titulos.map((t) => (t / 1000).toFixed(2)).join(", ")}); ` +
-      `the title's tune started ${(mediana(sonidos) / 1000).toFixed(2)} s`);
-    await faro(navegador, url);
+    await arranques(navegador, url);
+    if (solo !== "arranque") await faro(navegador, url);
   } finally {
     await cerrar(navegador, servidor, perfil);
   }

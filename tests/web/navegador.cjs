@@ -179,6 +179,55 @@ function marcarPrimerTitulo() {
   });
 }
 
+// For evaluateOnNewDocument: samples the page on every animation frame
+// while it starts, until the title has shown for a while, into
+// window.arranque: [ms of the page's clock, what shows, the progress bar's
+// share] with "carga" for the loading screen, "titulo" for the title drawn
+// on the canvas, "negro" for neither. window.arranqueVisto is set once the
+// samples are done.
+function muestrearArranque() {
+  window.arranque = [];
+  window.arranqueVisto = false;
+  const CUADROS_DE_TITULO = 10;
+  document.addEventListener("DOMContentLoaded", () => {
+    const carga = document.getElementById("carga"), lienzo = document.getElementById("juego");
+    const barra = document.getElementById("carga-progreso");
+    let titulos = 0;
+    const mirar = () => {
+      let estado = "carga";
+      if (getComputedStyle(carga).display === "none") {
+        const p = lienzo.getContext("2d").getImageData(320, 100, 1, 1).data;
+        estado = lienzo.dataset.escena === "1" && p[3] !== 0 && (p[0] || p[1] || p[2]) ? "titulo" : "negro";
+      }
+      window.arranque.push([performance.now(), estado, barra.position]);
+      if (estado === "titulo" && ++titulos >= CUADROS_DE_TITULO) {
+        window.arranqueVisto = true;
+        return;
+      }
+      requestAnimationFrame(mirar);
+    };
+    requestAnimationFrame(mirar);
+  });
+}
+
+// What the samples of muestrearArranque say: ms to the first title sample,
+// the longest span (ms) from a sample showing neither the loading screen
+// nor the title to the next that shows one, and how many samples did.
+function leerArranque(muestras) {
+  let titulo = null, hueco = 0, negras = 0, desde = null;
+  for (const [ms, estado] of muestras) {
+    if (estado === "negro") {
+      negras++;
+      if (desde === null) desde = ms;
+      continue;
+    }
+    if (desde !== null) hueco = Math.max(hueco, ms - desde);
+    desde = null;
+    if (estado === "titulo" && titulo === null) titulo = ms;
+  }
+  return { titulo, hueco, negras };
+}
+
 // The magnifier while a finger is held at the page's point (x, y): its box,
 // the canvas's, and how many of `muestras` (shares of its size from its
 // centre) show the game pixel, or one at most a pixel away, that they
@@ -268,5 +317,6 @@ function mandos(pagina, fallos) {
 module.exports = {
   servir, abrirNavegador, vigilar, cerrar, registrarEscenas, dormir, escenaActual, esperarEscena,
   puntoDelJuego, desfaseReloj, esperarHasta, leerSolucion, probar, marcarPrimerTitulo,
+  muestrearArranque, leerArranque,
   mandos, leerLupa,
 };

@@ -5,7 +5,9 @@
 // at their times. Prints the seconds of play to the summary against the
 // desktop's, the page's main-thread time per turn, the drawing calls per
 // shown frame of play (drawImage, fillRect, clearRect, fillText,
-// putImageData) and the canvas pixels read back (getImageData) during play.
+// putImageData), the canvas pixels read back (getImageData) and the boxes
+// copied out of the screen canvas (each makes Chromium copy the whole
+// canvas, just drawn on) during play.
 //
 //   node ritmo.cjs <page dir> <stage 0 solution> <work dir> [throttling rate, 6]
 "use strict";
@@ -35,7 +37,7 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
   await pagina_.evaluateOnNewDocument(() => {
     // Calls on any canvas while the game shows play, and per animation
     // frame of play.
-    const m = window.medidas = { dibujos: 0, lecturas: 0, porCuadro: [] };
+    const m = window.medidas = { dibujos: 0, lecturas: 0, delLienzo: 0, porCuadro: [] };
     const enJuego = () => {
       const lienzo = document.getElementById("juego");
       return lienzo !== null && lienzo.dataset.escena === "2";
@@ -44,7 +46,10 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
     for (const nombre of ["drawImage", "fillRect", "clearRect", "fillText", "putImageData"]) {
       const original = P[nombre];
       P[nombre] = function (...a) {
-        if (enJuego()) m.dibujos++;
+        if (enJuego()) {
+          m.dibujos++;
+          if (nombre === "drawImage" && a[0] === document.getElementById("juego") && this.canvas !== a[0]) m.delLienzo++;
+        }
         return original.apply(this, a);
       };
     }
@@ -103,4 +108,5 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
   console.log(`main-thread time: ${((ocupadoDespues - ocupadoAntes) * 1000 / TURNOS_ESCRITORIO).toFixed(2)} ms per turn (${(ocupadoDespues - ocupadoAntes).toFixed(2)} s over ${TURNOS_ESCRITORIO} turns of play)`);
   console.log(`drawing calls per shown frame of play: mean ${media.toFixed(1)}, median ${mediana}, most ${porCuadro.length ? porCuadro[porCuadro.length - 1] : 0}, over ${porCuadro.length} frames`);
   console.log(`canvas pixels read back (getImageData) during play: ${m.lecturas}`);
+  console.log(`boxes copied out of the screen canvas during play: ${m.delLienzo}`);
 });

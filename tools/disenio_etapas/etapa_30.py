@@ -13,16 +13,26 @@ def carretera(x, y, dx, dy, n, pilar='LVV'):
         col(x + i * dx, y + i * dy, pilar + 'V')
         camino.append((x + i * dx, y + i * dy))
 
-# Each row starts facing a gap, turns right down to the left, and turns
-# left again at the end of that first leg: the long way round gives the
-# player time to look before the first job.
+def zigzag(x, n):
+    """A row's lead-in along the top, on level 3: n cubes to the right on
+    screen rows 1 and 2 in turn, the last on row 2, floating but for the
+    last and the last but two on earth pillars, with the row on its first,
+    third and fifth cubes (the cells left-down and right-down of its row-2
+    cubes stay empty). It walks them to the right and steps on to the
+    road's first leg, left-down from (x + n, 6)."""
+    for i in range(n):
+        col(x + i, 5 - (n - 1 - i) % 2, ('LTT' if i in (n - 3, n - 1) else '   ') + 'V')
+        camino.append((x + i, 5 - (n - 1 - i) % 2))
+    for i in range(3):
+        e.obj(x + 2 * i, 5 - (n - 1) % 2, 3, 'M')
+
+# Each row starts on a zigzag along the top, steps on to its road and walks
+# it down to the left, and turns left again at the end of that first leg:
+# the long way round gives the player time to look before the first job.
 # row A on the left
-carretera(9, 4, -1, 1, 3, 'LTT')          # first leg, left-down, on earth pillars
+zigzag(1, 6)                              # from the left edge
+carretera(7, 6, -1, 1, 1, 'LTT')          # first leg, left-down, on earth pillars
 carretera(6, 7, -1, 1, 4)                 # to (3, 10), where it turns
-# the row a cube further along than the road's first cube, which stands
-# clear of the screen's top edge
-for x, y in ((9, 4), (7, 6), (5, 8)):
-    e.obj(x, y, 3, 'M')
 carretera(4, 11, 1, 1, 3, 'LTT')          # right-down to (6, 13), on earth pillars,
 carretera(7, 12, 1, -1, 1)                # a step up to the right,
 carretera(8, 13, 1, 1, 4)                 # right-down again to (11, 16); the gap is (12, 17)
@@ -33,10 +43,9 @@ col(13, 18, 'L V'); col(14, 19, 'LV')     # the stairs down
 # above the status bar
 col(15, 20, 'VL'); col(16, 21, 'VVG')
 # row B on the right
-carretera(27, 4, -1, 1, 3, 'LTT')         # first leg, left-down, on earth pillars
+zigzag(18, 7)                             # clear of the countdown on its left
+carretera(25, 6, -1, 1, 1, 'LTT')         # first leg, left-down, on earth pillars
 carretera(24, 7, -1, 1, 4)                # to (21, 10), where it turns
-for x, y in ((27, 4), (25, 6), (23, 8)):
-    e.obj(x, y, 3, 'M')
 carretera(22, 11, 1, 1, 3)                # right-down to (24, 13)
 col(25, 14, 'L  T')                       # an earth gate, over nothing but lava
 col(24, 15, 'L L')                        # lava up there, beyond it
@@ -52,7 +61,7 @@ def libre(x, y, d=2):
 # the last island, green, around the two goals
 isla = sorted([(x, y) for y in range(15, 22) for x in range(9, 23) if libre(x, y, 1)],
               key=lambda p: abs(p[0] - 16.5) + abs(p[1] - 20))
-for x, y in isla[:19]:
+for x, y in isla[:10]:
     e.pon(x, y, 0, V)
 # earth pillars standing in the sea: the earth for the bridge
 pilares = [(x, y) for y in range(3, 22) for x in range(32) if libre(x, y, 2)]
@@ -68,8 +77,9 @@ print(e.vista())
 if e.comprobar({'G': 2, 'V': 93, 'T': 46, 'L': 222}, {'M': 6}):
     e.escribir('stages/etapa_30.txt', '''
 Stage 30: a sea of lava. Two rows of three moflos walk green roads high on
-level 3 towards the last island, where the two goals are. Each row first
-walks down to the left and turns, and the left road zigzags once. The left
+level 3 towards the last island, where the two goals are. Each row starts
+on a zigzag along the top, walks down to the left and turns, and the left
+road zigzags once. The left
 road then breaks off over a stump of earth: build it up to close the road.
 The right road ends at an earth gate over nothing: take it out so the row
 turns. Down on the shore each road steps onto lava: cover it with earth.
