@@ -376,6 +376,20 @@ void celdasEncima(int pantallaActual, Celdas& celdas)
     }
 }
 
+// A box of the layer copied to the same place on the screen: row by row
+// where the platform allows it, since SDL's own opaque copy writes past the
+// cache that the overlay's blend then reads back.
+void ponerCaja(SDL_Surface* capa, SDL_Rect zona)
+{
+    SDL_SetClipRect(screen, &zona);
+    const bool copiada = copiarOpaca(capa, screen, 0, 0);
+    SDL_SetClipRect(screen, nullptr);
+    if (!copiada) {
+        SDL_Rect destino = zona;
+        SDL_BlitSurface(capa, &zona, screen, &destino);
+    }
+}
+
 // The layer put back where this frame needs it (see Restos), in boxes of
 // whole cells: each run of a row, joined with the same run in the rows
 // below.
@@ -420,8 +434,7 @@ void ponerCapa(int pantallaActual)
                                  static_cast<Uint16>(TAMANO_CELDA * (fin - c + 1)),
                                  static_cast<Uint16>(TAMANO_CELDA * (abajo - f + 1))};
                 r.zonas.push_back(zona);
-                SDL_Rect destino = zona;
-                SDL_BlitSurface(k.capaPendiente, &zona, screen, &destino);
+                ponerCaja(k.capaPendiente, zona);
                 c = fin;
             }
         }
@@ -443,8 +456,13 @@ const Digitos& digitosDe(int tiempo)
         d.tiempo = tiempo;
         d.oscura = font_Tiempo;
         d.blanca = font_Tiempo2;
-        d.oscuros = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, texto, colorTexto2) : nullptr;
-        d.blancos = font_Tiempo2 != nullptr ? TTF_RenderText_Blended(font_Tiempo2, texto, colorTexto) : nullptr;
+        // The clock's font has no soft edges: its digits blit keyed.
+        d.oscuros = font_Tiempo != nullptr
+                        ? claveDeAlfaEntera(TTF_RenderText_Blended(font_Tiempo, texto, colorTexto2), screen->format)
+                        : nullptr;
+        d.blancos = font_Tiempo2 != nullptr
+                        ? claveDeAlfaEntera(TTF_RenderText_Blended(font_Tiempo2, texto, colorTexto), screen->format)
+                        : nullptr;
     }
     return d;
 }

@@ -116,3 +116,62 @@ bool pintarRepetida(SDL_Surface*, SDL_Surface*)
 {
     return false;  // the sea of one tile is laid once and copied (dibujo_pasos.cpp)
 }
+
+SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat* formato)
+{
+    if (imagen == nullptr || formato == nullptr || imagen->format->BytesPerPixel != 4 ||
+        imagen->format->Amask == 0 || formato->BytesPerPixel != 4) {
+        return imagen;
+    }
+    const SDL_PixelFormat* de = imagen->format;
+    // A key no shown pixel has: the first of these colours it lacks.
+    constexpr Uint32 CLAVES[] = {0x00ff00, 0xff00ff, 0x00fffe};
+    bool usada[3] = {};
+    bool entera = true;
+    SDL_LockSurface(imagen);
+    for (int y = 0; y < imagen->h && entera; y++) {
+        const Uint32* fila = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(imagen->pixels) + y * imagen->pitch);
+        for (int x = 0; x < imagen->w && entera; x++) {
+            const Uint32 alfa = (fila[x] & de->Amask) >> de->Ashift;
+            entera = alfa == 0 || alfa == SDL_ALPHA_OPAQUE;
+            if (alfa != 0) {
+                Uint8 r, g, b;
+                SDL_GetRGB(fila[x], de, &r, &g, &b);
+                const Uint32 rgb = (static_cast<Uint32>(r) << 16) | (g << 8) | b;
+                for (int k = 0; k < 3; k++) {
+                    usada[k] = usada[k] || rgb == CLAVES[k];
+                }
+            }
+        }
+    }
+    int libre = 0;
+    while (libre < 3 && usada[libre]) {
+        libre++;
+    }
+    SDL_Surface* lista = nullptr;
+    if (entera && libre < 3) {
+        lista = SDL_CreateRGBSurface(SDL_SWSURFACE, imagen->w, imagen->h, 32, formato->Rmask, formato->Gmask,
+                                     formato->Bmask, 0);
+    }
+    if (lista == nullptr) {
+        SDL_UnlockSurface(imagen);
+        return imagen;
+    }
+    const Uint32 clave = SDL_MapRGB(lista->format, CLAVES[libre] >> 16, (CLAVES[libre] >> 8) & 0xff,
+                                    CLAVES[libre] & 0xff);
+    SDL_LockSurface(lista);
+    for (int y = 0; y < imagen->h; y++) {
+        const Uint32* fila = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(imagen->pixels) + y * imagen->pitch);
+        Uint32* hasta = reinterpret_cast<Uint32*>(static_cast<Uint8*>(lista->pixels) + y * lista->pitch);
+        for (int x = 0; x < imagen->w; x++) {
+            Uint8 r, g, b;
+            SDL_GetRGB(fila[x], de, &r, &g, &b);
+            hasta[x] = (fila[x] & de->Amask) != 0 ? SDL_MapRGB(lista->format, r, g, b) : clave;
+        }
+    }
+    SDL_UnlockSurface(lista);
+    SDL_UnlockSurface(imagen);
+    SDL_FreeSurface(imagen);
+    SDL_SetColorKey(lista, SDL_SRCCOLORKEY | SDL_RLEACCEL, clave);
+    return lista;
+}

@@ -112,3 +112,9 @@ bool pintarRepetida(SDL_Surface* imagen, SDL_Surface* destino)
     pintarRepetidaJs(imagen, destino);
     return true;
 }
+
+// Reading a picture back from its canvas costs more than its blend.
+SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat*)
+{
+    return imagen;
+}
