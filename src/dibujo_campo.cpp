@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,8 +95,15 @@ struct Restos {
 // What the renderer keeps from one frame of play to the next: the layer,
 // the countdown as the frame's world step read it, the covering pass's
 // boxes of the frame, the clock's digits and what the screen holds.
+// An object as this frame draws it: its picture at its place, and its cell.
+struct ObjetoDibujado {
+    SDL_Surface* imagen;
+    int x, y, n, f;
+};
+
 struct Campo {
     CapaJuego capa;
+    std::vector<ObjetoDibujado> objetos;  // this frame's, in drawing order
     int tiempoMarco = 0;
     Cubiertas cubiertas;
     Digitos digitos;
@@ -138,12 +146,11 @@ bool seSolapan(int x, int y, SDL_Surface* imagen, const SDL_Rect& zona)
 }
 
 // Does anything the block pass draws in this cell overlap the zone?
-bool celdaSolapa(int pantallaActual, int nivel, int f, int c, const SDL_Rect& zona)
+bool celdaSolapa(const int* bloques, int nivel, int f, int c, const SDL_Rect& zona)
 {
     const int x = TAMANO_CELDA * c, y = TAMANO_CELDA * f;
-    const DibujoCelda d = dibujoDe(pantalla->getTipoBloque(pantallaActual, nivel, f, c) |
-                                       pantalla->getFrameBloque(pantallaActual, nivel, f, c),
-                                   nivel);
+    const int celda = bloques[(nivel * NUMERO_FILAS + f) * NUMERO_COLUMNAS + c];
+    const DibujoCelda d = dibujoDe(celda & (MASCARA_TIPO_BLOQUE | MASCARA_FRAME_BLOQUE), nivel);
     if (seSolapan(x, y, d.bloque, zona) || seSolapan(x, y, d.sombra, zona)) {
         return true;
     }
@@ -163,6 +170,10 @@ bool celdaSolapa(int pantallaActual, int nivel, int f, int c, const SDL_Rect& zo
 // would leave nothing of them. Whether anything was redrawn.
 bool cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
 {
+    const int* bloques = pantalla->celdasBloques(pantallaActual);
+    if (bloques == nullptr) {
+        return false;
+    }
     bool cubierto = false;
     const int margen = margenes().celda;
     int cMin, cMax, fMin, fMax;
@@ -174,7 +185,7 @@ bool cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
         const int nivel = n + k;
         for (int fi = std::max({0, f - k + 1, fMin}); fi <= fMax; fi++) {
             for (int c = cMin; c <= cMax; c++) {
-                if (celdaSolapa(pantallaActual, nivel, fi, c, zona)) {
+                if (celdaSolapa(bloques, nivel, fi, c, zona)) {
                     pintarCeldaBloque(pantallaActual, nivel, fi, c);
                     cubierto = true;
                 }
@@ -240,14 +251,14 @@ SDL_Surface* mascaraTejida(SDL_Surface* tile)
 // The picture of an object cell at its place: moflos jumping stand higher
 // (and further left when they jump leftwards), a dying copy's soul rises
 // from the bottom of its picture.
-SDL_Surface* imagenObjeto(int pantallaActual, int n, int f, int c, int& x, int& y)
+SDL_Surface* imagenObjeto(int celda, int f, int c, int& x, int& y)
 {
-    const int tipo = pantalla->getTipoObjeto(pantallaActual, n, f, c);
+    const int tipo = celda & MASCARA_TIPO_OBJETO;
     if (tipo == OBJETO_NINGUNO) {
         return nullptr;
     }
-    const int accion = pantalla->getAccionObjeto(pantallaActual, n, f, c);
-    const int direccion = pantalla->getDireccionObjeto(pantallaActual, n, f, c);
+    const int accion = celda & MASCARA_ACCION;
+    const int direccion = celda & MASCARA_DIRECCION;
     x = TAMANO_CELDA * c + BASE_OBJETO;
     y = TAMANO_CELDA * f + BASE_OBJETO;
     if (accion == ACCION_CAMINANDO) {
@@ -260,27 +271,44 @@ SDL_Surface* imagenObjeto(int pantallaActual, int n, int f, int c, int& x, int& 
         y -= SUBIDA_SALTO;
         x -= IZQUIERDA_SALTO;
     }
-    return paleta->getObjeto(direccion | pantalla->getFrameObjeto(pantallaActual, n, f, c) | accion | tipo);
+    return paleta->getObjeto(direccion | (celda & MASCARA_FRAME_OBJETO) | accion | tipo);
+}
+
+// The frame's objects in drawing order, read once from the world.
+void listarObjetos(int pantallaActual)
+{
+    std::vector<ObjetoDibujado>& lista = elCampo().objetos;
+    lista.clear();
+    const int* celdas = pantalla->celdasObjetos(pantallaActual);
+    if (celdas == nullptr) {
+        return;
+    }
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            const int* fila = celdas + (n * NUMERO_FILAS + f) * NUMERO_COLUMNAS;
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if ((fila[c] & MASCARA_TIPO_OBJETO) == OBJETO_NINGUNO) {
+                    continue;
+                }
+                ObjetoDibujado o = {nullptr, 0, 0, n, f};
+                o.imagen = imagenObjeto(fila[c], f, c, o.x, o.y);
+                if (o.imagen != nullptr) {
+                    lista.push_back(o);
+                }
+            }
+        }
+    }
 }
 
 void pintarObjetos(int pantallaActual)
 {
-    for (int n = 0; n < NUMERO_NIVELES; n++) {
-        for (int f = 0; f < NUMERO_FILAS; f++) {
-            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-                int x = 0, y = 0;
-                SDL_Surface* imagen = imagenObjeto(pantallaActual, n, f, c, x, y);
-                if (imagen == nullptr) {
-                    continue;
-                }
-                guardarDebajo(imagen, x, y);
-                pintarImagen(imagen, x, y);
-                const SDL_Rect zona = {static_cast<Sint16>(x), static_cast<Sint16>(y),
-                                       static_cast<Uint16>(imagen->w), static_cast<Uint16>(imagen->h)};
-                if (cubrirObjeto(pantallaActual, n, f, zona)) {
-                    restaurarFueraDeSilueta(imagen, x, y);
-                }
-            }
+    for (const ObjetoDibujado& o : elCampo().objetos) {
+        guardarDebajo(o.imagen, o.x, o.y);
+        pintarImagen(o.imagen, o.x, o.y);
+        const SDL_Rect zona = {static_cast<Sint16>(o.x), static_cast<Sint16>(o.y),
+                               static_cast<Uint16>(o.imagen->w), static_cast<Uint16>(o.imagen->h)};
+        if (cubrirObjeto(pantallaActual, o.n, o.f, zona)) {
+            restaurarFueraDeSilueta(o.imagen, o.x, o.y);
         }
     }
 }
@@ -346,17 +374,11 @@ void marcarImagen(Celdas& celdas, const SDL_Surface* imagen, int x, int y)
 
 // The cells a frame draws over the layer: the objects, the loose pointer
 // and the clock.
-void celdasEncima(int pantallaActual, Celdas& celdas)
+void celdasEncima(Celdas& celdas)
 {
     std::memset(celdas, 0, sizeof(Celdas));
-    for (int n = 0; n < NUMERO_NIVELES; n++) {
-        for (int f = 0; f < NUMERO_FILAS; f++) {
-            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-                int x = 0, y = 0;
-                const SDL_Surface* imagen = imagenObjeto(pantallaActual, n, f, c, x, y);
-                marcarImagen(celdas, imagen, x, y);
-            }
-        }
+    for (const ObjetoDibujado& o : elCampo().objetos) {
+        marcarImagen(celdas, o.imagen, o.x, o.y);
     }
     for (int f = 0; f < NUMERO_FILAS && !encontrado; f++) {
         for (int c = 0; c < NUMERO_COLUMNAS; c++) {
@@ -393,12 +415,12 @@ void ponerCaja(SDL_Surface* capa, SDL_Rect zona)
 // The layer put back where this frame needs it (see Restos), in boxes of
 // whole cells: each run of a row, joined with the same run in the rows
 // below.
-void ponerCapa(int pantallaActual)
+void ponerCapa()
 {
     Campo& k = elCampo();
     Restos& r = k.restos;
     Celdas ahora;
-    celdasEncima(pantallaActual, ahora);
+    celdasEncima(ahora);
     r.porCeldas = k.capaPendiente != nullptr;
     if (r.porCeldas) {
         Celdas poner;
@@ -559,7 +581,8 @@ void pintarBarra(int pantallaActual)
 
 void pintarEncima(int pantallaActual)
 {
-    ponerCapa(pantallaActual);
+    listarObjetos(pantallaActual);
+    ponerCapa();
     pintarObjetos(pantallaActual);           // 4. objects, covered by higher blocks
     pintarRelojCon(elCampo().tiempoMarco);   // 5. clock
     pintarPunteroSueltoYMascara();           // 6. loose pointer, overlay
