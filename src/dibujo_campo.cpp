@@ -84,11 +84,27 @@ using Celdas = bool[NUMERO_FILAS][NUMERO_COLUMNAS];
 // over itself and those the layer redrew; everywhere else the screen shows
 // the layer and the overlay already, and the overlay goes on only where
 // the layer went.
+// What the status bar shows.
+struct Barra {
+    const TTF_Font* fuente;
+    int seleccionado, numero, muertos, salvados, total, creditos;
+    bool operator==(const Barra& o) const
+    {
+        return fuente == o.fuente && seleccionado == o.seleccionado && numero == o.numero &&
+               muertos == o.muertos && salvados == o.salvados && total == o.total && creditos == o.creditos;
+    }
+};
+
 struct Restos {
     const SDL_Surface* pantalla = nullptr;  // the screen the last frame was drawn on
     unsigned long olvidos = 0;              // ... and the count of losses then
-    Celdas encima = {};                     // the cells that frame drew over the layer
+    Celdas encima = {};                     // the cells that frame drew over the layer (not the clock)
+    const SDL_Surface* relojMostrado = nullptr;  // the clock's white digits on the screen, if any
+    Celdas celdasReloj = {};                // ... and their cells with the outline's
+    Barra barra = {};                       // the status bar on the screen
     bool porCeldas = false;                 // this frame: the layer put back only in `zonas`
+    bool conReloj = true;                   // this frame draws the clock
+    bool conBarra = true;                   // ... and the status bar
     std::vector<SDL_Rect> zonas;
 };
 
@@ -109,6 +125,7 @@ struct Campo {
     Digitos digitos;
     Restos restos;
     bool dibujando = false;                // drawing a frame of play: other drawing loses the screen
+    bool soloNotas = false;                // noting what is drawn without drawing it (a bar unchanged)
     SDL_Surface* capaPendiente = nullptr;  // the layer to put back in this frame's cells
     const bool* redibujadas = nullptr;  // row by row
 };
@@ -129,6 +146,11 @@ void pantallaTocada()
     if (campo != nullptr && !campo->dibujando) {
         campo->restos.pantalla = nullptr;
     }
+}
+
+bool soloNotas()
+{
+    return campo != nullptr && campo->soloNotas;
 }
 
 // While a frame of play draws.
@@ -372,23 +394,33 @@ void marcarImagen(Celdas& celdas, const SDL_Surface* imagen, int x, int y)
     }
 }
 
-// The cells a frame draws over the layer: the objects, the loose pointer
-// and the clock.
-void celdasEncima(Celdas& celdas)
+// The cells a frame draws over the layer besides the clock: the objects
+// and the loose pointer. Whether any of them reaches the status bar.
+bool celdasEncima(Celdas& celdas)
 {
     std::memset(celdas, 0, sizeof(Celdas));
+    bool enBarra = false;
     for (const ObjetoDibujado& o : elCampo().objetos) {
         marcarImagen(celdas, o.imagen, o.x, o.y);
+        enBarra = enBarra || o.y + o.imagen->h > ALTO_CAPA;
     }
     for (int f = 0; f < NUMERO_FILAS && !encontrado; f++) {
         for (int c = 0; c < NUMERO_COLUMNAS; c++) {
             const int tipo = pantalla->getTipoPuntero(f, c);
             if (tipo != PUNTERO_NINGUNO) {
-                marcarImagen(celdas, paleta->getPuntero(tipo), TAMANO_CELDA * c, TAMANO_CELDA * f);
+                const SDL_Surface* imagen = paleta->getPuntero(tipo);
+                marcarImagen(celdas, imagen, TAMANO_CELDA * c, TAMANO_CELDA * f);
+                enBarra = enBarra || (imagen != nullptr && TAMANO_CELDA * f + imagen->h > ALTO_CAPA);
             }
         }
     }
-    const Digitos& d = digitosDe(elCampo().tiempoMarco);
+    return enBarra;
+}
+
+// The cells of the clock's digits with their shadow and outline.
+void celdasDelReloj(const Digitos& d, Celdas& celdas)
+{
+    std::memset(celdas, 0, sizeof(Celdas));
     marcarImagen(celdas, d.blancos, X_RELOJ, Y_RELOJ);
     if (d.oscuros != nullptr) {
         marcarImagen(celdas, d.oscuros, X_RELOJ, Y_SOMBRA_RELOJ);
@@ -396,6 +428,18 @@ void celdasEncima(Celdas& celdas)
             marcarImagen(celdas, d.oscuros, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
         }
     }
+}
+
+Barra barraAhora(int pantallaActual)
+{
+    const int seleccionado = inventario->getBloqueSelccionado();
+    return {font,
+            seleccionado,
+            inventario->getNumeroBloques(seleccionado),
+            inventario->getRovireMuertos(),
+            inventario->getRovire(),
+            pantalla->getRovire(pantallaActual),
+            inventario->getCreditos()};
 }
 
 // A box of the layer copied to the same place on the screen: row by row
@@ -415,18 +459,33 @@ void ponerCaja(SDL_Surface* capa, SDL_Rect zona)
 // The layer put back where this frame needs it (see Restos), in boxes of
 // whole cells: each run of a row, joined with the same run in the rows
 // below.
-void ponerCapa()
+void ponerCapa(int pantallaActual)
 {
     Campo& k = elCampo();
     Restos& r = k.restos;
     Celdas ahora;
-    celdasEncima(ahora);
+    const bool enBarra = celdasEncima(ahora);
+    const Digitos& d = digitosDe(k.tiempoMarco);
+    Celdas reloj;
+    celdasDelReloj(d, reloj);
+    const Barra barra = barraAhora(pantallaActual);
     r.porCeldas = k.capaPendiente != nullptr;
+    r.conReloj = true;
+    r.conBarra = !r.porCeldas || enBarra || !(barra == r.barra);
     if (r.porCeldas) {
         Celdas poner;
+        bool bajoReloj = d.blancos != r.relojMostrado;
         for (int f = 0; f < NUMERO_FILAS; f++) {
             for (int c = 0; c < NUMERO_COLUMNAS; c++) {
                 poner[f][c] = ahora[f][c] || r.encima[f][c] || k.redibujadas[f * NUMERO_COLUMNAS + c];
+                bajoReloj = bajoReloj || (poner[f][c] && (reloj[f][c] || r.celdasReloj[f][c]));
+            }
+        }
+        // The same digits over an untouched layer are on the screen already.
+        r.conReloj = bajoReloj;
+        for (int f = 0; f < NUMERO_FILAS && bajoReloj; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                poner[f][c] = poner[f][c] || reloj[f][c] || r.celdasReloj[f][c];
             }
         }
         r.zonas.clear();
@@ -463,6 +522,11 @@ void ponerCapa()
     }
     k.capaPendiente = nullptr;
     std::memcpy(r.encima, ahora, sizeof(Celdas));
+    if (r.conReloj) {
+        std::memcpy(r.celdasReloj, reloj, sizeof(Celdas));
+        r.relojMostrado = d.blancos;
+    }
+    r.barra = barra;
     r.pantalla = screen;
     r.olvidos = vecesOlvidado();
 }
@@ -491,10 +555,13 @@ const Digitos& digitosDe(int tiempo)
 
 // The white digits over gold, gems or lava read by their outline, which
 // keeps dark blue next to every edge of them on any terrain.
-void pintarRelojCon(int tiempo)
+void pintarRelojCon(int tiempo, bool dibujar = true)
 {
     std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
     anotarTexto(screen, font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+    if (!dibujar) {
+        return;
+    }
     const Digitos& d = digitosDe(tiempo);
     // The dark digits make both the shadow and the outline.
     if (d.oscuros != nullptr) {
@@ -550,9 +617,13 @@ void pintarPunteroSueltoYMascara()
     }
 }
 
-void pintarBarra(int pantallaActual)
+// The status bar; with `dibujar` false, only noted: the screen shows it already.
+void pintarBarra(int pantallaActual, bool dibujar)
 {
-    SDL_FillRect(screen, &rectFrameInferior, SDL_MapRGB(screen->format, 0, 0, 0));
+    elCampo().soloNotas = !dibujar;
+    if (dibujar) {
+        SDL_FillRect(screen, &rectFrameInferior, SDL_MapRGB(screen->format, 0, 0, 0));
+    }
 
     const int seleccionado = inventario->getBloqueSelccionado();
     pintarImagen(paleta->getBloqueInferior(seleccionado << DESPLAZAMIENTO_TIPO_BLOQUE),
@@ -577,16 +648,18 @@ void pintarBarra(int pantallaActual)
     }
 
     pintarMascaraFilas(FILA_BARRA, FILAS_CON_BARRA);
+    elCampo().soloNotas = false;
 }
 
 void pintarEncima(int pantallaActual)
 {
     listarObjetos(pantallaActual);
-    ponerCapa();
-    pintarObjetos(pantallaActual);           // 4. objects, covered by higher blocks
-    pintarRelojCon(elCampo().tiempoMarco);   // 5. clock
-    pintarPunteroSueltoYMascara();           // 6. loose pointer, overlay
-    pintarBarra(pantallaActual);             // 7-9. status bar and its overlay
+    ponerCapa(pantallaActual);
+    const Restos& r = elCampo().restos;
+    pintarObjetos(pantallaActual);                      // 4. objects, covered by higher blocks
+    pintarRelojCon(elCampo().tiempoMarco, r.conReloj);  // 5. clock
+    pintarPunteroSueltoYMascara();                      // 6. loose pointer, overlay
+    pintarBarra(pantallaActual, r.conBarra);            // 7-9. status bar and its overlay
 }
 
 }  // namespace
@@ -661,7 +734,7 @@ namespace {
 void ponerImagen(SDL_Surface* imagen, int x, int y)
 {
     pantallaTocada();
-    if (imagen == nullptr || x >= ANCHO_PANTALLA || y >= ALTO_PANTALLA || x + imagen->w <= 0 ||
+    if (soloNotas() || imagen == nullptr || x >= ANCHO_PANTALLA || y >= ALTO_PANTALLA || x + imagen->w <= 0 ||
         y + imagen->h <= 0) {
         return;  // nothing of it would reach the screen
     }
@@ -682,6 +755,9 @@ void pintarMascaraFilas(int desde, int hasta)
     }
     pantallaTocada();
     anotarImagen(screen, tile, desde, hasta);  // its rows for its place
+    if (soloNotas()) {
+        return;
+    }
     if (SDL_Surface* tejida = mascaraTejida(tile)) {
         pintarTejida(tejida, preparadas().lineasMascara, desde, hasta);
         return;
@@ -699,6 +775,9 @@ void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, in
         return;
     }
     anotarTexto(screen, fuente, texto, color, x, y);
+    if (soloNotas()) {
+        return;
+    }
     text_surface = TTF_RenderText_Blended(fuente, texto, color);
     if (text_surface == nullptr) {
         return;  // a text that cannot be rendered is not drawn
