@@ -141,6 +141,12 @@ public:
                     adelantada = &otra;
                 }
             }
+            // A frame that put another picture on show has copied it whole:
+            // what is composed ahead waits for the next frame where it can.
+            const bool aplazar = cambiada && a.cuadros >= BANDAS;
+            if (adelantada == nullptr && aplazar) {
+                continue;
+            }
             if (adelantada == nullptr) {
                 adelantada = capa.libre();
                 if (adelantada == nullptr) {
@@ -153,7 +159,7 @@ public:
             }
             // Its bands spread over the frames left before it is shown.
             const int cuadros = a.cuadros + 1;
-            const int hoy = (BANDAS - adelantada->bandas + cuadros - 1) / cuadros;
+            const int hoy = aplazar ? 0 : (BANDAS - adelantada->bandas + cuadros - 1) / cuadros;
             for (int b = 0; b < hoy && adelantada->bandas < BANDAS; b++) {
                 capa.componerBanda(*adelantada);
             }
