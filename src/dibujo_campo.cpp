@@ -63,6 +63,7 @@ struct Digitos {
     const TTF_Font* blanca = nullptr;
     SDL_Surface* oscuros = nullptr;
     SDL_Surface* blancos = nullptr;
+    unsigned long hechos = 0;  // how many times rendered: which rendering these are
 
     Digitos() = default;
     Digitos(const Digitos&) = delete;
@@ -78,12 +79,6 @@ struct Digitos {
 
 using Celdas = bool[NUMERO_FILAS][NUMERO_COLUMNAS];
 
-// Where the screen needs the layer put back. Where the screen keeps the
-// last frame, a frame copies the layer only over the cells the last frame
-// drew over it (objects, the loose pointer, the clock), those it will draw
-// over itself and those the layer redrew; everywhere else the screen shows
-// the layer and the overlay already, and the overlay goes on only where
-// the layer went.
 // What the status bar shows.
 struct Barra {
     const TTF_Font* fuente;
@@ -95,11 +90,19 @@ struct Barra {
     }
 };
 
+// Where the screen needs the layer put back. Where the screen keeps the
+// last frame, a frame copies the layer only over the cells the last frame
+// drew over it (objects, the loose pointer), those it will draw over
+// itself and those the layer redrew; everywhere else the screen shows the
+// layer and the overlay already, and the overlay goes on only where the
+// layer went. The clock is drawn again only where its digits or anything
+// under them changed, the status bar only where what it shows changed or
+// an object reached it.
 struct Restos {
     const SDL_Surface* pantalla = nullptr;  // the screen the last frame was drawn on
     unsigned long olvidos = 0;              // ... and the count of losses then
     Celdas encima = {};                     // the cells that frame drew over the layer (not the clock)
-    const SDL_Surface* relojMostrado = nullptr;  // the clock's white digits on the screen, if any
+    unsigned long relojMostrado = 0;        // the rendering of the digits on the screen (0: none)
     Celdas celdasReloj = {};                // ... and their cells with the outline's
     Barra barra = {};                       // the status bar on the screen
     bool porCeldas = false;                 // this frame: the layer put back only in `zonas`
@@ -108,15 +111,16 @@ struct Restos {
     std::vector<SDL_Rect> zonas;
 };
 
-// What the renderer keeps from one frame of play to the next: the layer,
-// the countdown as the frame's world step read it, the covering pass's
-// boxes of the frame, the clock's digits and what the screen holds.
 // An object as this frame draws it: its picture at its place, and its cell.
 struct ObjetoDibujado {
     SDL_Surface* imagen;
     int x, y, n, f;
 };
 
+// What the renderer keeps from one frame of play to the next: the layer,
+// the frame's objects, the countdown as the frame's world step read it, the
+// covering pass's boxes of the frame, the clock's digits and what the
+// screen holds.
 struct Campo {
     CapaJuego capa;
     std::vector<ObjetoDibujado> objetos;  // this frame's, in drawing order
@@ -474,7 +478,7 @@ void ponerCapa(int pantallaActual)
     r.conBarra = !r.porCeldas || enBarra || !(barra == r.barra);
     if (r.porCeldas) {
         Celdas poner;
-        bool bajoReloj = d.blancos != r.relojMostrado;
+        bool bajoReloj = d.hechos != r.relojMostrado;
         for (int f = 0; f < NUMERO_FILAS; f++) {
             for (int c = 0; c < NUMERO_COLUMNAS; c++) {
                 poner[f][c] = ahora[f][c] || r.encima[f][c] || k.redibujadas[f * NUMERO_COLUMNAS + c];
@@ -524,7 +528,7 @@ void ponerCapa(int pantallaActual)
     std::memcpy(r.encima, ahora, sizeof(Celdas));
     if (r.conReloj) {
         std::memcpy(r.celdasReloj, reloj, sizeof(Celdas));
-        r.relojMostrado = d.blancos;
+        r.relojMostrado = d.hechos;
     }
     r.barra = barra;
     r.pantalla = screen;
@@ -539,6 +543,7 @@ const Digitos& digitosDe(int tiempo)
         char texto[8];
         std::snprintf(texto, sizeof texto, "%02d", tiempo);
         d.soltar();
+        d.hechos++;
         d.tiempo = tiempo;
         d.oscura = font_Tiempo;
         d.blanca = font_Tiempo2;
