@@ -745,7 +745,7 @@ void ponerImagen(SDL_Surface* imagen, int x, int y)
     }
     rect.x = static_cast<Sint16>(x);
     rect.y = static_cast<Sint16>(y);
-    if (!copiarOpaca(imagen, screen, x, y)) {
+    if (!copiarOpaca(imagen, screen, x, y) && !copiarConClave(imagen, screen, x, y)) {
         SDL_BlitSurface(imagen, nullptr, screen, &rect);
     }
 }

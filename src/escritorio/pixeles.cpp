@@ -13,13 +13,30 @@ Uint8* filaCaja(SDL_Surface* s, const SDL_Rect& caja, int j)
     return static_cast<Uint8*>(s->pixels) + (caja.y + j) * s->pitch + caja.x * s->format->BytesPerPixel;
 }
 
-bool opacaDeFormato(const SDL_Surface* imagen, const SDL_Surface* destino)
+bool formatoCopiable(const SDL_Surface* imagen, const SDL_Surface* destino)
 {
     const SDL_PixelFormat* a = imagen->format;
     const SDL_PixelFormat* b = destino->format;
-    return !(imagen->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) && a->Amask == 0 &&
-           a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-           a->Bmask == b->Bmask;
+    return a->Amask == 0 && a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask &&
+           a->Gmask == b->Gmask && a->Bmask == b->Bmask;
+}
+
+bool opacaDeFormato(const SDL_Surface* imagen, const SDL_Surface* destino)
+{
+    return !(imagen->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) && formatoCopiable(imagen, destino);
+}
+
+// The part of a picture at (x, y) inside the destination's clip rectangle.
+struct Recorte {
+    int x0, y0, x1, y1;
+    bool vacio() const { return x1 <= x0 || y1 <= y0; }
+};
+
+Recorte recortar(const SDL_Surface* imagen, const SDL_Surface* destino, int x, int y)
+{
+    const SDL_Rect& r = destino->clip_rect;
+    return {std::max(x, static_cast<int>(r.x)), std::max(y, static_cast<int>(r.y)),
+            std::min(x + imagen->w, r.x + r.w), std::min(y + imagen->h, r.y + r.h)};
 }
 
 std::vector<Uint8> debajo;  // the box kept, row after row
@@ -54,21 +71,50 @@ bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y)
     if (!opacaDeFormato(imagen, destino)) {
         return false;
     }
-    SDL_Rect recorte;
-    SDL_GetClipRect(destino, &recorte);
-    const int x0 = std::max(x, static_cast<int>(recorte.x));
-    const int y0 = std::max(y, static_cast<int>(recorte.y));
-    const int x1 = std::min(x + imagen->w, recorte.x + recorte.w);
-    const int y1 = std::min(y + imagen->h, recorte.y + recorte.h);
-    if (x1 <= x0 || y1 <= y0) {
+    const Recorte r = recortar(imagen, destino, x, y);
+    if (r.vacio()) {
         return true;
     }
     SDL_LockSurface(imagen);
     SDL_LockSurface(destino);
-    const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
-    for (int j = y0; j < y1; j++) {
-        std::memcpy(static_cast<Uint8*>(destino->pixels) + j * destino->pitch + x0 * 4,
-                    static_cast<const Uint8*>(imagen->pixels) + (j - y) * imagen->pitch + (x0 - x) * 4, bytes);
+    const size_t bytes = static_cast<size_t>(r.x1 - r.x0) * 4;
+    for (int j = r.y0; j < r.y1; j++) {
+        std::memcpy(static_cast<Uint8*>(destino->pixels) + j * destino->pitch + r.x0 * 4,
+                    static_cast<const Uint8*>(imagen->pixels) + (j - y) * imagen->pitch + (r.x0 - x) * 4, bytes);
+    }
+    SDL_UnlockSurface(destino);
+    SDL_UnlockSurface(imagen);
+    return true;
+}
+
+bool copiarConClave(SDL_Surface* imagen, SDL_Surface* destino, int x, int y)
+{
+    if ((imagen->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) != SDL_SRCCOLORKEY || destino->format->Amask != 0 ||
+        !formatoCopiable(imagen, destino)) {
+        return false;
+    }
+    const Recorte r = recortar(imagen, destino, x, y);
+    if (r.vacio()) {
+        return true;
+    }
+    // As SDL's keyed blit between surfaces of one format without alpha: a
+    // pixel whose whole value is the key is left out, the others are
+    // written with their colour bits alone.
+    const Uint32 clave = claveColor(imagen);
+    const SDL_PixelFormat* f = imagen->format;
+    const Uint32 color = f->Rmask | f->Gmask | f->Bmask;
+    SDL_LockSurface(imagen);
+    SDL_LockSurface(destino);
+    const int ancho = r.x1 - r.x0;
+    for (int j = r.y0; j < r.y1; j++) {
+        Uint32* hasta = reinterpret_cast<Uint32*>(static_cast<Uint8*>(destino->pixels) + j * destino->pitch) + r.x0;
+        const Uint32* desde =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(imagen->pixels) + (j - y) * imagen->pitch) +
+            (r.x0 - x);
+        for (int i = 0; i < ancho; i++) {
+            const Uint32 p = desde[i];
+            hasta[i] = p != clave ? p & color : hasta[i];
+        }
     }
     SDL_UnlockSurface(destino);
     SDL_UnlockSurface(imagen);

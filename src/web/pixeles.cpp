@@ -107,6 +107,11 @@ bool copiarOpaca(SDL_Surface*, SDL_Surface*, int, int)
     return false;
 }
 
+bool copiarConClave(SDL_Surface*, SDL_Surface*, int, int)
+{
+    return false;
+}
+
 bool pintarRepetida(SDL_Surface* imagen, SDL_Surface* destino)
 {
     pintarRepetidaJs(imagen, destino);
