@@ -63,10 +63,10 @@ bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y);
 bool copiarConClave(SDL_Surface* imagen, SDL_Surface* destino, int x, int y);
 
 // Where that is cheaper to draw, a picture whose alpha is only 0 or 255 as
-// the same picture in `formato` with a colour key (RLE) in place of its
-// alpha: the pixels of blitting it, without the per-pixel blend. Takes
-// `imagen` over; it comes back as it is where it has other alpha, or
-// where the platform blends it as fast.
+// the same picture in `formato` with a colour key in place of its alpha:
+// the pixels of blitting it, without the per-pixel blend. Takes `imagen`
+// over; it comes back as it is where it has other alpha, or where the
+// platform blends it as fast.
 SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat* formato);
 
 // --- Sounds (sonido_carga.cpp) ----------------------------------------------

@@ -218,6 +218,6 @@ SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat* forma
     SDL_UnlockSurface(lista);
     SDL_UnlockSurface(imagen);
     SDL_FreeSurface(imagen);
-    SDL_SetColorKey(lista, SDL_SRCCOLORKEY | SDL_RLEACCEL, clave);
+    SDL_SetColorKey(lista, SDL_SRCCOLORKEY, clave);  // drawn by copiarConClave, which reads its pixels
     return lista;
 }
