@@ -19,47 +19,16 @@ for programa in Xvfb openbox xdotool import; do
     command -v "$programa" >/dev/null || { echo "missing: $programa"; exit 1; }
 done
 
-trabajo=$(mktemp -d)
-juego=""
-xvfb=""
-wm=""
-terminar() {
-    [ -n "$juego" ] && kill -9 "$juego" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill -CONT "$xvfb" 2>/dev/null || true
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$trabajo"
-}
-trap terminar EXIT
-fallar() {
-    echo "FAIL: $*"
-    for registro in juego openbox xvfb; do
-        echo "--- $registro.log"
-        cat "$trabajo/$registro.log" 2>/dev/null || true
-    done
-    exit 1
-}
-
-. "$e2e/../../tools/xvfb.sh"
-unset SDL_VIDEODRIVER
-# A fresh X server with openbox managing it (settings and caches in the
-# scratch directory, not in HOME); openbox runs its start-up command once
-# it manages the screen.
-abrir_escritorio() {
-    local listo="$trabajo/openbox_listo" limite=$((SECONDS + ESPERA_MAXIMA))
+. "$e2e/escritorio.sh"
+# A fresh X server with openbox managing it.
+nuevo_escritorio() {
     abrir_xvfb "$trabajo" || exit 1
     xvfb=$XVFB_PID
-    rm -f "$listo"
-    HOME="$trabajo" XDG_CONFIG_HOME="$trabajo" XDG_CACHE_HOME="$trabajo" XDG_DATA_HOME="$trabajo" \
-        openbox --sm-disable --startup "touch $listo" >>"$trabajo/openbox.log" 2>&1 &
-    wm=$!
-    until [ -e "$listo" ]; do
-        [ "$SECONDS" -lt "$limite" ] || fallar "openbox did not start in $ESPERA_MAXIMA s"
-        sleep 0.05
-    done
+    abrir_openbox "$trabajo" "$ESPERA_MAXIMA" || fallar "no window manager"
+    wm=$OPENBOX_PID
 }
-# The X server ended, and openbox with it.
-cerrar_escritorio() {
+# The X server ended by the signal given, and openbox with it.
+perder_escritorio() {
     kill "$1" "$xvfb"
     wait "$xvfb" 2>/dev/null || true
     xvfb=""
@@ -108,7 +77,7 @@ entregada() {
     done
 }
 
-abrir_escritorio
+nuevo_escritorio
 for senal in TERM HUP; do
     lanzar
     kill -"$senal" "$juego"
@@ -126,7 +95,7 @@ esperar_fin "SIGTERM twice, the X server frozen" 143
 kill -CONT "$xvfb"
 
 lanzar
-cerrar_escritorio -TERM
+perder_escritorio -TERM
 esperar_fin "the X server ended" 1
 mensaje=$(grep '^moflos: ' "$trabajo/juego.log" || true)
 [ "$mensaje" = "moflos: lost the display $DISPLAY" ] ||
@@ -135,10 +104,10 @@ echo "ok   the X server ended: the game said '$mensaje'"
 
 # The game stopped while both happen: it acts on the request to end with
 # its X server already dead, and leaves either way (status 0 or 1).
-abrir_escritorio
+nuevo_escritorio
 lanzar
 kill -STOP "$juego"
 kill -TERM "$juego"
-cerrar_escritorio -KILL
+perder_escritorio -KILL
 kill -CONT "$juego"
 esperar_fin "SIGTERM, then the X server killed" "0 1"
