@@ -401,6 +401,7 @@ void prepararSiluetas()
                             ACCION_MUERTO};
     for (int tipo : tipos) {
         for (int direccion : direcciones) {
+            cederSiToca();  // a browser's start-up goes on in its next task
             for (int accion : acciones) {
                 for (int frame = 0; frame <= MASCARA_FRAME_OBJETO; frame += 1 << DESPLAZAMIENTO_FRAME_OBJETO) {
                     prepararSilueta(paleta->getObjeto(tipo | direccion | accion | frame));

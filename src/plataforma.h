@@ -14,6 +14,13 @@ struct Mix_Chunk;
 // --- Pictures (imagen.cpp) --------------------------------------------------
 // Loads the picture the game names by its BMP path; null if it cannot.
 SDL_Surface* cargarImagen(const char* ruta);
+// Starts reading every picture below the folder `raiz` where the platform
+// can do it beside the video set-up (on the desktop, in a thread of its
+// own; cargarImagen then hands out what was read). Nothing elsewhere.
+void leerImagenesAntes(const char* raiz);
+// Once every picture is prepared: what was read ahead and never asked for
+// is dropped, and the memory the reading took goes back to the system.
+void olvidarImagenesLeidas();
 // Prepares a loaded picture for fast drawing on the screen: pure green
 // transparent when `clave`, the whole picture at alpha `alfa` unless `alfa`
 // is negative. Takes `cargada` over; null if the preparation fails.
@@ -26,6 +33,10 @@ SDL_Surface* cargarIcono(const char* ruta);
 // keeps them.
 Uint32 claveColor(const SDL_Surface* s);
 Uint8 alfaSuperficie(const SDL_Surface* s);
+// A long step of the start-up's work on the pictures may pause here: in
+// the browser for the page's next task, once the start-up's slice is up
+// (web/arranque.h); on the desktop it returns at once.
+void cederSiToca();
 
 // --- The window (ventana.cpp) ------------------------------------------------
 // SDL_SetVideoMode, and on the desktop the window shown whole however the
