@@ -471,48 +471,13 @@ SDL_Surface* Paleta::getFase(int frame)
     return slot(frame_fase, frame);
 }
 
-SDL_Surface* Paleta::getResumen()
-{
-    listas();
-    return frame_resumen[0];
-}
-
-SDL_Surface* Paleta::getGameOver()
-{
-    listas();
-    return frame_gameover[0];
-}
-
-SDL_Surface* Paleta::getContinue()
-{
-    listas();
-    return frame_gameover[1];
-}
-
-SDL_Surface* Paleta::getTheEnd()
-{
-    listas();
-    return frame_gameover[2];
-}
-
-SDL_Surface* Paleta::getPause()
-{
-    listas();
-    return frame_pause[0];
-}
-
-SDL_Surface* Paleta::getSalida()
-{
-    listas();
-    return frame_pause[1];
-}
-
-SDL_Surface* Paleta::getFrameFullScreen()
-{
-    listas();
-    return frame_fullScreen[0];
-}
-
+SDL_Surface* Paleta::getResumen() { listas(); return frame_resumen[0]; }
+SDL_Surface* Paleta::getGameOver() { listas(); return frame_gameover[0]; }
+SDL_Surface* Paleta::getContinue() { listas(); return frame_gameover[1]; }
+SDL_Surface* Paleta::getTheEnd() { listas(); return frame_gameover[2]; }
+SDL_Surface* Paleta::getPause() { listas(); return frame_pause[0]; }
+SDL_Surface* Paleta::getSalida() { listas(); return frame_pause[1]; }
+SDL_Surface* Paleta::getFrameFullScreen() { listas(); return frame_fullScreen[0]; }
 
 SDL_Surface* Paleta::getTactil(int aviso)
 {
