@@ -122,15 +122,19 @@ add_custom_target(medir_pagina
   VERBATIM)
 add_dependencies(medir_pagina pagina)
 
-# The browser's cost of play, a measure rather than a test: stage 0 won by
-# its recorded clicks at a CPU throttling rate (MOFLOS_RITMO_CPU, 6 for a
-# slow phone), the pace against the desktop's, main-thread time per turn,
-# drawing calls per shown frame and pixels read back during play.
-set(MOFLOS_RITMO_CPU 6 CACHE STRING "Chromium's CPU throttling rate for the ritmo_navegador measure")
+# The browser's cost of play, a measure rather than a test: stages 0, 6
+# (ten moflos), 13 (gems) and 30 (six moflos) won by their recorded clicks
+# at each CPU throttling rate of MOFLOS_RITMO_CPU (4 for a mid-range phone,
+# 6 for a slow one): frames drawn a second, the share of turns drawn,
+# main-thread time per turn, the pace against the desktop's replay (of the
+# build tree MOFLOS_ESCRITORIO), how soon a click reaches the game.
+set(MOFLOS_RITMO_CPU "1,4,6" CACHE STRING "Chromium's CPU throttling rates for the ritmo_navegador measure, comma-separated")
+set(MOFLOS_RITMO_ETAPAS "0,6,13,30" CACHE STRING "The stages the ritmo_navegador measure plays, comma-separated")
 add_custom_target(ritmo_navegador
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules
           ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/ritmo.cjs ${CMAKE_BINARY_DIR}/pagina
-          ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt ${MOFLOS_NAVEGADOR}/ritmo ${MOFLOS_RITMO_CPU}
+          ${CMAKE_SOURCE_DIR}/stages/soluciones ${MOFLOS_ESCRITORIO} ${MOFLOS_NAVEGADOR}/ritmo
+          ${MOFLOS_RITMO_CPU} ${MOFLOS_RITMO_ETAPAS}
   DEPENDS pagina conductor_navegador
   USES_TERMINAL
   VERBATIM)
