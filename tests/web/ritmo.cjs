@@ -10,7 +10,7 @@
 // against the desktop's (the turns the desktop's replay of the same clicks
 // takes, herramientas/etapas_simular of a desktop build tree, at the
 // game's 17.5 ms a turn), how long a click waits from the moment the
-// browser delivers it until the game's next turn reads it, and the drawing
+// browser delivers it to the page until the game reads it, and the drawing
 // calls per drawn frame, the canvas pixels read back and the boxes copied
 // out of the screen canvas during play.
 //
@@ -51,19 +51,34 @@ function turnosEscritorio(etapa) {
 }
 
 // Run in the page before its scripts: counts the drawing calls of each
-// animation frame of play, the frames that drew, and for each click the
-// page's time when the browser delivered it and when the game's next
-// animation frame that ran a turn began (the game reads its events first
-// thing in a turn). Kept light, as it runs on the throttled main thread
-// too.
+// animation frame of play and the frames that drew, and for each click in
+// play the page's time when the browser delivered it to the page and when
+// the game took it from SDL's queue (Emscripten's SDL, a global of the
+// program's script, queues the canvas's events as they come and hands
+// them over one by one as the game polls). Kept light, as it runs on the
+// throttled main thread too.
 function medirEnPagina(etapa) {
   window.moflosEtapaMedida = etapa;
   const m = window.medidas = { dibujos: 0, lecturas: 0, delLienzo: 0, porCuadro: [], clics: [] };
-  let lienzo = null, enJuego = false;
+  let lienzo = null, enJuego = false, colaVigilada = null;
+  const vigilarCola = () => {
+    const cola = window.SDL && window.SDL.events;
+    if (!cola || cola === colaVigilada) return;
+    colaVigilada = cola;
+    cola.shift = function () {
+      const suceso = Array.prototype.shift.call(this);
+      if (suceso && suceso.type === "mousedown") {
+        const clic = m.clics.find((c) => c.leido === null);
+        if (clic) clic.leido = performance.now();
+      }
+      return suceso;
+    };
+  };
   document.addEventListener("DOMContentLoaded", () => {
     lienzo = document.getElementById("juego");
     new MutationObserver(() => {
       enJuego = lienzo.dataset.escena === "2";
+      vigilarCola();
     }).observe(lienzo, { attributes: true, attributeFilter: ["data-escena"] });
   });
   const P = CanvasRenderingContext2D.prototype;
@@ -80,21 +95,16 @@ function medirEnPagina(etapa) {
     if (enJuego) m.lecturas++;
     return leer.apply(this, a);
   };
+  // Before SDL's listener on the canvas, which queues the event.
   window.addEventListener("mousedown", (e) => {
     if (enJuego) m.clics.push({ entregado: performance.now(), hecho: e.timeStamp, leido: null });
   }, true);
   const pedir = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (llamada) => pedir((t) => {
-    const empieza = performance.now();
     const antes = m.dibujos;
     const jugando = enJuego;
     llamada(t);
-    if (jugando && enJuego && m.dibujos > antes) {
-      m.porCuadro.push(m.dibujos - antes);
-      for (const c of m.clics) {
-        if (c.leido === null && c.entregado < empieza) c.leido = empieza;
-      }
-    }
+    if (jugando && enJuego && m.dibujos > antes) m.porCuadro.push(m.dibujos - antes);
   });
 }
 
