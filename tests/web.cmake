@@ -87,6 +87,10 @@ moflos_prueba_web(web_pantalla_tactil pantalla_tactil.cjs ${CMAKE_BINARY_DIR}/pa
 # on losing the focus, Enter on the end screen, back and forward.
 moflos_prueba_web(web_salida_teclas salida.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/salida)
 
+# The measuring switch: a stage's number starts the game there, anything
+# else is refused.
+moflos_prueba_web(web_etapa_medida etapa_medida.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/etapa_medida)
+
 # How the page starts: the sentence for each way it can fail, the loading
 # screen under the hosting notes' content policy, the tunes that arrive
 # after the title, installing and playing offline.

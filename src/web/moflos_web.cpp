@@ -58,14 +58,14 @@ int escenaAnunciada = -1;
 
 // The stage a script that measures the page's play asks the game to start
 // on (tests/web/ritmo.cjs sets window.moflosEtapaMedida before the page
-// loads); players have no way to it, and the page never shows it. Anything
+// loads); nothing on the page sets it or shows it. Anything
 // but the number of a stage is refused: the game starts on the first one.
 EM_JS(int, etapaDeMedida, (int ultima), {
-    var etapa = globalThis.moflosEtapaMedida;
+    var etapa = globalThis["moflosEtapaMedida"];
     if (etapa === undefined) {
         return -1;
     }
-    if (typeof etapa !== "number" || !Number.isInteger(etapa) || etapa < 0 || etapa > ultima) {
+    if (!Number.isInteger(etapa) || etapa < 0 || etapa > ultima) {
         console.warn("moflosEtapaMedida is not a stage from 0 to " + ultima + ": the game starts on stage 0");
         return -1;
     }
