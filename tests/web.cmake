@@ -143,6 +143,23 @@ add_custom_target(ritmo_navegador
   USES_TERMINAL
   VERBATIM)
 
+# Where the main thread goes in play, a measure rather than a test: a
+# DevTools trace of some seconds of stage MOFLOS_PERFIL_ETAPA at 4x and 6x
+# CPU, split by what the thread did and by whose code the script's samples
+# fell in (the traces are kept in navegador/perfil/ for DevTools).
+set(MOFLOS_PERFIL_ETAPA 6 CACHE STRING "The stage the perfil_navegador measure plays")
+set(MOFLOS_PERFIL_ORDENES)
+foreach(tasa 4 6)
+  list(APPEND MOFLOS_PERFIL_ORDENES
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules
+            ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/perfil.cjs ${CMAKE_BINARY_DIR}/pagina
+            ${CMAKE_SOURCE_DIR}/stages/soluciones ${MOFLOS_NAVEGADOR}/perfil ${MOFLOS_PERFIL_ETAPA} ${tasa})
+endforeach()
+add_custom_target(perfil_navegador ${MOFLOS_PERFIL_ORDENES}
+  DEPENDS pagina conductor_navegador
+  USES_TERMINAL
+  VERBATIM)
+
 # The offline copy under a hostile host: a deploy landing while the
 # service worker installs, files failing once or for good, room for one
 # build.
