@@ -9,8 +9,7 @@
 
 const { vigilar, registrarEscenas, dormir, mandos, probar } = require("./navegador.cjs");
 
-const INICIO = 1, JUEGO = 2, FASE = 3;
-const CLIC_TITULO = [320, 240];
+const JUEGO = 2;
 const CLIC_MAPA = [330, 250];
 // The moflo icons of the status bar: 20 px apart from x = 130.
 const ICONOS = { x: 130, y: 445, paso: 20, alto: 20, mas: 10 };  // the apples from x = 350
@@ -55,13 +54,8 @@ probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
         window.moflosEtapaMedida = valor;
       }, caso.valor);
     }
-    const { esperarEscena, clic } = mandos(pagina_, fallos);
-    await pagina_.goto(url, { waitUntil: "load" });
-    await esperarEscena(INICIO, 60000);
-    await dormir(300);
-    await clic(...CLIC_TITULO);
-    await esperarEscena(FASE, 10000);
-    await dormir(300);
+    const { esperarEscena, clic, alMapa } = mandos(pagina_, fallos);
+    await alMapa(url, 60000);
     await clic(...CLIC_MAPA);
     await esperarEscena(JUEGO, 10000);
     await dormir(300);

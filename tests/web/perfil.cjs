@@ -17,9 +17,8 @@ const fs = require("fs");
 const path = require("path");
 const { vigilar, leerSolucion, dormir, mandos, registrarEscenas, probar } = require("./navegador.cjs");
 
-const INICIO = 1, JUEGO = 2, FASE = 3;
+const JUEGO = 2;
 const MS_POR_TURNO = 35 / 2;
-const CLIC_TITULO = [320, 240];
 const CLIC_MAPA = [330, 250];
 const CATEGORIAS = ["devtools.timeline", "disabled-by-default-devtools.timeline", "v8", "v8.execute",
   "disabled-by-default-v8.cpu_profiler", "blink.user_timing", "disabled-by-default-devtools.timeline.frame"];
@@ -70,13 +69,8 @@ probar(pagina, trabajo, async ({ navegador, url, fallos }) => {
   await p.evaluateOnNewDocument((e) => {
     window.moflosEtapaMedida = e;
   }, etapa);
-  const { esperarEscena, clic } = mandos(p, fallos);
-  await p.goto(url, { waitUntil: "load" });
-  await esperarEscena(INICIO, 30000);
-  await dormir(500);
-  await clic(...CLIC_TITULO);
-  await esperarEscena(FASE, 5000);
-  await dormir(500);
+  const { esperarEscena, clic, alMapa } = mandos(p, fallos);
+  await alMapa(url, 30000);
   const cdp = await p.target().createCDPSession();
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: tasa });
   await clic(...CLIC_MAPA);

@@ -21,13 +21,12 @@ const { execFileSync } = require("child_process");
 const path = require("path");
 const { vigilar, leerSolucion, dormir, mandos, registrarEscenas, probar } = require("./navegador.cjs");
 
-const INICIO = 1, JUEGO = 2, FASE = 3, RESUMEN = 4;
+const JUEGO = 2, RESUMEN = 4;
 // A turn is half a frame interval: two turns of play make one new picture,
 // 28.6 of them a second, the share of them drawn is the share of turns drawn.
 const MS_POR_TURNO = 35 / 2;
 const TURNOS_POR_CUADRO = 2;
 const TOLERANCIA_RITMO = 0.01;
-const CLIC_TITULO = [320, 240];
 const CLIC_MAPA = [330, 250];
 
 const [, , pagina, soluciones, escritorio, trabajo, tasasTexto, etapasTexto] = process.argv;
@@ -119,14 +118,9 @@ async function medir(navegador, url, fallos, etapa, tasa, turnos) {
   vigilar(pagina_, fallos);
   await registrarEscenas(pagina_);
   await pagina_.evaluateOnNewDocument(medirEnPagina, etapa);
-  const { esperarEscena, clic } = mandos(pagina_, fallos);
+  const { esperarEscena, clic, alMapa } = mandos(pagina_, fallos);
 
-  await pagina_.goto(url, { waitUntil: "load" });
-  await esperarEscena(INICIO, 30000);
-  await dormir(500);
-  await clic(...CLIC_TITULO);
-  await esperarEscena(FASE, 5000);
-  await dormir(500);
+  await alMapa(url, 30000);
   const cdp = await pagina_.target().createCDPSession();
   await cdp.send("Performance.enable");
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: tasa });
