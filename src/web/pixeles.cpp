@@ -25,7 +25,9 @@ EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, SDL_Surface* mar, int x, in
         var copia = document.createElement("canvas");
         copia.width = Module.canvas.width;
         copia.height = Module.canvas.height;
-        contexto = Module.contextoCaja = copia.getContext("2d");
+        // In memory, as every canvas of the game's (sdl_blit.js): the boxes
+        // come from them and go back to the screen.
+        contexto = Module.contextoCaja = copia.getContext("2d", {willReadFrequently: true});
     }
     Module.cajaCopiada = [x, y, w, h];
     if (fuente == SDL.screen) {
