@@ -80,8 +80,9 @@ CapaMostrada actualizarCapa(int pantallaActual);
 void empezarCubiertas(SDL_Surface* capa, SDL_Surface* mar = nullptr);
 // The layer the frame's objects are drawn over, and the boxes round what
 // they show of themselves so far in this frame (each object's box is put
-// back wherever its picture is transparent): outside them the screen
-// still shows the layer. The renderer's own, kept with its layer (dibujo_campo.cpp).
+// back wherever its picture is transparent): outside them the screen still
+// shows the layer. The renderer's own, kept with its layer
+// (dibujo_campo.cpp).
 struct Cubiertas {
     SDL_Surface* capaDebajo = nullptr;
     SDL_Surface* marDebajo = nullptr;  // the sea under it, where apart

@@ -60,12 +60,15 @@ const std::vector<Uint8>& silueta(SDL_Surface* imagen)
     return visible;
 }
 
-// The box round the pixels of a picture that show, read with its stencil.
+// The box round the pixels of a picture that show, read with its stencil
+// (and again whenever the stencil is).
 const SDL_Rect& cajaVisible(SDL_Surface* imagen)
 {
     Preparadas& hechas = preparadas();
     const auto guardada = hechas.cajasVisibles.find(imagen);
-    if (guardada != hechas.cajasVisibles.end()) {
+    const auto leida = hechas.siluetas.find(imagen);
+    if (guardada != hechas.cajasVisibles.end() && leida != hechas.siluetas.end() &&
+        leida->second.size() == static_cast<size_t>(imagen->w) * imagen->h) {
         return guardada->second;
     }
     const std::vector<Uint8>& visible = silueta(imagen);

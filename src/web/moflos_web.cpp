@@ -58,8 +58,8 @@ int escenaAnunciada = -1;
 
 // The stage a script that measures the page's play asks the game to start
 // on (tests/web/ritmo.cjs sets window.moflosEtapaMedida before the page
-// loads); nothing on the page sets it or shows it. Anything
-// but the number of a stage is refused: the game starts on the first one.
+// loads); nothing on the page sets it or shows it. Anything but the number
+// of a stage is refused: the game starts on the first one.
 EM_JS(int, etapaDeMedida, (int ultima), {
     var etapa = globalThis["moflosEtapaMedida"];
     if (etapa === undefined) {
