@@ -126,8 +126,9 @@ int main()
 {
     setRitmoBucle(relojTurno, esperaTurno);
     // The start-up in slices (web/arranque.h), the first after the
-    // runtime's own start.
+    // runtime's own start, which has a task to itself.
     cederAlCargar(true);
+    cederSiToca();
     arrancarJuego();
     const int etapa = etapaDeMedida(ULTIMA_PANTALLA);
     if (etapa >= 0) {
