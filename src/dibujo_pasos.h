@@ -6,6 +6,7 @@
 #define MOFLOS_DIBUJO_PASOS_H
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <vector>
 
@@ -85,11 +86,13 @@ unsigned long vecesOlvidado();
 // back, once it is covered, wherever its picture is transparent. What lies
 // under a box is read from the layer the frame's objects stand on (null:
 // from the screen), over its sea where the sea is apart, while no earlier
-// box of the frame overlaps it.
+// object of the frame shows in it.
 void empezarCubiertas(SDL_Surface* capa, SDL_Surface* mar = nullptr);
-// The layer the frame's objects are drawn over, and the boxes drawn over
-// it so far in this frame: under any other box the screen still shows the
-// layer. The renderer's own, kept with its layer (dibujo_campo.cpp).
+// The layer the frame's objects are drawn over, and the boxes round what
+// they show of themselves so far in this frame (each object's box is put
+// back wherever its picture is transparent): outside them the screen still
+// shows the layer. The renderer's own, kept with its layer
+// (dibujo_campo.cpp).
 struct Cubiertas {
     SDL_Surface* capaDebajo = nullptr;
     SDL_Surface* marDebajo = nullptr;  // the sea under it, where apart
@@ -100,5 +103,12 @@ Cubiertas& cubiertas();
 void prepararSilueta(SDL_Surface* imagen);
 void guardarDebajo(SDL_Surface* imagen, int x, int y);
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y);
+
+// --- Rendered texts (dibujo_textos.cpp) -------------------------------------------
+// A text rendered in a font and colour (blended), kept for the frames that
+// write it again: the renderer's, never to be freed by the caller; null
+// when it cannot be rendered. olvidarTextos lets every kept one go.
+SDL_Surface* textoRendido(TTF_Font* fuente, const char* letras, SDL_Color color);
+void olvidarTextos();
 
 #endif

@@ -298,8 +298,10 @@ function probar(carpeta, trabajo, prueba) {
 }
 
 // A player's hands on a page that records its scenes (registrarEscenas):
-// the scene now, a wait for a scene (failing on any fault of `fallos`), and
-// a click at a pixel of the game, wherever the page has put the canvas.
+// the scene now, a wait for a scene (failing on any fault of `fallos`), a
+// click at a pixel of the game, wherever the page has put the canvas, and
+// the page loaded from `url` and clicked from its title to the stage's map
+// (the title waited for up to `msTitulo`).
 function mandos(pagina, fallos) {
   async function clic(x, y, boton = "left") {
     const punto = await puntoDelJuego(pagina, x, y);
@@ -307,10 +309,20 @@ function mandos(pagina, fallos) {
     await pagina.mouse.down({ button: boton });
     await pagina.mouse.up({ button: boton });
   }
+  const TITULO = 1, MAPA = 3, CLIC_TITULO = [320, 240], CALMA_MS = 500;
+  async function alMapa(url, msTitulo) {
+    await pagina.goto(url, { waitUntil: "load" });
+    await esperarEscena(pagina, TITULO, msTitulo, fallos);
+    await dormir(CALMA_MS);
+    await clic(...CLIC_TITULO);
+    await esperarEscena(pagina, MAPA, 10000, fallos);
+    await dormir(CALMA_MS);
+  }
   return {
     escenaActual: () => escenaActual(pagina),
     esperarEscena: (escena, ms) => esperarEscena(pagina, escena, ms, fallos),
     clic,
+    alMapa,
   };
 }
 
