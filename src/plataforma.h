@@ -14,6 +14,13 @@ struct Mix_Chunk;
 // --- Pictures (imagen.cpp) --------------------------------------------------
 // Loads the picture the game names by its BMP path; null if it cannot.
 SDL_Surface* cargarImagen(const char* ruta);
+// Starts reading every picture below the folder `raiz` where the platform
+// can do it beside the video set-up (on the desktop, in a thread of its
+// own; cargarImagen then hands out what was read). Nothing elsewhere.
+void leerImagenesAntes(const char* raiz);
+// Once every picture is prepared: what was read ahead and never asked for
+// is dropped, and the memory the reading took goes back to the system.
+void olvidarImagenesLeidas();
 // Prepares a loaded picture for fast drawing on the screen: pure green
 // transparent when `clave`, the whole picture at alpha `alfa` unless `alfa`
 // is negative. Takes `cargada` over; null if the preparation fails.

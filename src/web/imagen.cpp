@@ -11,6 +11,10 @@
 
 #include <SDL_image.h>
 
+// The page has decoded every picture before the game starts.
+void leerImagenesAntes(const char*) {}
+void olvidarImagenesLeidas() {}
+
 SDL_Surface* cargarImagen(const char* ruta)
 {
     cederSiToca();
