@@ -147,3 +147,6 @@ Uint8 alfaSuperficie(const SDL_Surface* s)
 {
     return s->format->alpha;
 }
+
+// The desktop's start-up is one run of its own.
+void cederSiToca() {}
