@@ -61,13 +61,17 @@ function servir(raiz, ajustes = () => ({}), puerto = 0) {
   });
 }
 
-// Chromium with a profile of its own under `trabajo`, also its HOME, so
-// that nothing lands in the user's.
+// Chromium with a profile of its own under `trabajo`, also its HOME and
+// its runtime directory, so that nothing lands in the user's: without one
+// the sound library makes its own under /tmp and leaves it there (and the
+// page's sound stays off the user's sound server).
 async function abrirNavegador(trabajo) {
   fs.mkdirSync(trabajo, { recursive: true });
   const perfil = fs.mkdtempSync(path.join(path.resolve(trabajo), "perfil-"));
   const casa = path.join(perfil, "casa");
   fs.mkdirSync(casa);
+  const ejecucion = path.join(perfil, "ejecucion");
+  fs.mkdirSync(ejecucion, { mode: 0o700 });
   const argumentos = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${perfil}`, "--window-size=800,600"];
@@ -79,7 +83,7 @@ async function abrirNavegador(trabajo) {
     headless: false,  // --headless is among the arguments
     args: argumentos,
     defaultViewport: { width: 800, height: 600 },
-    env: { ...process.env, HOME: casa, XDG_CONFIG_HOME: casa, XDG_CACHE_HOME: casa },
+    env: { ...process.env, HOME: casa, XDG_CONFIG_HOME: casa, XDG_CACHE_HOME: casa, XDG_RUNTIME_DIR: ejecucion },
   });
   return { navegador, perfil };
 }
