@@ -687,7 +687,6 @@ Cubiertas& cubiertas()
 void reiniciarDibujo()
 {
     campo.reset();
-    olvidarTextos();
 }
 
 // The stencils of every object picture, read once before play rather than
@@ -785,12 +784,13 @@ void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, in
     if (soloNotas()) {
         return;
     }
-    text_surface = textoRendido(fuente, texto, color);
+    text_surface = TTF_RenderText_Blended(fuente, texto, color);
     if (text_surface == nullptr) {
         return;  // a text that cannot be rendered is not drawn
     }
     ponerImagen(text_surface, x, y);
-    text_surface = nullptr;  // the renderer keeps it
+    SDL_FreeSurface(text_surface);
+    text_surface = nullptr;
 }
 
 void pintarMascara(int filas)

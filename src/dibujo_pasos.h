@@ -6,7 +6,6 @@
 #define MOFLOS_DIBUJO_PASOS_H
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <vector>
 
@@ -103,12 +102,5 @@ Cubiertas& cubiertas();
 void prepararSilueta(SDL_Surface* imagen);
 void guardarDebajo(SDL_Surface* imagen, int x, int y);
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y);
-
-// --- Rendered texts (dibujo_textos.cpp) -------------------------------------------
-// A text rendered in a font and colour (blended), kept for the frames that
-// write it again: the renderer's, never to be freed by the caller; null
-// when it cannot be rendered. olvidarTextos lets every kept one go.
-SDL_Surface* textoRendido(TTF_Font* fuente, const char* letras, SDL_Color color);
-void olvidarTextos();
 
 #endif

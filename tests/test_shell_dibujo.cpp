@@ -684,43 +684,6 @@ TEST_F(Dibujo, the_summary_asks_for_a_click_once_the_input_unlocks)
     }
 }
 
-// Texts are kept once rendered: each text written, in whichever font and
-// colour, after others have come and gone (more than the renderer keeps),
-// looks as that text rendered afresh and blitted.
-TEST_F(Dibujo, a_text_written_again_looks_as_it_is_rendered_afresh)
-{
-    const int x = 100, y = 100, ancho = 240, alto = 60;
-    SDL_Rect zona = {x, y, ancho, alto};
-    struct Escrito {
-        TTF_Font* fuente;
-        SDL_Color color;
-        std::string texto;
-    };
-    std::vector<Escrito> escritos = {
-        {font, colorTexto, "12"}, {font_medio, colorTexto, "12"}, {font, colorTexto2, "12"},
-        {font, colorTexto, "21"}, {font, colorTexto, "12"},
-    };
-    for (int n = 0; n < 40; n++) {
-        escritos.push_back({font_Tiempo, colorTexto, std::to_string(n)});
-    }
-    for (const Escrito& e : std::vector<Escrito>(escritos.begin(), escritos.begin() + 5)) {
-        escritos.push_back(e);
-    }
-    for (const Escrito& e : escritos) {
-        SDL_FillRect(screen, &zona, 0);
-        SDL_Surface* fresco = TTF_RenderText_Blended(e.fuente, e.texto.c_str(), e.color);
-        ASSERT_NE(fresco, nullptr);
-        SDL_Rect donde = {x, y, 0, 0};
-        SDL_BlitSurface(fresco, nullptr, screen, &donde);
-        SDL_FreeSurface(fresco);
-        const Region esperada = region(x, y, ancho, alto);
-        SDL_FillRect(screen, &zona, 0);
-        pintarTexto(e.fuente, e.texto.c_str(), e.color, x, y);
-        EXPECT_EQ(region(x, y, ancho, alto), esperada)
-            << "\"" << e.texto << "\" in the " << TTF_FontHeight(e.fuente) << "-pixel font, blue " << int(e.color.b);
-    }
-}
-
 TEST_F(Dibujo, blocks_under_walking_moflos_turn_grey)
 {
     ASSERT_EQ(pantalla->getTipoBloque(p, 3, 8, 2), CUBO_VERDE);
