@@ -273,16 +273,18 @@ void pintarDesdeCapa(int pantallaActual)
     empezarCubiertas(mostrada.capa, mostrada.mar);
 }
 
+}  // namespace
+
 // The white digits over gold, gems or lava read by their outline, which
 // keeps dark blue next to every edge of them on any terrain.
-void pintarRelojCon(int tiempo)
+void pintarReloj(int segundos)
 {
-    std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
+    std::snprintf(bloques, sizeof bloques, "%02d", segundos);
     anotarTexto(screen, font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
     Digitos& d = elCampo().digitos;
-    if (d.tiempo != tiempo || d.oscura != font_Tiempo || d.blanca != font_Tiempo2) {
+    if (d.tiempo != segundos || d.oscura != font_Tiempo || d.blanca != font_Tiempo2) {
         d.soltar();
-        d.tiempo = tiempo;
+        d.tiempo = segundos;
         d.oscura = font_Tiempo;
         d.blanca = font_Tiempo2;
         d.oscuros = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
@@ -297,6 +299,8 @@ void pintarRelojCon(int tiempo)
     }
     ponerImagen(d.blancos, X_RELOJ, Y_RELOJ);
 }
+
+namespace {
 
 // The pointer over everything when it rests on no allowed target, then the
 // overlay over the playfield. A pointer picture only reaches cells to the
@@ -349,7 +353,7 @@ void pintarBarra(int pantallaActual)
 void pintarEncima(int pantallaActual)
 {
     pintarObjetos(pantallaActual);           // 4. objects, covered by higher blocks
-    pintarRelojCon(elCampo().tiempoMarco);   // 5. clock
+    pintarReloj(elCampo().tiempoMarco);      // 5. clock
     pintarPunteroSueltoYMascara();           // 6. loose pointer, overlay
     pintarBarra(pantallaActual);             // 7-9. status bar and its overlay
 }
@@ -408,11 +412,6 @@ void prepararSiluetas()
             }
         }
     }
-}
-
-void pintarReloj()
-{
-    pintarRelojCon(inventario->getTiempo());
 }
 
 void pintarImagen(SDL_Surface* imagen, int x, int y)

@@ -254,7 +254,7 @@ TEST_F(Dibujo, the_clock_shows_two_digits_at_least)
 TEST_F(Dibujo, the_clock_outline_is_the_dark_blue_of_the_game)
 {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    pintarReloj();
+    pintarReloj(inventario->getTiempo());
     int azules = 0, blancos = 0, otros = 0;
     for (Uint32 pixel : region(270, 0, 100, 60)) {
         Uint8 r = 0, g = 0, b = 0;
@@ -320,7 +320,7 @@ TEST_F(Dibujo, the_clock_digits_stand_out_over_every_kind_of_block)
                     }
                 }
             }
-            pintarReloj();
+            pintarReloj(inventario->getTiempo());
             pintarMascaraFilas(0, 3);
             const Region cuadro_ = region(x0, y0, ancho, alto);
             double nucleo = 0;
