@@ -2,6 +2,7 @@
 // the real pictures: each test compares frames that differ in one thing.
 #include "test_shell_apoyo.h"
 
+#include "dibujo_pasos.h"
 #include "paleta.h"
 
 #include <algorithm>
@@ -67,6 +68,19 @@ protected:
         SDL_SaveBMP(screen, (std::string("shell_") + nombre + ".bmp").c_str());
     }
 };
+
+// The shell's reset leaves nothing of the renderer's: the layer kept of a
+// stage is composed anew on the next frame, as at start-up.
+TEST_F(Dibujo, the_shell_reset_drops_the_layer_kept_of_a_stage)
+{
+    vaciarPantalla();
+    poner(0, 5, 6);
+    pintarPantalla(p);
+    pintarPantalla(p);
+    EXPECT_FALSE(actualizarCapa(p).cambiada) << "nothing changed, yet the layer was drawn again";
+    reiniciarShell();
+    EXPECT_TRUE(actualizarCapa(p).cambiada) << "the reset kept the layer";
+}
 
 TEST_F(Dibujo, two_blocks_casting_into_one_cell_give_one_shadow)
 {
