@@ -3,6 +3,7 @@
 #include "test_shell_apoyo.h"
 
 #include "dibujo_pasos.h"
+#include "dibujo_preparadas.h"
 #include "paleta.h"
 
 #include <algorithm>
@@ -463,27 +464,42 @@ TEST_F(Dibujo, a_sea_tile_on_another_frame_shows_its_own_frame)
     EXPECT_EQ(fuera, 0);
 }
 
+// Both ways: the block with its shade composed ahead, and the two blitted
+// one after the other where they cannot be composed (the browser's
+// pictures, canvases, never are).
 TEST_F(Dibujo, a_shaded_block_looks_as_the_block_with_its_shade_blitted_over_it)
 {
     const int claves[] = {CUBO_ROJO, CUBO_VERDE, CUBO_GRIS, CUBO_TIERRA, CUBO_TIERRA | 0x100,
                           CUBO_TIERRA | 0x200, CUBO_TIERRA | 0x300, CUBO_ORO, CUBO_LABA | 0x200};
     // The catalogue's shades lie within the cube, so the composed pictures
-    // are the ones compared here, not the fallback of two blits.
+    // are the ones compared first.
     ASSERT_NE(bloqueSombreado(paleta->getBloque(CUBO_VERDE, 0), paleta->getSombra(0)), nullptr);
     ASSERT_NE(bloqueSombreado(paleta->getBloque(CUBO_TIERRA, 9), paleta->getSombra(9)), nullptr);
+    auto& sombreados = preparadas().bloquesSombreados;
     for (int clave : claves) {
         for (int nivel = 0; nivel < NUMERO_NIVELES; nivel++) {
             SCOPED_TRACE(testing::Message() << "block " << std::hex << clave << std::dec << ", level " << nivel);
+            SDL_Surface* bloque = paleta->getBloque(clave, nivel);
             pintarMar();
-            pintarImagen(paleta->getBloque(clave, nivel), 200, 200);
+            pintarImagen(bloque, 200, 200);
             const int tipo = clave & MASCARA_TIPO_BLOQUE;
-            if (tipo == CUBO_ROJO || tipo == CUBO_VERDE || tipo == CUBO_GRIS || tipo == CUBO_TIERRA) {
+            const bool sombreado = tipo == CUBO_ROJO || tipo == CUBO_VERDE || tipo == CUBO_GRIS || tipo == CUBO_TIERRA;
+            if (sombreado) {
                 pintarImagen(paleta->getSombra(nivel), 200, 200);
             }
             const Region porSeparado = region(190, 190, 60, 80);
             pintarMar();
             pintarBloque(nivel, 10, 10, clave);
-            ASSERT_EQ(region(190, 190, 60, 80), porSeparado);
+            ASSERT_EQ(region(190, 190, 60, 80), porSeparado) << "composed ahead";
+            if (sombreado) {
+                const auto par = std::make_pair(bloque, paleta->getSombra(nivel));
+                SDL_Surface* compuesto = bloqueSombreado(par.first, par.second);
+                sombreados[par] = nullptr;  // as if it could not be composed
+                pintarMar();
+                pintarBloque(nivel, 10, 10, clave);
+                sombreados[par] = compuesto;
+                ASSERT_EQ(region(190, 190, 60, 80), porSeparado) << "blitted as two";
+            }
         }
     }
 }
