@@ -464,6 +464,50 @@ TEST_F(Dibujo, a_sea_tile_on_another_frame_shows_its_own_frame)
     EXPECT_EQ(fuera, 0);
 }
 
+// The shade is composed ahead only onto an opaque block of its own size
+// in the screen's layout; any other block (a canvas in the browser, with
+// its alpha channel) is drawn and shaded as two blits.
+TEST_F(Dibujo, a_shade_is_composed_ahead_only_onto_an_opaque_block_of_its_size)
+{
+    SDL_Surface* sombra = paleta->getSombra(0);
+    ASSERT_NE(sombra, nullptr);
+    const SDL_PixelFormat* f = screen->format;
+    const Uint32 alfa = ~(f->Rmask | f->Gmask | f->Bmask);
+    struct Caso {
+        const char* que;
+        int ancho, alto;
+        Uint32 amask;
+        int alfaSuperficie;  // 255: none set
+        bool compuesto;
+    };
+    const Caso casos[] = {
+        {"opaque, the shade's size", sombra->w, sombra->h, 0, 255, true},
+        {"with an alpha channel", sombra->w, sombra->h, alfa, 255, false},
+        {"translucent as a whole", sombra->w, sombra->h, 0, 128, false},
+        {"one pixel wider", sombra->w + 1, sombra->h, 0, 255, false},
+        {"one pixel shorter", sombra->w, sombra->h - 1, 0, 255, false},
+    };
+    auto& sombreados = preparadas().bloquesSombreados;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        SDL_Surface* bloque =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, caso.ancho, caso.alto, 32, f->Rmask, f->Gmask, f->Bmask, caso.amask);
+        ASSERT_NE(bloque, nullptr);
+        SDL_FillRect(bloque, nullptr, SDL_MapRGBA(bloque->format, 90, 160, 60, 255));
+        if (caso.alfaSuperficie != 255) {
+            SDL_SetAlpha(bloque, SDL_SRCALPHA, static_cast<Uint8>(caso.alfaSuperficie));
+        }
+        SDL_Surface* hecho = bloqueSombreado(bloque, sombra);
+        EXPECT_EQ(hecho != nullptr, caso.compuesto);
+        // Nothing kept under a picture about to be freed.
+        sombreados.erase(std::make_pair(bloque, sombra));
+        if (hecho != nullptr) {
+            SDL_FreeSurface(hecho);
+        }
+        SDL_FreeSurface(bloque);
+    }
+}
+
 // Both ways: the block with its shade composed ahead, and the two blitted
 // one after the other where they cannot be composed (the browser's
 // pictures, canvases, never are).
