@@ -9,7 +9,8 @@
 // comes out see-through), but most of what the whole redraw shows over the
 // sea (the opaque blocks) must show the same; and the covering pass must
 // read what lies under a moflo from the layer and its sea apart, as in the
-// browser, where reading the screen's canvas would show another frame.
+// browser, where reading the screen's canvas would show another frame,
+// while no earlier box of the same frame overlaps it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -64,6 +65,11 @@ void compararConEntera(int etapa, int cuadro)
     ASSERT_NE(mostrada.mar, nullptr);
     EXPECT_EQ(leidas.capaDebajo, mostrada.capa) << "the covering pass reads the screen, not the layer";
     EXPECT_EQ(leidas.marDebajo, mostrada.mar) << "the covering pass reads the layer without its sea";
+    // The boxes a frame keeps are its own: drawn again, the same frame
+    // counts the same boxes (kept from frame to frame, they would send every
+    // box to the screen's canvas and slow play down as it goes on).
+    dibujarPantalla(etapa);
+    EXPECT_EQ(cubiertas().cajasDibujadas.size(), leidas.cajasDibujadas.size());
     const std::vector<Uint32> mar = campo(mostrada.mar);
     auto despues = std::make_unique<Pantalla>(*pantalla);
     *pantalla = *antes;
