@@ -83,6 +83,32 @@ TEST_F(Dibujo, the_shell_reset_drops_the_layer_kept_of_a_stage)
     EXPECT_TRUE(actualizarCapa(p).cambiada) << "the reset kept the layer";
 }
 
+// A frame of play is presented unless it draws what the screen shows
+// already: a block changed, or one cell of the layer redrawn, is enough.
+TEST_F(Dibujo, a_frame_whose_layer_changed_in_one_cell_is_presented)
+{
+    vaciarPantalla();
+    poner(0, 5, 6);
+    auto presentado = [] {
+        empezarCuadro(screen);
+        pintarPantalla(p);
+        return cuadroNuevo();
+    };
+    presentado();
+    EXPECT_FALSE(presentado()) << "nothing changed, yet the frame was presented again";
+    pantalla->setTipoBloque(p, 0, 5, 6, CUBO_GRIS);
+    EXPECT_TRUE(presentado()) << "a block changed, yet the screen kept the frame before";
+    EXPECT_FALSE(presentado());
+    // The pointer coming on show in the playfield's last cell (bottom
+    // right, on the screen), where its picture, cut by the grid's edges,
+    // covers that one cell alone.
+    encontrado = true;
+    nivelPuntero = 0;
+    pantalla->crearTipoPuntero(NUMERO_FILAS - 1, NUMERO_COLUMNAS - 1, PUNTERO_CUBO);
+    EXPECT_TRUE(presentado()) << "the pointer came on show, yet the screen kept the frame before";
+    EXPECT_FALSE(presentado());
+}
+
 TEST_F(Dibujo, two_blocks_casting_into_one_cell_give_one_shadow)
 {
     vaciarPantalla();
