@@ -143,4 +143,3 @@ TEST_F(Arranque, the_pointer_starts_at_100_100)
 }
 
 }  // namespace
-
