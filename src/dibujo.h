@@ -24,8 +24,9 @@ void dibujarPantalla(int pantallaActual);
 // grids, as the layer must show them.
 void pintarPantallaEntera(int pantallaActual);
 // Step 5: the stage clock showing `segundos`, in white outlined in dark
-// blue, over the playfield.
-void pintarReloj(int segundos);
+// blue, over the playfield; with `dibujar` false only noted, as a frame
+// that leaves the clock the screen shows already.
+void pintarReloj(int segundos, bool dibujar = true);
 // The layer composed whole again from the grids, as on a stage load.
 void componerCapa(int pantallaActual);
 // What drawing play reads of the pictures (the covering pass's stencils,

@@ -67,8 +67,18 @@ struct CapaMostrada {
     SDL_Surface* capa;
     SDL_Surface* mar;
     bool cambiada;  // since the last frame: another picture, or this one redrawn
+    // The 20-pixel cells redrawn in place since the last frame, where only
+    // they differ from the picture the last frame copied (and the screen
+    // keeps that frame between frames); null where the whole picture may
+    // differ, or the screen is drawn whole every frame. Row by row.
+    const bool* redibujadas;
 };
 CapaMostrada actualizarCapa(int pantallaActual);
+
+// How many times the screen was given up for lost (olvidarCuadroMostrado):
+// a frame that finds another count than the last one finds the screen
+// holding something else (dibujo_presentar.cpp).
+unsigned long vecesOlvidado();
 
 // --- The covering pass (dibujo_silueta.cpp) ---------------------------------------
 // The screen under an object's box kept before the object is drawn, and put

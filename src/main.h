@@ -106,10 +106,10 @@ void trabajoEscenario(bool dibujar = true);  // the work of the current scene fo
 Uint32 TimeLeft();
 Uint32 TimeLeft2(int ticks);
 Uint32 TimeLeft3(int ticks);
-// The loop's clock and its waits: SDL_GetTicks and SDL_Delay, unless a
-// headless driver sets its own pair to run unpaced on a clock that it moves
-// itself (nullptr puts SDL's back). Every wait of the shell goes through
-// esperar.
+// The loop's clock and its waits: SDL_GetTicks and SDL_Delay (a wait of 0
+// sleeps not at all), unless a headless driver sets its own pair to run
+// unpaced on a clock that it moves itself (nullptr puts SDL's back). Every
+// wait of the shell goes through esperar.
 using RelojBucle = Uint32 (*)();
 using EsperaBucle = void (*)(Uint32 ms);
 void setRitmoBucle(RelojBucle reloj, EsperaBucle espera);

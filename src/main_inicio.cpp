@@ -113,8 +113,18 @@ TTF_Font* abrirFuente(int puntos)
 
 bool sinDibujar = false;  // the last turn was one of play, left undrawn
 
+// SDL_Delay(0) still gives the processor away, and the turn gets it back
+// only when the scheduler next looks (a quarter of a millisecond on a busy
+// machine): that would be frame work the pacing adds to every other turn.
+void dormir(Uint32 ms)
+{
+    if (ms > 0) {
+        SDL_Delay(ms);
+    }
+}
+
 RelojBucle relojBucle = SDL_GetTicks;
-EsperaBucle esperaBucle = SDL_Delay;
+EsperaBucle esperaBucle = dormir;
 
 // One re-arming interval timer: 0 when `intervalo` ms have passed since it
 // was last armed (and it re-arms), otherwise the milliseconds left.
@@ -172,6 +182,7 @@ void InicializarVideo()
     }
     std::atexit(SDL_Quit);
     nombrarVentana();
+    Paleta::leerArchivosAntes();  // while SDL sets the video mode
     screen = abrirVentana(ANCHO_PANTALLA, ALTO_PANTALLA, BITS_PANTALLA,
                           SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_FULLSCREEN);
     if (screen == nullptr) {
@@ -267,7 +278,7 @@ void arrancarJuego()
 void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
 {
     relojBucle = reloj != nullptr ? reloj : SDL_GetTicks;
-    esperaBucle = espera != nullptr ? espera : SDL_Delay;
+    esperaBucle = espera != nullptr ? espera : dormir;
 }
 
 // Start-up leaves most of the sound bank to the waits of the first frames:

@@ -260,6 +260,11 @@ constexpr int IMAGENES_CAMINANDO = 2;
 
 }  // namespace
 
+void Paleta::leerArchivosAntes()
+{
+    leerImagenesAntes(RAIZ);
+}
+
 Paleta::Paleta()
     : bloques(), fondos(), objetos(), puntero(), sombras(), mascaras(),
       bloques_inferiores(), objetos_inferiores(), frame_resumen(), frame_gameover(),
@@ -312,6 +317,7 @@ Paleta::Paleta()
         alfa = alfa + nivel + PASO_BRILLO;
     }
     sombras[SOMBRA_SUELO] = preparar(IMAGEN_SOMBRA_SUELO);
+    olvidarImagenesLeidas();
 }
 
 Paleta::~Paleta()

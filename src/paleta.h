@@ -22,6 +22,9 @@ constexpr int FRAMES_MAR = 13;
 class Paleta {
 public:
     Paleta();  // needs the video mode set; stops the program if a file fails
+    // Before the video mode is set: the pictures' files start being read
+    // meanwhile, where the platform can (plataforma.h).
+    static void leerArchivosAntes();
     ~Paleta();
 
     SDL_Surface* getBloque(int tipoBloque, int nivel);

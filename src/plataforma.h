@@ -14,6 +14,13 @@ struct Mix_Chunk;
 // --- Pictures (imagen.cpp) --------------------------------------------------
 // Loads the picture the game names by its BMP path; null if it cannot.
 SDL_Surface* cargarImagen(const char* ruta);
+// Starts reading every picture below the folder `raiz` where the platform
+// can do it beside the video set-up (on the desktop, in a thread of its
+// own; cargarImagen then hands out what was read). Nothing elsewhere.
+void leerImagenesAntes(const char* raiz);
+// Once every picture is prepared: what was read ahead and never asked for
+// is dropped, and the memory the reading took goes back to the system.
+void olvidarImagenesLeidas();
 // Prepares a loaded picture for fast drawing on the screen: pure green
 // transparent when `clave`, the whole picture at alpha `alfa` unless `alfa`
 // is negative. Takes `cargada` over; null if the preparation fails.
@@ -26,6 +33,10 @@ SDL_Surface* cargarIcono(const char* ruta);
 // keeps them.
 Uint32 claveColor(const SDL_Surface* s);
 Uint8 alfaSuperficie(const SDL_Surface* s);
+// A long step of the start-up's work on the pictures may pause here: in
+// the browser for the page's next task, once the start-up's slice is up
+// (web/arranque.h); on the desktop it returns at once.
+void cederSiToca();
 
 // --- The window (ventana.cpp) ------------------------------------------------
 // SDL_SetVideoMode, and on the desktop the window shown whole however the
@@ -57,6 +68,17 @@ bool pintarRepetida(SDL_Surface* imagen, SDL_Surface* destino);
 // stores cost several times as much on small pictures. False, having done
 // nothing, where the surfaces do not allow it.
 bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y);
+// ... and a keyed picture (a colour key, no alpha) of that format, its
+// pixels other than the key copied: the pixels of SDL's keyed blit, which
+// costs several times as much.
+bool copiarConClave(SDL_Surface* imagen, SDL_Surface* destino, int x, int y);
+
+// Where that is cheaper to draw, a picture whose alpha is only 0 or 255 as
+// the same picture in `formato` with a colour key in place of its alpha:
+// the pixels of blitting it, without the per-pixel blend. Takes `imagen`
+// over; it comes back as it is where it has other alpha, or where the
+// platform blends it as fast.
+SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat* formato);
 
 // --- Sounds (sonido_carga.cpp) ----------------------------------------------
 // The sound the game names by its WAV path, as a mixer chunk; a file that

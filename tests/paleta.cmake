@@ -6,6 +6,9 @@ endforeach()
 # A picture's conversion to the screen's format fails on request; its freeing is watched.
 target_link_options(test_paleta_arranque PRIVATE -Wl,--wrap=SDL_DisplayFormat,--wrap=SDL_DisplayFormatAlpha,--wrap=SDL_FreeSurface)
 
+# The pictures read ahead of their preparation (the desktop's, beside the video set-up).
+moflos_prueba(test_imagen_antes ETIQUETA sanitizable)
+
 # Runs the Python generator twice; nothing in it for the sanitizers to watch.
 moflos_prueba(test_paleta_generador RECURSOS SIN_JUEGO)
 target_compile_definitions(test_paleta_generador PRIVATE

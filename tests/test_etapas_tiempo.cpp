@@ -35,27 +35,6 @@ double cotaSegundos(int etapa)
     return etapa <= 10 ? 8.0 : 5.0;
 }
 
-// Stages laid out before the time to think was measured that still lack
-// their runway, with the thinking time they have now: each is held to that
-// until it gets its longer first path and leaves this table. The rows of
-// stage 25 start against the screen's top edge with the first gate a few
-// cubes ahead.
-struct Pendiente {
-    int etapa;
-    double segundos;
-};
-constexpr Pendiente PENDIENTES[] = {
-    {25, 1.05},
-};
-
-double exigido(int etapa)
-{
-    for (const Pendiente& p : PENDIENTES) {
-        if (p.etapa == etapa) return p.segundos;
-    }
-    return cotaSegundos(etapa);
-}
-
 std::vector<Clic> retrasados(const std::vector<Clic>& clics, int frames)
 {
     std::vector<Clic> r = clics;
@@ -82,14 +61,9 @@ TEST_P(TiempoParaPensar, recorded_solution_wins_with_every_click_delayed) {
         pasosGanados = paso;
     }
     const double segundos = pasosGanados * FRAMES_POR_PASO * SEGUNDOS_POR_FRAME;
-    std::printf("stage %02d: thinking time %s%.2f s (bound %.0f s)%s\n", etapa,
-                pasosGanados == PASOS_MAXIMOS ? ">= " : "", segundos, cotaSegundos(etapa),
-                exigido(etapa) < cotaSegundos(etapa) ? ", still short" : "");
-    EXPECT_GE(segundos + 1e-9, exigido(etapa)) << "stage " << etapa;
-    if (exigido(etapa) < cotaSegundos(etapa)) {
-        EXPECT_LT(segundos, cotaSegundos(etapa)) << "stage " << etapa << " now has its time to think: "
-                                                 << "take it out of PENDIENTES";
-    }
+    std::printf("stage %02d: thinking time %s%.2f s (bound %.0f s)\n", etapa,
+                pasosGanados == PASOS_MAXIMOS ? ">= " : "", segundos, cotaSegundos(etapa));
+    EXPECT_GE(segundos + 1e-9, cotaSegundos(etapa)) << "stage " << etapa;
 }
 
 std::vector<int> etapasDisenadas()

@@ -91,11 +91,6 @@ bool esBonus(int etapa)
     return etapa == 7 || etapa == 13 || etapa == 19 || etapa == 23 || etapa == 27;
 }
 
-// Stage 25's sapphire lane still starts beside the countdown, its second
-// cube under the digits' shadow: the lane cannot move without changing when
-// its moflo meets the others, which is the stage's puzzle.
-constexpr int ETAPA_BAJO_RELOJ = 25;
-
 bool terminaElCamino(int tipo)
 {
     return tipo == CUBO_OBJETIVO || tipo == CUBO_PINCHOS || tipo == CUBO_LABA;
@@ -392,7 +387,7 @@ TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
     EXPECT_TRUE(cortados.empty()) << "cut off by an edge (level, row, column):" << describir(cortados);
     std::set<Celda> bajoReloj;
     for (const Celda& m : moflos) {
-        if (bajoElReloj(m) && etapa != ETAPA_BAJO_RELOJ) {
+        if (bajoElReloj(m)) {
             bajoReloj.insert(m);
         }
     }
@@ -401,7 +396,7 @@ TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
     std::set<Celda> bajoElRelojOVistos = alcanzados;
     bajoElRelojOVistos.insert(objetivos.begin(), objetivos.end());
     for (const Celda& x : bajoElRelojOVistos) {
-        if (pisadaBajoElReloj(x) && etapa != ETAPA_BAJO_RELOJ) {
+        if (pisadaBajoElReloj(x)) {
             pisadasBajoReloj.insert(x);
         }
     }

@@ -51,33 +51,9 @@ herramientas=$(cd "$construccion/herramientas" && pwd)
 soluciones=$(pwd)/stages/soluciones
 
 trabajo=$(mktemp -d)
-pid_xvfb=""
-pid_openbox=""
-pid_juego=""
-cerrar_pantalla() {
-    [ -n "$pid_openbox" ] && kill "$pid_openbox" 2>/dev/null || true
-    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
-    [ -n "$pid_openbox" ] && wait "$pid_openbox" 2>/dev/null || true
-    [ -n "$pid_xvfb" ] && wait "$pid_xvfb" 2>/dev/null || true
-    pid_openbox=""
-    pid_xvfb=""
-}
-terminar() {
-    [ -n "$pid_juego" ] && kill "$pid_juego" 2>/dev/null || true
-    cerrar_pantalla
-    rm -rf "$trabajo"
-}
-trap terminar EXIT
-
+PID_JUEGO=""
 . tools/xvfb.sh
-abrir_pantalla() {
-    abrir_xvfb "$trabajo" "$1" || exit 1
-    pid_xvfb=$XVFB_PID
-    unset SDL_VIDEODRIVER
-    openbox >"$trabajo/openbox.log" 2>&1 &
-    pid_openbox=$!
-    sleep 1
-}
+limpiar_al_salir "$trabajo"
 
 # Pingus keeps its settings and saves in a directory of the run, never in HOME.
 pingus_en() {
@@ -85,8 +61,6 @@ pingus_en() {
     shift
     echo "$PINGUS" -Q -f -g "$tamano" -R "$tamano" --no-cfg-file -u "$trabajo/pingus" "$@"
 }
-
-mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # ms from exec to the first frame, or nothing.
 primer_cuadro() {
@@ -99,19 +73,12 @@ primer_cuadro() {
     fi
 }
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-TICK=$(getconf CLK_TCK)
-
 # CPU % of a core of process $1 over SEGUNDOS after CALENTAR, and its
 # resident MB at the end: "cpu mb".
 medir_juego() {
-    local pid=$1 a b
-    sleep "$CALENTAR"
-    a=$(ticks "$pid")
-    sleep "$SEGUNDOS"
-    b=$(ticks "$pid")
-    awk -v a="$a" -v b="$b" -v t="$TICK" -v s="$SEGUNDOS" -v kb="$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")" \
-        'BEGIN { printf "%.1f %.1f\n", 100 * (b - a) / t / s, kb / 1024 }'
+    local cpu
+    cpu=$(cpu_durante "$1" "$CALENTAR" "$SEGUNDOS")
+    echo "$cpu $(awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status")"
 }
 
 # Moflos on stage $1 at size $2: "cpu mb pace".
@@ -119,11 +86,11 @@ jugar_moflos() {
     local etapa=$1 tamano=$2 medida ritmo
     (cd "$construccion" && exec "$herramientas/jugar_etapa" "$etapa" $((CALENTAR + SEGUNDOS + 1)) "$soluciones") \
         >"$trabajo/ritmo.txt" 2>&1 &
-    pid_juego=$!
-    medida=$(medir_juego "$pid_juego")
+    PID_JUEGO=$!
+    medida=$(medir_juego "$PID_JUEGO")
     import -window root "$construccion/comparar_moflos_${etapa}_$tamano.png" 2>/dev/null || true
-    wait "$pid_juego" || { cat "$trabajo/ritmo.txt" >&2; exit 1; }
-    pid_juego=""
+    wait "$PID_JUEGO" || { cat "$trabajo/ritmo.txt" >&2; exit 1; }
+    PID_JUEGO=""
     ritmo=$(sed -n 's/.* pace \([0-9.]*\)$/\1/p' "$trabajo/ritmo.txt")
     echo "$medida ${ritmo:-?}"
 }
@@ -133,22 +100,22 @@ jugar_moflos() {
 jugar_pingus() {
     local tamano=$1 ancho=${1%x*} alto=${1#*x} medida
     $(pingus_en "$tamano" "$NIVEL_PINGUS") >/dev/null 2>&1 &
-    pid_juego=$!
+    PID_JUEGO=$!
     sleep 3
     xdotool mousemove $((ancho / 2 + 277)) $((alto / 2 + 183)) click 1
     sleep 0.5
     xdotool mousemove $((ancho / 2)) $((alto / 4))
-    medida=$(medir_juego "$pid_juego")
+    medida=$(medir_juego "$PID_JUEGO")
     import -window root "$construccion/comparar_pingus_$tamano.png" 2>/dev/null || true
-    kill "$pid_juego" 2>/dev/null || true
-    wait "$pid_juego" 2>/dev/null || true
-    pid_juego=""
+    kill "$PID_JUEGO" 2>/dev/null || true
+    wait "$PID_JUEGO" 2>/dev/null || true
+    PID_JUEGO=""
     echo "$medida"
 }
 
 declare -A fila
 for tamano in 1920x1080 1024x768 640x480; do
-    abrir_pantalla "$tamano"
+    abrir_escritorio "$trabajo" "$tamano" || exit 1
     : >"$trabajo/arranque_moflos"
     : >"$trabajo/arranque_pingus"
     if [ "$tamano" != 640x480 ]; then  # Pingus' screens need more than 640x480
@@ -178,7 +145,7 @@ for tamano in 1920x1080 1024x768 640x480; do
     for etapa in "${@:2}"; do
         fila[moflos_${etapa}_$tamano]=$(jugar_moflos "$etapa" "$tamano")
     done
-    cerrar_pantalla
+    cerrar_escritorio
 done
 
 # The .deb of this build and its installed size; Pingus' from the archive.

@@ -21,39 +21,20 @@ CALENTAR=3   # s of play before the CPU is counted
 SEGUNDOS=12  # s of play counted
 soluciones=$(pwd)/stages/soluciones
 trabajo=$(mktemp -d)
-pid_openbox=""
-XVFB_PID=""
-terminar() {
-    [ -n "$pid_openbox" ] && kill "$pid_openbox" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$trabajo"
-}
-trap terminar EXIT
 . tools/xvfb.sh
-abrir_xvfb "$trabajo" "$tamano" || exit 1
-openbox >"$trabajo/openbox.log" 2>&1 &
-pid_openbox=$!
-sleep 1
-
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-TICK=$(getconf CLK_TCK)
-mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+limpiar_al_salir "$trabajo"
+abrir_escritorio "$trabajo" "$tamano" || exit 1
 
 # Stage $2 in build $1: "cpu pace skipped%".
 jugar() {
-    local construccion=$1 etapa=$2 pid a b
+    local construccion=$1 etapa=$2 pid cpu
     (cd "$construccion" && exec herramientas/jugar_etapa "$etapa" $((CALENTAR + SEGUNDOS + 1)) "$soluciones") \
         >"$trabajo/salida.txt" 2>&1 &
     pid=$!
-    sleep "$CALENTAR"
-    a=$(ticks "$pid")
-    sleep "$SEGUNDOS"
-    b=$(ticks "$pid")
+    cpu=$(cpu_durante "$pid" "$CALENTAR" "$SEGUNDOS")
     wait "$pid" || { cat "$trabajo/salida.txt" >&2; exit 1; }
-    awk -v a="$a" -v b="$b" -v t="$TICK" -v s="$SEGUNDOS" \
-        -v ritmo="$(sed -n 's/.* pace \([0-9.]*\)$/\1/p' "$trabajo/salida.txt")" \
-        -v saltados="$(sed -n 's/.*: \([0-9.]*\) % skipped$/\1/p' "$trabajo/salida.txt")" \
-        'BEGIN { printf "%.1f %s %s\n", 100 * (b - a) / t / s, ritmo, saltados == "" ? "-" : saltados }'
+    echo "$cpu $(sed -n 's/.* pace \([0-9.]*\)$/\1/p' "$trabajo/salida.txt")" \
+         "$(sed -n 's/.*: \([0-9.]*\) % skipped$/\1/p' "$trabajo/salida.txt" | grep . || echo -)"
 }
 
 echo "| stage | CPU before | CPU after | pace before | pace after | frames not presented |"

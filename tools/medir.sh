@@ -37,22 +37,14 @@ for programa in Xvfb xdotool; do
     command -v "$programa" >/dev/null || { echo "missing: $programa"; exit 1; }
 done
 trabajo=$(mktemp -d)
-pid_juego=""
-pid_xvfb=""
-terminar() {
-    [ -n "$pid_juego" ] && kill "$pid_juego" 2>/dev/null || true
-    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
-    rm -rf "$trabajo"
-}
-trap terminar EXIT
-
+PID_JUEGO=""
 . tools/xvfb.sh
+limpiar_al_salir "$trabajo"
 abrir_xvfb "$trabajo" || exit 1
-pid_xvfb=$XVFB_PID
 unset SDL_VIDEODRIVER
 
 (cd "$construccion" && exec ./moflos) >"$trabajo/juego.log" 2>&1 &
-pid_juego=$!
+PID_JUEGO=$!
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name '' >/dev/null 2>&1 && break
     sleep 0.1
@@ -63,11 +55,8 @@ sleep 1.2
 xdotool mousemove 330 250 click 1   # intro -> play on stage 0
 sleep 0.5
 
-# CPU time of a process in clock ticks: utime + stime of /proc/<pid>/stat.
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-tick=$(getconf CLK_TCK)
-juego0=$(ticks "$pid_juego")
-xvfb0=$(ticks "$pid_xvfb")
+juego0=$(ticks "$PID_JUEGO")
+xvfb0=$(ticks "$XVFB_PID")
 inicio=$(date +%s.%N)
 # The mouse wanders over the field as a player's would.
 for i in $(seq $((SEGUNDOS * 2))); do
@@ -77,13 +66,13 @@ done
 fin=$(date +%s.%N)
 # What was measured, for looking at.
 command -v import >/dev/null && import -window root "$construccion/medir_juego.png" || true
-kill -0 "$pid_juego" 2>/dev/null || { echo "the game ended early"; cat "$trabajo/juego.log"; exit 1; }
-juego1=$(ticks "$pid_juego")
-xvfb1=$(ticks "$pid_xvfb")
-awk -v j0="$juego0" -v j1="$juego1" -v x0="$xvfb0" -v x1="$xvfb1" -v t="$tick" \
+kill -0 "$PID_JUEGO" 2>/dev/null || { echo "the game ended early"; cat "$trabajo/juego.log"; exit 1; }
+juego1=$(ticks "$PID_JUEGO")
+xvfb1=$(ticks "$XVFB_PID")
+awk -v j0="$juego0" -v j1="$juego1" -v x0="$xvfb0" -v x1="$xvfb1" -v t="$TICK" \
     -v a="$inicio" -v b="$fin" 'BEGIN {
         s = b - a
         printf "running game, %.1f s of play on stage 0: %.1f %% of a core (Xvfb itself %.1f %%)\n",
                s, 100 * (j1 - j0) / t / s, 100 * (x1 - x0) / t / s
     }'
-awk '/^VmRSS|^VmHWM/ { printf "running game: %s %.1f MB\n", $1, $2 / 1024 }' "/proc/$pid_juego/status"
+awk '/^VmRSS|^VmHWM/ { printf "running game: %s %.1f MB\n", $1, $2 / 1024 }' "/proc/$PID_JUEGO/status"

@@ -3,9 +3,12 @@
 
     recursos_web.py <recursos dir> <output dir>
 
-Every BMP becomes a PNG of the same pixels (PIL, lossless) and every WAV an
+Every BMP becomes a PNG of the same pixels (PIL, lossless; a picture of at
+most 256 colours, as all the game's are, as a palette of exactly its own
+colours, about half the size of the same picture in RGB) and every WAV an
 Ogg Vorbis file (oggenc), under the same path with the new extension; the
-browser decodes both. Files are only rewritten when their source is newer.
+browser decodes both. Files are only rewritten when their source, or this
+script, is newer.
 """
 import os
 import subprocess
@@ -19,12 +22,31 @@ CALIDAD_OGG = "2"
 
 
 def al_dia(fuente, destino):
-    return os.path.exists(destino) and os.path.getmtime(destino) >= os.path.getmtime(fuente)
+    # Newer than its source and than this script, whose conversion may have
+    # changed.
+    return os.path.exists(destino) and os.path.getmtime(destino) >= max(
+        os.path.getmtime(fuente), os.path.getmtime(__file__))
+
+
+# The most colours a PNG's palette holds.
+COLORES_PALETA = 256
 
 
 def a_png(fuente, destino):
-    with Image.open(fuente) as imagen:
-        imagen.convert("RGB").save(destino, optimize=True)
+    with Image.open(fuente) as original:
+        imagen = original.convert("RGB")
+    colores = imagen.getcolors(COLORES_PALETA)
+    if colores is None:
+        imagen.save(destino, optimize=True)
+        return
+    # Its own colours, each pixel its colour's index: no colour is
+    # approximated, as a quantizer might.
+    paleta = [color for _, color in colores]
+    indices = {color: i for i, color in enumerate(paleta)}
+    indexada = Image.new("P", imagen.size)
+    indexada.putpalette([canal for color in paleta for canal in color])
+    indexada.putdata([indices[color] for color in imagen.getdata()])
+    indexada.save(destino, optimize=True)
 
 
 def a_ogg(fuente, destino):

@@ -4,7 +4,43 @@
 
 #include <SDL_image.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+// The pictures read ahead by leerImagenesAntes, by their path: filled by
+// `lector` alone until it is joined, then handed out by cargarImagen.
+std::thread lector;
+std::unordered_map<std::string, SDL_Surface*> leidas;
+
+std::string clave(const fs::path& ruta)
+{
+    return ruta.lexically_normal().string();
+}
+
+void esperarLector()
+{
+    if (lector.joinable()) {
+        lector.join();
+    }
+}
+
+void liberarLeidas()
+{
+    esperarLector();
+    for (auto& [ruta, imagen] : leidas) {
+        SDL_FreeSurface(imagen);
+    }
+    leidas.clear();
+}
 
 // A keyed picture with a surface alpha is blended through SDL's slow generic
 // path on every blit. The same picture with the key turned into alpha 0 and
@@ -33,9 +69,45 @@ SDL_Surface* conAlfaEnPixeles(SDL_Surface* cargada, Uint8 alfa)
 
 }  // namespace
 
+void leerImagenesAntes(const char* raiz)
+{
+    static bool alSalir = false;
+    if (!alSalir) {
+        alSalir = std::atexit(liberarLeidas) == 0;
+    }
+    liberarLeidas();
+    lector = std::thread([carpeta = std::string(raiz)] {
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(carpeta, error), fin; !error && it != fin; it.increment(error)) {
+            if (it->path().extension() == ".bmp") {
+                // One that does not load is loaded again when asked for,
+                // which tells why.
+                if (SDL_Surface* imagen = IMG_Load(it->path().c_str())) {
+                    leidas[clave(it->path())] = imagen;
+                }
+            }
+        }
+    });
+}
+
+void olvidarImagenesLeidas()
+{
+    liberarLeidas();
+    // The reading thread's pictures lay in an allocation arena of its own,
+    // freed after their preparation but kept by the C library: 5 MB.
+    malloc_trim(0);
+}
+
 SDL_Surface* cargarImagen(const char* ruta)
 {
-    return IMG_Load(ruta);
+    esperarLector();
+    const auto leida = leidas.find(clave(ruta));
+    if (leida == leidas.end()) {
+        return IMG_Load(ruta);
+    }
+    SDL_Surface* imagen = leida->second;
+    leidas.erase(leida);
+    return imagen;
 }
 
 SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa)
@@ -75,3 +147,6 @@ Uint8 alfaSuperficie(const SDL_Surface* s)
 {
     return s->format->alpha;
 }
+
+// The desktop's start-up is one run of its own.
+void cederSiToca() {}

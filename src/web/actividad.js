@@ -3,14 +3,11 @@
 // events (type 0x200), which SDL 1.2 code never recognises: here they
 // become the SDL_ACTIVEEVENT the desktop sends when its window loses the
 // focus or is iconified, so the shell pauses play as it does there. While
-// the tab is hidden its sound is suspended. Emscripten's SDL also listens
-// for the page's unload, only to queue a quit that no turn will ever read:
-// that listener bars the browser's back-forward cache (and is deprecated),
-// so it is taken off again here, right after SDL's start-up added it.
+// the tab is hidden its sound is suspended. (The unload listener that
+// Emscripten's SDL also adds is refused by the page, pagina.js.)
 mergeInto(LibraryManager.library, {
   moflosTraducirActividad__deps: ['$SDL'],
   moflosTraducirActividad: function(tipo, desplGanancia, desplEstado, foco, visible) {
-    window.removeEventListener('unload', SDL.receiveEvent);
     var crearEvento = SDL.makeCEvent;
     SDL.makeCEvent = function(evento, ptr) {
       var estado = 0, ganancia = 0;

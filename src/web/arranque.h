@@ -7,11 +7,11 @@
 #ifndef MOFLOS_WEB_ARRANQUE_H
 #define MOFLOS_WEB_ARRANQUE_H
 
+#include "plataforma.h"  // cederSiToca(): a step of the start-up may begin,
+                         // after a wait when the slice is up
+
 // On only around the start-up, never inside the browser's frame loop. On,
 // the slice counts as spent, so the next step begins a new task.
 void cederAlCargar(bool ceder);
-
-// A step of the start-up may begin: after a wait, when the slice is up.
-void cederSiToca();
 
 #endif

@@ -239,8 +239,9 @@ function enRodajas(trabajo) {
 // Emscripten's own decoder loads and a content policy of 'self' refuses,
 // and kept as their pixels, which the game's IMG_Load takes as they are
 // (imagen_precargada.js).
-// The tallest pictures are read in bands of rows, each band a job of its
-// own, so that no one picture holds the page for long.
+// Without the worker (decodificador.js), the tallest pictures are read in
+// bands of rows, each band a job of its own, so that no one picture holds
+// the page for long.
 const FILAS_POR_BANDA = 128;
 let lectura = null;  // a canvas to read decoded pictures back from
 function leerPixeles(mapa, listo) {
@@ -284,17 +285,53 @@ function datosEnteros(bytes) {
   return true;
 }
 
+// The pictures are decoded in a worker of their own (decodificador.js)
+// where the browser lets one draw (OffscreenCanvas), else here, in slices.
+const DECODIFICADOR = "decodificador.js";
+let decodificador;  // the worker, null where there is none
+const encargos = new Map();  // the pictures sent to it, by number
+let encargados = 0;
+function trabajadorImagenes() {
+  if (decodificador === undefined) {
+    decodificador = null;
+    if (typeof Worker === "function" && typeof OffscreenCanvas === "function") {
+      decodificador = new Worker(DECODIFICADOR);
+      decodificador.onmessage = ({ data: { id, ancho, alto, pixeles } }) => {
+        const encargo = encargos.get(id);
+        encargos.delete(id);
+        encargo(pixeles ? new ImageData(new Uint8ClampedArray(pixeles), ancho, alto) : null);
+      };
+      // Its script missing or refused.
+      decodificador.onerror = (e) => {
+        e.preventDefault();
+        falloArchivo(DECODIFICADOR);
+      };
+    }
+  }
+  return decodificador;
+}
+
 function decodificarImagen(modulo, bytes, nombre, listo) {
   imagenes.total++;
+  const tomar = (imagen) => {
+    modulo.preloadedImages = modulo.preloadedImages || {};
+    modulo.preloadedImages[nombre] = imagen;
+    avanzar("decodificar", ++imagenes.decodificadas, imagenes.total);
+    listo(bytes);
+  };
+  const danada = () => datosDanados(`its picture ${rutaDatos(nombre)} cannot be decoded`);
+  const trabajador = trabajadorImagenes();
+  if (trabajador) {
+    const id = encargados++;
+    encargos.set(id, (imagen) => (imagen ? tomar(imagen) : danada()));
+    const copia = bytes.slice();  // the package's own buffer stays whole
+    trabajador.postMessage({ id, bytes: copia }, [copia.buffer]);
+    return;
+  }
   enRodajas(() => {
     createImageBitmap(new Blob([bytes], { type: "image/png" })).then((mapa) => {
-      enRodajas(() => leerPixeles(mapa, (imagen) => {
-        modulo.preloadedImages = modulo.preloadedImages || {};
-        modulo.preloadedImages[nombre] = imagen;
-        avanzar("decodificar", ++imagenes.decodificadas, imagenes.total);
-        listo(bytes);
-      }));
-    }, () => datosDanados(`its picture ${rutaDatos(nombre)} cannot be decoded`));
+      enRodajas(() => leerPixeles(mapa, tomar));
+    }, danada);
   });
 }
 
@@ -303,7 +340,9 @@ function decodificarImagen(modulo, bytes, nombre, listo) {
 function pluginDatos(modulo) {
   return {
     canHandle: () => true,
-    handle: (bytes, nombre, listo) => {
+    // Emscripten hands over every file of the package in one task: each
+    // is taken in the page's slices instead.
+    handle: (bytes, nombre, listo) => enRodajas(() => {
       if (!datosEnteros(bytes)) {
         return;
       }
@@ -312,7 +351,7 @@ function pluginDatos(modulo) {
       } else {
         listo(bytes);
       }
-    },
+    }),
   };
 }
 

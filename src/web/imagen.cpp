@@ -11,26 +11,27 @@
 
 #include <SDL_image.h>
 
-SDL_Surface* cargarImagen(const char* ruta)
-{
-    cederSiToca();
-    return IMG_Load(conExtension(ruta, ".png").c_str());
-}
+// The surface's pixels onto its canvas (imagen_precargada.js): the picture
+// loaded has them in memory only.
+extern "C" void imagenAlLienzo(SDL_Surface* superficie);
 
-SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa)
+// The page has decoded every picture before the game starts.
+void leerImagenesAntes(const char*) {}
+void olvidarImagenesLeidas() {}
+
+namespace {
+
+// The picture's pixels in memory are its own as loaded (imagen_precargada.js),
+// which no canvas has yet: they are changed in place, with no lock, which
+// would read them back from the canvas.
+void ponerTransparencia(SDL_Surface* cargada, bool clave, int alfa)
 {
-    if (!clave && alfa < 0) {
-        return cargada;
-    }
     const SDL_PixelFormat* f = cargada->format;
     const Uint32 color = f->Rmask | f->Gmask | f->Bmask;
     const Uint32 verde = SDL_MapRGB(cargada->format, 0, 255, 0) & color;
     const Uint32 alfaPixel = alfa < 0 ? f->Amask
                                       : (static_cast<Uint32>(alfa) << __builtin_ctz(f->Amask)) & f->Amask;
-    // The tallest pictures take long: the start-up may pause between rows
-    // (the surface stays locked meanwhile, untouched by anything else).
-    cederSiToca();
-    SDL_LockSurface(cargada);
+    // The tallest pictures take long: the start-up may pause between rows.
     for (int y = 0; y < cargada->h; ++y) {
         cederSiToca();
         Uint32* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(cargada->pixels) + y * cargada->pitch);
@@ -39,7 +40,22 @@ SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa)
             fila[x] = (fila[x] & color) | (transparente ? 0 : alfaPixel);
         }
     }
-    SDL_UnlockSurface(cargada);
+}
+
+}  // namespace
+
+SDL_Surface* cargarImagen(const char* ruta)
+{
+    cederSiToca();
+    return IMG_Load(conExtension(ruta, ".png").c_str());
+}
+
+SDL_Surface* prepararImagen(SDL_Surface* cargada, bool clave, int alfa)
+{
+    if (clave || alfa >= 0) {
+        ponerTransparencia(cargada, clave, alfa);
+    }
+    imagenAlLienzo(cargada);
     return cargada;
 }
 

@@ -110,8 +110,9 @@ int main()
 {
     setRitmoBucle(relojTurno, esperaTurno);
     // The start-up in slices (web/arranque.h), the first after the
-    // runtime's own start.
+    // runtime's own start, which has a task to itself.
     cederAlCargar(true);
+    cederSiToca();
     arrancarJuego();
     traducirActividadPagina();
     cederSiToca();

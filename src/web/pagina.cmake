@@ -54,6 +54,7 @@ function(moflos_pagina objetivo directorio programa)
   set(fuentes
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/carga.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/carga.css
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/decodificador.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.css
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuente.css

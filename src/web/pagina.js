@@ -26,6 +26,15 @@ lienzo.addEventListener("mousedown", () => lienzo.focus());
 
 document.getElementById("otra-vez").addEventListener("click", () => window.location.reload());
 
+// Emscripten's SDL listens for the page's unload as it starts, only to
+// queue a quit that no turn will ever read. An unload listener bars the
+// browser's back-forward cache, and the browser reports adding one as
+// deprecated: the page's window takes none.
+const escuchar = window.addEventListener;
+window.addEventListener = function (tipo, ...resto) {
+  if (tipo !== "unload") escuchar.call(this, tipo, ...resto);
+};
+
 const Module = {
   canvas: lienzo,
   // Emscripten's SDL would take every key of the page; it listens on the

@@ -107,8 +107,19 @@ bool copiarOpaca(SDL_Surface*, SDL_Surface*, int, int)
     return false;
 }
 
+bool copiarConClave(SDL_Surface*, SDL_Surface*, int, int)
+{
+    return false;
+}
+
 bool pintarRepetida(SDL_Surface* imagen, SDL_Surface* destino)
 {
     pintarRepetidaJs(imagen, destino);
     return true;
+}
+
+// Reading a picture back from its canvas costs more than its blend.
+SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat*)
+{
+    return imagen;
 }

@@ -70,6 +70,8 @@ const FALLOS = [
   },
   { caso: "the data missing", ajustes: (ruta) => (ruta === "/moflos.data" ? { estado: 404 } : {}), dice: [/moflos\.data/, /404/] },
   { caso: "the WebAssembly missing", ajustes: (ruta) => (ruta === "/moflos.wasm" ? { estado: 404 } : {}), dice: [/moflos\.wasm/] },
+  // The pictures' decoder, a worker's script of its own.
+  { caso: "the picture decoder missing", ajustes: (ruta) => (ruta === "/decodificador.js" ? { estado: 404 } : {}), dice: [/decodificador\.js/, /404/] },
   { caso: "the font missing", ajustes: (ruta) => (ruta === "/ARCADE_N.ttf" ? { estado: 404 } : {}), dice: [/ARCADE_N\.ttf/, /404/] },
   ...["/moflos.data", "/moflos.wasm", "/moflos.js"].map((archivo) => ({
     caso: `${archivo.slice(1)} cut short`,

@@ -4,19 +4,24 @@
 //   link and on a slow mobile link (Chrome's network throttling at
 //   1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip): the first title
 //   frame and the title's tune after navigation, the median of VECES
-//   loads, and the longest the page showed neither the loading screen nor
-//   the title (the worst of them, sampled on every animation frame);
+//   loads, the longest the page showed neither the loading screen nor
+//   the title (the worst of them, sampled on every animation frame), and
+//   the main thread's long tasks (50 ms or more) before the title: how
+//   many, the longest and the time they block (each one's part beyond
+//   50 ms), the median of the loads;
 // - Lighthouse's default run (mobile: a 4x slower CPU and a slow link,
 //   simulated) against the page served on the loopback, with Debian's
 //   Chromium, VECES_FARO times, as its score moves from run to run: each
 //   run's four scores and main timings, then the run of median performance
 //   with every audit that lost points. Its reports go into the work
-//   directory. Left out when the third argument is "arranque".
+//   directory. The third argument "arranque" leaves it out, "faro" runs
+//   it alone.
 //
-//   node medir_carga.cjs <page dir> <work dir> [arranque]
+//   node medir_carga.cjs <page dir> <work dir> [arranque|faro]
 "use strict";
 
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
 const url_ = require("url");
 const { servir, abrirNavegador, cerrar, muestrearArranque, leerArranque } = require("./navegador.cjs");
@@ -29,18 +34,22 @@ const CPU = [1, 4, 6];
 const VECES = 3;
 const VECES_FARO = 3;
 const MS_ESPERA = 90000;
+const MS_TAREA_LARGA = 50;  // a task this long delays what the player does
 const CATEGORIAS = ["performance", "accessibility", "best-practices", "seo"];
 const TIEMPOS = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
   "cumulative-layout-shift", "speed-index", "interactive"];
 
 const [, , paginaDir, trabajo, solo] = process.argv;
 if (!trabajo) {
-  console.error("usage: node medir_carga.cjs <page dir> <work dir> [arranque]");
+  console.error("usage: node medir_carga.cjs <page dir> <work dir> [arranque|faro]");
   process.exit(2);
 }
 const raiz = path.resolve(paginaDir);
 const mediana = (valores) => valores.slice().sort((a, b) => a - b)[Math.floor(valores.length / 2)];
 const segundos = (ms) => (ms / 1000).toFixed(2);
+// The machine's load as the figures were taken: on a shared machine they
+// move with it.
+const carga = () => `load ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`;
 
 // One load at `cpu` times slower on `enlace`: ms from navigation to the
 // first title frame, to the first sound started (the title's tune, as it
@@ -58,6 +67,12 @@ async function cargar(navegador, url, cpu, enlace) {
       };
     });
     await pagina.evaluateOnNewDocument(muestrearArranque);
+    await pagina.evaluateOnNewDocument(() => {
+      window.tareasLargas = [];
+      new PerformanceObserver((lista) => {
+        for (const t of lista.getEntries()) window.tareasLargas.push([t.startTime, t.duration]);
+      }).observe({ type: "longtask", buffered: true });
+    });
     const sesion = await pagina.createCDPSession();
     await sesion.send("Network.enable");
     await sesion.send("Network.setCacheDisabled", { cacheDisabled: true });
@@ -66,8 +81,14 @@ async function cargar(navegador, url, cpu, enlace) {
     await pagina.goto(url, { waitUntil: "domcontentloaded" });
     await pagina.waitForFunction(() => window.arranqueVisto && window.primerSonido !== null,
       { timeout: MS_ESPERA, polling: 100 });
-    const { muestras, sonido } = await pagina.evaluate(() => ({ muestras: window.arranque, sonido: window.primerSonido }));
-    return { ...leerArranque(muestras), sonido };
+    const { muestras, sonido, tareas } = await pagina.evaluate(() => ({
+      muestras: window.arranque, sonido: window.primerSonido, tareas: window.tareasLargas }));
+    const arranque = leerArranque(muestras);
+    const antes = tareas.filter(([inicio]) => inicio < arranque.titulo).map(([, ms]) => ms);
+    return {
+      ...arranque, sonido, largas: antes.length, larga: Math.max(0, ...antes),
+      bloqueo: antes.reduce((suma, ms) => suma + ms - MS_TAREA_LARGA, 0),
+    };
   } finally {
     await contexto.close();
   }
@@ -82,7 +103,9 @@ async function arranques(navegador, url) {
       console.log(`${enlace.nombre}, CPU ${cpu}x: first title frame ${segundos(mediana(titulos))} s ` +
         `(${titulos.map(segundos).join(", ")}); the title's tune ${segundos(mediana(cargas.map((c) => c.sonido)))} s; ` +
         `shown neither loading nor title at most ${segundos(Math.max(...cargas.map((c) => c.hueco)))} s ` +
-        `(${cargas.map((c) => c.negras).join(", ")} black frames)`);
+        `(${cargas.map((c) => c.negras).join(", ")} black frames); before the title ` +
+        `${mediana(cargas.map((c) => c.largas))} long tasks, the longest ${mediana(cargas.map((c) => c.larga)).toFixed(0)} ms, ` +
+        `blocking ${mediana(cargas.map((c) => c.bloqueo)).toFixed(0)} ms; ${carga()}`);
     }
   }
 }
@@ -96,7 +119,8 @@ async function faro(navegador, url) {
     const resultado = await lighthouse(url, { port: puerto, output: ["json", "html"], logLevel: "error" });
     const informe = resultado.lhr;
     const puntos = CATEGORIAS.map((c) => `${informe.categories[c].title} ${Math.round(informe.categories[c].score * 100)}`);
-    console.log(`Lighthouse ${informe.lighthouseVersion}, ${informe.configSettings.formFactor}, run ${vez + 1}: ${puntos.join(", ")}`);
+    console.log(`Lighthouse ${informe.lighthouseVersion}, ${informe.configSettings.formFactor}, run ${vez + 1}: ` +
+      `${puntos.join(", ")}; ${carga()}`);
     console.log("  " + TIEMPOS.map((t) => `${informe.audits[t].title}: ${informe.audits[t].displayValue}`).join("; "));
     corridas.push(resultado);
   }
@@ -122,7 +146,7 @@ async function main() {
   const { servidor, url } = await servir(raiz);
   const { navegador, perfil } = await abrirNavegador(trabajo);
   try {
-    await arranques(navegador, url);
+    if (solo !== "faro") await arranques(navegador, url);
     if (solo !== "arranque") await faro(navegador, url);
   } finally {
     await cerrar(navegador, servidor, perfil);

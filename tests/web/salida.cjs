@@ -34,6 +34,14 @@ probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
   vigilar(pagina_, fallos);
   await pagina_.setViewport({ width: 800, height: 600 });
   await registrarEscenas(pagina_);
+  await pagina_.evaluateOnNewDocument(() => {
+    window.escuchasUnload = 0;
+    const escuchar = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function (tipo, ...resto) {
+      if (tipo === "unload") window.escuchasUnload++;
+      return escuchar.call(this, tipo, ...resto);
+    };
+  });
   // Every key that reaches the page, to see afterwards whether anything
   // cancelled it.
   await pagina_.evaluateOnNewDocument(() => {
@@ -68,6 +76,9 @@ probar(pagina, trabajo, async ({ navegador, url, fallos, errores }) => {
   const { listeners } = await cdp.send("DOMDebugger.getEventListeners", { objectId: result.objectId });
   const tipos = listeners.map((l) => l.type);
   if (tipos.includes("unload")) errores.push("the page listens for unload, which bars the page cache");
+  // Nor did it ever add one (taken off later, the browser still reports
+  // it as deprecated).
+  if (await pagina_.evaluate(() => window.escuchasUnload) > 0) errores.push("the page added an unload listener");
 
   // The keys: moves between the canvas and the controls, shortcuts left
   // to the browser, the game's own keys kept.

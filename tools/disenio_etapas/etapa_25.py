@@ -1,44 +1,91 @@
-"""Stage 25: four moflos merge into one road of gems; two of them would meet."""
+"""Stage 25: four moflos merge into one road of gems; two of them would meet.
+
+Drawn in diagonal coordinates: u = row + column grows towards the road
+(right-down), v = row - column grows along it (left-down). The road is the
+line u = K from its head at v = V0 down to the goal; every lane is a line of
+constant v that meets it right-down, with its gate and spikes beyond.
+
+Each moflo first walks a runway that costs few cubes, a spur it walks out
+and back:
+- the ruby lane, at the road's head, starts on a spur that runs beside its
+  own lane towards the road, comes back and steps over to the lane;
+- the other three start one cube to the side of their lane's top and walk a
+  spur that climbs away from the road before they come back to their lane.
+Their starts form a staircase, so no spur runs beside another lane.
+
+Timing, in jumps from the start (a jump is 44 frames): the ruby moflo stands
+at the fork of its long way after 9; the lanes reach the road after 11
+(gold), 13 (sapphire), 15 (ruby, the long way; 13 the short way) and 17
+(emerald). The short way brings the ruby moflo to the emerald lane's foot in
+the same jump as the emerald moflo.
+"""
 import sys
 sys.path.insert(0, __file__.rsplit('/', 1)[0])
-from autor import Etapa, linea, seguir, rellenar
+from autor import Etapa
 
 e = Etapa()
-O, Z, E, R, D, P, G = 'O', 'Z', 'E', 'R', 'D', 'P', 'G'
-S = 27                                   # the collector: x + y = S, down-left to the goal
-camino = []
-def tramo(x, y, dx, dy, n, k):
-    return seguir(e, camino, x, y, dx, dy, n, k)
+K, V0 = 31, -13
 
-tramo(20, 7, -1, 1, 10, D)               # the collector, (20, 7) .. (11, 16)
-e.pon(10, 17, 0, G)
-# lane x - y, start row, gem; every lane starts two cubes back from where
-# the lanes would cross, so the player has time to look before the first job
-carriles = [(13, 0, Z), (7, 4, E), (1, 4, R), (-5, 7, O)]
-for c, y0, k in carriles:
-    yj = (S - c) // 2                    # where the lane meets the collector
-    tramo(y0 + c, y0, 1, 1, yj - y0, k)
-    e.obj(y0 + c, y0, 0, 'M')
-    e.pon(yj + c + 1, yj + 1, 0, k)      # gate on, spikes beyond
-    e.pon(yj + c + 2, yj + 2, 0, P)
-# a way round on the third lane: without (11, 10) the moflo takes two steps more
-e.pon(9, 10, 0, R); e.pon(10, 11, 0, R); e.pon(11, 12, 0, R)
-e.obj(12, 15, 0, 'g')
-e.obj(11, 16, 0, 'g')
-e.pon(16, 11, 0, E, pisa=True)           # a few stones of other kinds in the roads
-e.pon(13, 14, 0, O, pisa=True)
-e.pon(14, 13, 0, Z, pisa=True)
-e.pon(5, 4, 0, E, pisa=True)             # the ruby lane starts on other stones
-e.pon(6, 5, 0, Z, pisa=True)
-e.pon(2, 7, 0, E, pisa=True)             # and the gold lane on an emerald
-ruta = [(c, n + f) for n, f, c in e.b]
-zona = [(x, y) for y in range(21, -1, -1) for x in range(32)]
-# the gems the shorter lanes and collector leave over, in the field
-for k in (D, O, Z, E, R):
-    rellenar(e, k, 11 - e.cuenta()[k], [(x, y) for x, y in zona if y < 19 and x > 1], ruta, distancia=3)
-# a row down and a column left: the first moflo clear of the screen's top
-# edge and of the countdown, the goal above the status bar
-e.desplazar(1, -1)
+
+def cubo(u, v, k):
+    assert (u + v) % 2 == 0
+    f, c = (u + v) // 2, (u - v) // 2
+    e.pon(c, f, 0, k)
+    return c, f
+
+
+def moflo(u, v, s='M'):
+    f, c = (u + v) // 2, (u - v) // 2
+    e.obj(c, f, 0, s)
+
+
+# the road: nine diamonds from the head down to the goal
+for i in range(9):
+    cubo(K, V0 + 2 * i, 'D')
+cubo(K, V0 + 18, 'G')
+# each lane's foot on the road, the gate on the far side and spikes beyond
+pies = {'R': 0, 'E': 4, 'Z': 6, 'O': 8}
+for k, i in pies.items():
+    cubo(K + 2, V0 + 2 * i, k)
+    cubo(K + 4, V0 + 2 * i, 'P')
+
+# the ruby lane at the head: a spur of gold beside it, a step over, and the
+# lane down to the road; a way round beside it, taken when (K - 6, V0) is out
+v = V0
+for u in (K - 8, K - 6, K - 4):
+    cubo(u, v - 4, 'O')
+cubo(K - 10, v - 4, 'R')                 # the start
+moflo(K - 10, v - 4)
+cubo(K - 10, v - 2, 'R')
+for u in range(K - 10, K, 2):
+    cubo(u, v, 'R')
+for u in (K - 8, K - 6, K - 4):
+    cubo(u, v + 2, 'R')
+
+# the other lanes: top of lane, the start beside it and a spur that turns
+# away from the road (the first cube beside the start, then up)
+def carril(i, largo, espolon, k, cima=()):
+    v = V0 + 2 * i
+    u0 = K - 2 * largo
+    for u in range(u0, K, 2):
+        cubo(u, v, k)
+    cubo(u0, v + 2, k)                   # the start
+    moflo(u0, v + 2)
+    for j in range(espolon):
+        cubo(u0 - 2 * j, v + 4, cima[j] if j < len(cima) else k)
+
+
+carril(4, 6, 5, 'E', cima=('E', 'E', 'E', 'D', 'D'))
+carril(6, 4, 4, 'Z')
+carril(8, 2, 4, 'O')
+
+# green clocks on the road's last cubes
+moflo(K, V0 + 14, 'g')
+moflo(K, V0 + 16, 'g')
+
+# one loose sapphire, out of every moflo's way
+cubo(K - 16, V0 + 24, 'Z')
+
 print(e.vista())
 if e.comprobar({'G': 1, 'O': 11, 'Z': 11, 'E': 11, 'R': 11, 'D': 11, 'P': 4}, {'M': 4, 'g': 2}):
     e.escribir('stages/etapa_25.txt', '''
@@ -46,5 +93,10 @@ Stage 25: four moflos, four lanes of gems, one road to the goal. Every lane
 ends at a gate before spikes; take the gates out and the moflos file into the
 road. Two of them would reach it at the same moment: send one of them the
 long way round. Green clocks on the road slow the game down.
+
+Each moflo first walks a spur out and back before it comes to its lane, so
+there is time to read the stage: the ruby moflo comes to the fork of its way
+round after about seven seconds, and the lanes reach the road one after
+another about a second and a half apart.
 ''', [0])
     print('escrito')
