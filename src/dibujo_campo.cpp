@@ -558,16 +558,18 @@ const Digitos& digitosDe(int tiempo)
     return d;
 }
 
+}  // namespace
+
 // The white digits over gold, gems or lava read by their outline, which
 // keeps dark blue next to every edge of them on any terrain.
-void pintarRelojCon(int tiempo, bool dibujar = true)
+void pintarReloj(int segundos, bool dibujar)
 {
-    std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
+    std::snprintf(bloques, sizeof bloques, "%02d", segundos);
     anotarTexto(screen, font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
     if (!dibujar) {
         return;
     }
-    const Digitos& d = digitosDe(tiempo);
+    const Digitos& d = digitosDe(segundos);
     // The dark digits make both the shadow and the outline.
     if (d.oscuros != nullptr) {
         ponerImagen(d.oscuros, X_RELOJ, Y_SOMBRA_RELOJ);
@@ -577,6 +579,8 @@ void pintarRelojCon(int tiempo, bool dibujar = true)
     }
     ponerImagen(d.blancos, X_RELOJ, Y_RELOJ);
 }
+
+namespace {
 
 // The pointer over everything when it rests on no allowed target, then the
 // overlay over the playfield. A pointer picture only reaches cells to the
@@ -662,7 +666,7 @@ void pintarEncima(int pantallaActual)
     ponerCapa(pantallaActual);
     const Restos& r = elCampo().restos;
     pintarObjetos(pantallaActual);                      // 4. objects, covered by higher blocks
-    pintarRelojCon(elCampo().tiempoMarco, r.conReloj);  // 5. clock
+    pintarReloj(elCampo().tiempoMarco, r.conReloj);     // 5. clock
     pintarPunteroSueltoYMascara();                      // 6. loose pointer, overlay
     pintarBarra(pantallaActual, r.conBarra);            // 7-9. status bar and its overlay
 }
@@ -722,11 +726,6 @@ void prepararSiluetas()
             }
         }
     }
-}
-
-void pintarReloj()
-{
-    pintarRelojCon(inventario->getTiempo());
 }
 
 void pintarImagen(SDL_Surface* imagen, int x, int y)

@@ -85,11 +85,13 @@ unsigned long vecesOlvidado();
 // back, once it is covered, wherever its picture is transparent. What lies
 // under a box is read from the layer the frame's objects stand on (null:
 // from the screen), over its sea where the sea is apart, while no earlier
-// box of the frame overlaps it.
+// object of the frame shows in it.
 void empezarCubiertas(SDL_Surface* capa, SDL_Surface* mar = nullptr);
-// The layer the frame's objects are drawn over, and the boxes drawn over
-// it so far in this frame: under any other box the screen still shows the
-// layer. The renderer's own, kept with its layer (dibujo_campo.cpp).
+// The layer the frame's objects are drawn over, and the boxes round what
+// they show of themselves so far in this frame (each object's box is put
+// back wherever its picture is transparent): outside them the screen still
+// shows the layer. The renderer's own, kept with its layer
+// (dibujo_campo.cpp).
 struct Cubiertas {
     SDL_Surface* capaDebajo = nullptr;
     SDL_Surface* marDebajo = nullptr;  // the sea under it, where apart
