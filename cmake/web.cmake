@@ -3,12 +3,13 @@
 # generators are host programs (Python) and run here as in the desktop
 # build; the page gets compressed copies of what they make.
 
-# Debian's Emscripten keeps its system libraries (libc, libc++, its SDL
-# glue) in a cache that it builds on first use: this build tree's own, so
-# that nothing lands in HOME or /usr. Its JavaScript tools need Debian's
-# acorn, which a node other than Debian's does not find by itself.
+# Debian's Emscripten ships its system libraries (libc, libc++, its SDL
+# glue) built, in its own cache: the build reads them there, frozen, so
+# that nothing is built again or written into /usr or HOME. Its JavaScript
+# tools need Debian's acorn, which a node other than Debian's does not find
+# by itself.
 set(MOFLOS_EM_ENTORNO
-  EM_CACHE=${CMAKE_BINARY_DIR}/em-cache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs)
+  EM_CACHE=/usr/share/emscripten/cache EM_FROZEN_CACHE=1 NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${MOFLOS_EM_ENTORNO})
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${MOFLOS_EM_ENTORNO})
 

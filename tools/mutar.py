@@ -249,17 +249,17 @@ def preparar_arbol(arbol, revision, trabajos):
     return fuentes, build, commit
 
 
-def entorno_web(build_web):
+def entorno_web():
     """Debian's Emscripten for the copy's browser tree (as tools/emscripten.sh
-    sets it): its cache inside the tree."""
-    return dict(os.environ, EM_CACHE=str(build_web / "em-cache"), EM_FROZEN_CACHE="", NODE_PATH="/usr/share/nodejs")
+    sets it): the package's own system libraries, read frozen."""
+    return dict(os.environ, EM_CACHE="/usr/share/emscripten/cache", EM_FROZEN_CACHE="1", NODE_PATH="/usr/share/nodejs")
 
 
 def preparar_web(arbol, fuentes, build, trabajos):
     """The copy's browser tree, built, its frames compared with the copy's
     desktop build."""
     build_web = arbol / "build-web"
-    entorno = entorno_web(build_web)
+    entorno = entorno_web()
     if not (build_web / "CMakeCache.txt").exists():
         r = ejecutar(["emcmake", "cmake", "-S", str(fuentes), "-B", str(build_web), "-DCMAKE_BUILD_TYPE=Release",
                       f"-DMOFLOS_ESCRITORIO={build}"], env=entorno)
@@ -472,7 +472,7 @@ def principal():
         arbol_archivo, unidades_archivo = (build_web, unidades_web) if web else (build, unidades)
         construir = (["cmake", "--build", str(build_web), "-j", str(opciones.trabajos)] if web else
                      ["cmake", "--build", str(build), "-j", str(opciones.trabajos)] + objetivos)
-        entorno = entorno_web(build_web) if web else None
+        entorno = entorno_web() if web else None
         fuente = fuentes / ruta
         original = leer_revision(commit, ruta)
         todos = mutantes_de(ruta, original)
