@@ -162,6 +162,10 @@ void InicializarVideo()
     // kill from a terminal still end it: SDL must not turn those signals
     // into quit requests. A setting made by the user is kept.
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    // The game takes no text, only keys and the mouse: the X input method
+    // SDL opens needs no table of compose sequences, whose reading is most
+    // of SDL's start-up on X (13 ms of a core). A file the user named stays.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     elegirEscalado();
     int iniciado = 0;
     {
@@ -195,8 +199,10 @@ void InicializarVideo()
     font = abrirFuente(PUNTOS_FUENTE);
     font_mini = abrirFuente(PUNTOS_FUENTE_MINI);
     font_medio = abrirFuente(PUNTOS_FUENTE_MEDIO);
+    // The clock and its shadow are set at the same size: one font, opened
+    // and checked once, serves both.
     font_Tiempo = abrirFuente(PUNTOS_FUENTE_TIEMPO);
-    font_Tiempo2 = abrirFuente(PUNTOS_FUENTE_TIEMPO);
+    font_Tiempo2 = font_Tiempo;
 }
 
 void InicializarAudio()
@@ -281,15 +287,17 @@ void setRitmoBucle(RelojBucle reloj, EsperaBucle espera)
     esperaBucle = espera != nullptr ? espera : dormir;
 }
 
-// Start-up leaves most of the sound bank to the waits of the first frames:
-// a wait long enough takes the next step of it (the first one, before the
-// title is first shown, checks every file), then waits what is left of it,
-// so that the frames keep their pace.
+// Start-up leaves most of the sound bank and the pictures the title does
+// not show to the waits of the first frames: a wait long enough takes the
+// next step of them (the first one, before the title is first shown,
+// prepares those pictures and checks every sound file), then waits what is
+// left of it, so that the frames keep their pace.
 void esperar(Uint32 ms)
 {
     if (ms >= ESPERA_PARA_CARGAR && sonido != nullptr) {
         const Uint32 antes = relojBucle();
-        if (sonido->cargarPendiente()) {
+        const bool imagenes = paleta != nullptr && paleta->prepararPendientes();
+        if (sonido->cargarPendiente() || imagenes) {
             const Uint32 usado = relojBucle() - antes;
             ms = usado < ms ? ms - usado : 0;
         }

@@ -188,9 +188,24 @@ const char* const SOMBRA = "sombra/sombra.bmp";
 const char* const BRILLO = "sombra/brillo.bmp";
 const Imagen IMAGEN_SOMBRA_SUELO = {"sombra/sombra_bloques.bmp", K, 200};
 
-// Loads one picture and prepares it for fast drawing on the screen, the
-// way this platform draws (plataforma.h).
-SDL_Surface* preparar(const char* ruta, bool clave, int alfa)
+// Where the pictures construction leaves for later go; null: each one is
+// prepared as it is loaded.
+std::vector<Paleta::Pendiente>* aplazadas = nullptr;
+
+// Prepares one loaded picture for fast drawing on the screen, the way this
+// platform draws (plataforma.h).
+SDL_Surface* convertir(SDL_Surface* cargada, bool clave, int alfa, const char* camino)
+{
+    SDL_Surface* lista = prepararImagen(cargada, clave, alfa);
+    if (!lista) {
+        abortarCarga("cannot prepare picture", camino, SDL_GetError());
+    }
+    return lista;
+}
+
+// Loads one picture and checks it, then prepares it into its slot, now or
+// later (aplazadas).
+void poner(SDL_Surface*& destino, const char* ruta, bool clave, int alfa)
 {
     char camino[256];
     std::snprintf(camino, sizeof camino, "%s%s", RAIZ, ruta);
@@ -202,23 +217,23 @@ SDL_Surface* preparar(const char* ruta, bool clave, int alfa)
     if (!tamanoAdmitido(ruta, cargada->w, cargada->h, motivo, sizeof motivo)) {
         abortarCarga("picture of the wrong size", camino, motivo);
     }
-    SDL_Surface* lista = prepararImagen(cargada, clave, alfa);
-    if (!lista) {
-        abortarCarga("cannot prepare picture", camino, SDL_GetError());
+    if (aplazadas != nullptr) {
+        aplazadas->push_back({&destino, cargada, clave, alfa, camino});
+    } else {
+        destino = convertir(cargada, clave, alfa, camino);
     }
-    return lista;
 }
 
-SDL_Surface* preparar(const Imagen& imagen)
+void poner(SDL_Surface*& destino, const Imagen& imagen)
 {
-    return preparar(imagen.ruta, imagen.clave, imagen.alfa);
+    poner(destino, imagen.ruta, imagen.clave, imagen.alfa);
 }
 
 template <std::size_t N>
 void llenar(SDL_Surface* (&slots)[N], const Imagen* tabla, int cuantos, int desde = 0)
 {
     for (int i = 0; i < cuantos; ++i) {
-        slots[desde + i] = preparar(tabla[i]);
+        poner(slots[desde + i], tabla[i]);
     }
 }
 
@@ -270,21 +285,25 @@ Paleta::Paleta()
       bloques_inferiores(), objetos_inferiores(), frame_resumen(), frame_gameover(),
       frame_fullScreen(), frame_pause(), frame_principal(), frame_fase(), frame_tactil()
 {
+    // The title's pictures first, prepared at once: the first frame shows
+    // them. The rest are prepared while that frame waits to be shown.
+    llenar(frame_principal, FRAME_PRINCIPAL, cuantas(FRAME_PRINCIPAL));
+    for (int i = 0; i < FRAMES_MAR; ++i) {
+        char ruta[64];
+        std::snprintf(ruta, sizeof ruta, "fondos/mar/fondo_%d.bmp", i + 1);
+        poner(fondos[i], ruta, false, SIN_ALFA);
+    }
+    llenar(mascaras, MASCARAS, cuantas(MASCARAS));
+
+    aplazadas = &pendientes_;
     llenar(frame_tactil, FRAME_TACTIL, cuantas(FRAME_TACTIL));
     llenar(frame_fase, FRAME_FASE, cuantas(FRAME_FASE));
     llenar(frame_resumen, FRAME_RESUMEN, cuantas(FRAME_RESUMEN));
     llenar(frame_gameover, FRAME_GAMEOVER, cuantas(FRAME_GAMEOVER));
     llenar(frame_pause, FRAME_PAUSE, cuantas(FRAME_PAUSE));
-    llenar(frame_principal, FRAME_PRINCIPAL, cuantas(FRAME_PRINCIPAL));
     llenar(frame_fullScreen, FRAME_FULLSCREEN, cuantas(FRAME_FULLSCREEN));
     llenar(bloques_inferiores, BLOQUES_INFERIORES, cuantas(BLOQUES_INFERIORES));
     llenar(objetos_inferiores, OBJETOS_INFERIORES, cuantas(OBJETOS_INFERIORES));
-
-    for (int i = 0; i < FRAMES_MAR; ++i) {
-        char ruta[64];
-        std::snprintf(ruta, sizeof ruta, "fondos/mar/fondo_%d.bmp", i + 1);
-        fondos[i] = preparar(ruta, false, SIN_ALFA);
-    }
 
     llenar(bloques, BLOQUES, cuantas(BLOQUES));
 
@@ -294,35 +313,52 @@ Paleta::Paleta()
             int imagen = (i < IMAGENES_SALTO ? i : IMAGENES_SALTO - 1) + 1;
             char ruta[128];
             std::snprintf(ruta, sizeof ruta, "%sbola_saltando_%d.bmp", salto.carpeta, imagen);
-            objetos[salto.base + i] = preparar(ruta, true, SIN_ALFA);
+            poner(objetos[salto.base + i], ruta, true, SIN_ALFA);
         }
     }
     llenar(objetos, FINAL_OBJETOS, cuantas(FINAL_OBJETOS), SLOT_MURIENDO);
 
     llenar(puntero, PUNTEROS, cuantas(PUNTEROS));
-    llenar(mascaras, MASCARAS, cuantas(MASCARAS));
 
     // The shade ramp, as two loops: shadow fading out over the lowest
     // levels, then shine growing up to a ceiling.
     int nivel = 0;
     for (int alfa = ALFA_SOMBRA_INICIAL; nivel < NIVELES_SOMBRA && alfa >= 0; ++nivel) {
-        sombras[nivel] = preparar(SOMBRA, true, alfa);
+        poner(sombras[nivel], SOMBRA, true, alfa);
         alfa = alfa - nivel - PASO_SOMBRA;
     }
     for (int alfa = 0; nivel < NIVELES_SOMBRA; ++nivel) {
         if (alfa > ALFA_BRILLO_MAXIMO - 1) {
             alfa = ALFA_BRILLO_MAXIMO;
         }
-        sombras[nivel] = preparar(BRILLO, true, alfa);
+        poner(sombras[nivel], BRILLO, true, alfa);
         alfa = alfa + nivel + PASO_BRILLO;
     }
-    sombras[SOMBRA_SUELO] = preparar(IMAGEN_SOMBRA_SUELO);
+    poner(sombras[SOMBRA_SUELO], IMAGEN_SOMBRA_SUELO);
+    aplazadas = nullptr;
     olvidarImagenesLeidas();
+}
+
+bool Paleta::prepararPendientes()
+{
+    if (pendientes_.empty()) {
+        return false;
+    }
+    for (const Pendiente& p : pendientes_) {
+        *p.slot = convertir(p.cargada, p.clave, p.alfa, p.camino.c_str());
+    }
+    pendientes_.clear();
+    pendientes_.shrink_to_fit();
+    olvidarImagenesLeidas();  // what the reading thread's arena held is free now
+    return true;
 }
 
 Paleta::~Paleta()
 {
     derivadas_.reset();  // its pictures are made from these
+    for (const Pendiente& p : pendientes_) {
+        SDL_FreeSurface(p.cargada);
+    }
     // Every slot holds its own surface (a file loaded twice gives two).
     liberar(bloques);
     liberar(fondos);
@@ -343,6 +379,7 @@ Paleta::~Paleta()
 
 SDL_Surface* Paleta::getBloque(int tipoBloque, int nivel)
 {
+    listas();
     const int tipo = tipoBloque >> DESPLAZAMIENTO_TIPO_BLOQUE;
     const int frame = (tipoBloque & MASCARA_FRAME_BLOQUE) >> DESPLAZAMIENTO_FRAME_BLOQUE;
     if (tipo == (CUBO_TIERRA >> DESPLAZAMIENTO_TIPO_BLOQUE) && nivel == 0) {
@@ -359,6 +396,7 @@ SDL_Surface* Paleta::getBloque(int tipoBloque, int nivel)
 
 SDL_Surface* Paleta::getObjeto(int tipoObjeto)
 {
+    listas();
     const int tipo = tipoObjeto & MASCARA_TIPO_OBJETO;
     if (tipo == OBJETO_MANZANA) {
         return objetos_inferiores[SLOT_MANZANA];
@@ -395,11 +433,13 @@ SDL_Surface* Paleta::getFondo(int tipoFondo)
 
 SDL_Surface* Paleta::getPuntero(int tipoPuntero)
 {
+    listas();
     return slot(puntero, tipoPuntero - 1);
 }
 
 SDL_Surface* Paleta::getSombra(int tipoSombra)
 {
+    listas();
     return slot(sombras, tipoSombra);
 }
 
@@ -410,11 +450,13 @@ SDL_Surface* Paleta::getMascara(int tipoMascara)
 
 SDL_Surface* Paleta::getBloqueInferior(int tipobloque)
 {
+    listas();
     return bloques_inferiores[tipobloque == CUBO_TIERRA ? 1 : 0];
 }
 
 SDL_Surface* Paleta::getObjetoInferior(int tipoobjeto)
 {
+    listas();
     return slot(objetos_inferiores, tipoobjeto);
 }
 
@@ -425,18 +467,20 @@ SDL_Surface* Paleta::getPrincipal(int frame)
 
 SDL_Surface* Paleta::getFase(int frame)
 {
+    listas();
     return slot(frame_fase, frame);
 }
 
-SDL_Surface* Paleta::getResumen() { return frame_resumen[0]; }
-SDL_Surface* Paleta::getGameOver() { return frame_gameover[0]; }
-SDL_Surface* Paleta::getContinue() { return frame_gameover[1]; }
-SDL_Surface* Paleta::getTheEnd() { return frame_gameover[2]; }
-SDL_Surface* Paleta::getPause() { return frame_pause[0]; }
-SDL_Surface* Paleta::getSalida() { return frame_pause[1]; }
-SDL_Surface* Paleta::getFrameFullScreen() { return frame_fullScreen[0]; }
+SDL_Surface* Paleta::getResumen() { listas(); return frame_resumen[0]; }
+SDL_Surface* Paleta::getGameOver() { listas(); return frame_gameover[0]; }
+SDL_Surface* Paleta::getContinue() { listas(); return frame_gameover[1]; }
+SDL_Surface* Paleta::getTheEnd() { listas(); return frame_gameover[2]; }
+SDL_Surface* Paleta::getPause() { listas(); return frame_pause[0]; }
+SDL_Surface* Paleta::getSalida() { listas(); return frame_pause[1]; }
+SDL_Surface* Paleta::getFrameFullScreen() { listas(); return frame_fullScreen[0]; }
 
 SDL_Surface* Paleta::getTactil(int aviso)
 {
+    listas();
     return slot(frame_tactil, aviso);
 }

@@ -4,6 +4,8 @@
 #define MOFLOS_PALETA_H
 
 #include <memory>
+#include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -21,11 +23,28 @@ constexpr int FRAMES_MAR = 13;
 
 class Paleta {
 public:
-    Paleta();  // needs the video mode set; stops the program if a file fails
+    // Needs the video mode set; stops the program if a file fails. Every
+    // file is read and checked here, but only the title's pictures are
+    // prepared: the others wait for prepararPendientes.
+    Paleta();
     // Before the video mode is set: the pictures' files start being read
     // meanwhile, where the platform can (plataforma.h).
     static void leerArchivosAntes();
     ~Paleta();
+
+    // Prepares the pictures construction left, in the title's first wait;
+    // true if there were any. Whichever getter of one of them is asked
+    // first prepares them all, so none is ever handed out unprepared.
+    bool prepararPendientes();
+
+    // A picture read and checked, waiting to be prepared into its slot.
+    struct Pendiente {
+        SDL_Surface** slot;
+        SDL_Surface* cargada;
+        bool clave;
+        int alfa;
+        std::string camino;
+    };
 
     SDL_Surface* getBloque(int tipoBloque, int nivel);
     SDL_Surface* getObjeto(int tipoObjeto);
@@ -57,6 +76,14 @@ public:
     std::unique_ptr<Derivadas>& derivadas() { return derivadas_; }
 
 private:
+    void listas()
+    {
+        if (!pendientes_.empty()) {
+            prepararPendientes();
+        }
+    }
+
+    std::vector<Pendiente> pendientes_;
     std::unique_ptr<Derivadas> derivadas_;
     SDL_Surface* bloques[20];
     SDL_Surface* fondos[13];

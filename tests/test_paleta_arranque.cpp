@@ -1,12 +1,16 @@
 // The catalogue's start-up checks at their edges: every picture's size
 // bound admits exactly its own size (and less, where it is a bound) and
 // refuses a pixel more; a picture that cannot be converted to the screen's
-// format stops start-up with one line naming it; and a catalogue torn down
-// frees every picture it converted. The conversion fails on request:
+// format stops start-up with one line naming it, whether it is prepared at
+// construction or later; only the title's pictures are prepared before the
+// title's first wait, and any other getter prepares the rest before it hands
+// one out; and a catalogue torn down frees every picture it converted. The
+// conversion fails on request:
 // SDL_DisplayFormat, SDL_DisplayFormatAlpha and SDL_FreeSurface are caught
 // on their way through the linker's --wrap.
 #include "paleta.h"
 #include "paleta_tamanos.h"
+#include "pantalla.h"
 #include "test_paleta_apoyo.h"
 
 #include <SDL.h>
@@ -164,9 +168,76 @@ TEST(LiberarPaleta, a_catalogue_torn_down_frees_every_picture_it_converted)
     fallarConversion = 0;
     vivas.clear();
     Paleta* paleta = new Paleta;
+    EXPECT_TRUE(paleta->prepararPendientes());
     ASSERT_GT(vivas.size(), 100u) << "the catalogue converted its pictures";
     delete paleta;
     EXPECT_TRUE(vivas.empty()) << vivas.size() << " pictures left";
+}
+
+using Getter = SDL_Surface* (*)(Paleta&);
+struct CasoGetter {
+    const char* que;
+    Getter dar;
+};
+
+// What the title's first frame draws: the title, its clouds, the sea, the overlay.
+const CasoGetter DEL_TITULO[] = {
+    {"getPrincipal", [](Paleta& q) { return q.getPrincipal(0); }},
+    {"getPrincipal, a cloud", [](Paleta& q) { return q.getPrincipal(2); }},
+    {"getFondo", [](Paleta& q) { return q.getFondo(0); }},
+    {"getMascara", [](Paleta& q) { return q.getMascara(MASCARA_CELDA); }},
+};
+const CasoGetter DE_DESPUES[] = {
+    {"getBloque", [](Paleta& q) { return q.getBloque(CUBO_ROJO, 1); }},
+    {"getObjeto", [](Paleta& q) { return q.getObjeto(CELDA_MOFLO); }},
+    {"getPuntero", [](Paleta& q) { return q.getPuntero(PUNTERO_MANZANA); }},
+    {"getSombra", [](Paleta& q) { return q.getSombra(SOMBRA_SUELO); }},
+    {"getBloqueInferior", [](Paleta& q) { return q.getBloqueInferior(CUBO_TIERRA); }},
+    {"getObjetoInferior", [](Paleta& q) { return q.getObjetoInferior(ICONO_MANZANA); }},
+    {"getFase", [](Paleta& q) { return q.getFase(0); }},
+    {"getResumen", [](Paleta& q) { return q.getResumen(); }},
+    {"getGameOver", [](Paleta& q) { return q.getGameOver(); }},
+    {"getContinue", [](Paleta& q) { return q.getContinue(); }},
+    {"getTheEnd", [](Paleta& q) { return q.getTheEnd(); }},
+    {"getPause", [](Paleta& q) { return q.getPause(); }},
+    {"getSalida", [](Paleta& q) { return q.getSalida(); }},
+    {"getFrameFullScreen", [](Paleta& q) { return q.getFrameFullScreen(); }},
+    {"getTactil", [](Paleta& q) { return q.getTactil(TACTIL_PRINCIPAL); }},
+};
+
+TEST(PrepararDespues, the_title_is_prepared_at_once_and_any_other_picture_asked_for_prepares_the_rest)
+{
+    paleta_prueba::abrirPantalla();
+    fallarConversion = 0;
+    conversiones = 0;
+    {
+        Paleta entera;
+        entera.prepararPendientes();
+    }
+    const int todas = conversiones;
+    conversiones = 0;
+    {
+        Paleta titulo;
+        const int deConstruccion = conversiones;
+        EXPECT_LT(deConstruccion, todas / 4) << "construction prepares the title's pictures only";
+        for (const CasoGetter& caso : DEL_TITULO) {
+            SCOPED_TRACE(caso.que);
+            SDL_Surface* s = caso.dar(titulo);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->format->BitsPerPixel, 32) << "prepared for the screen";
+        }
+        EXPECT_EQ(conversiones, deConstruccion) << "the title's first frame needs nothing else";
+    }
+    for (const CasoGetter& caso : DE_DESPUES) {
+        SCOPED_TRACE(caso.que);
+        conversiones = 0;
+        Paleta q;
+        SDL_Surface* s = caso.dar(q);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->format->BitsPerPixel, 32) << "prepared for the screen";
+        EXPECT_EQ(conversiones, todas) << "every picture prepared";
+        EXPECT_FALSE(q.prepararPendientes()) << "nothing left to prepare";
+    }
 }
 
 class PrepararPaleta : public ::testing::TestWithParam<int> {
@@ -176,7 +247,8 @@ protected:
         paleta_prueba::abrirPantalla();
         fallarConversion = 0;
         conversiones = 0;
-        delete new Paleta;
+        Paleta entera;
+        entera.prepararPendientes();
         todas = conversiones;
     }
     static int todas;  // conversions of a whole catalogue
@@ -191,7 +263,7 @@ TEST_P(PrepararPaleta, a_picture_that_cannot_be_converted_stops_start_up_naming_
         {
             conversiones = 0;
             fallarConversion = cual;
-            new Paleta;
+            (new Paleta)->prepararPendientes();
         },
         ::testing::ExitedWithCode(1),
         "moflos: cannot prepare picture \\./recursos/imagenes/[^:\n]+\\.bmp: injected conversion failure\n");

@@ -2,6 +2,7 @@
 // then whole turns of the loop (input, music, the scene's work).
 #include "test_shell_apoyo.h"
 
+#include "paleta.h"
 #include "sonido.h"
 
 #include <SDL_mixer.h>
@@ -678,6 +679,23 @@ TEST_F(SonidosDiferidos, a_wait_that_loads_a_sound_lasts_what_was_asked_and_the_
         EXPECT_EQ(esperado, caso.resto);
         EXPECT_EQ(pendientes(), quedan - caso.pasos);
     }
+}
+
+// The pictures the title does not show are prepared in the same first wait,
+// which still lasts what was asked.
+TEST_F(SonidosDiferidos, the_first_title_wait_also_prepares_the_pictures_left_for_later)
+{
+    Paleta* delJuego = paleta;
+    paleta = new Paleta;
+    ahoraFalso = 1000;
+    pasoLectura = 10;
+    setRitmoBucle(leerFalso, esperarFalso);
+    esperar(50);
+    setRitmoBucle(leerRelojBuclePrueba, esperarPrueba);
+    EXPECT_EQ(esperado, 40u);
+    EXPECT_FALSE(paleta->prepararPendientes()) << "prepared in the wait";
+    delete paleta;
+    paleta = delJuego;
 }
 
 }  // namespace
