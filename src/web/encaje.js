@@ -122,15 +122,14 @@ function barraCambiada(entrada) {
 
 window.addEventListener("resize", encajar);
 document.addEventListener(estandar ? "fullscreenchange" : "webkitfullscreenchange", alCambiarCompleta);
-// The first fitting, and again as the bar's texts and controls come and
-// go. The observer's first report comes in the frame that first lays the
-// page out, so the fitting measures a page already laid out (not the
-// whole page forced out while the modules start) and that frame is drawn
-// fitted; a browser without the observer fits the page in its first frame.
+// The bar changes size as its texts and controls come and go; its first
+// report, and those of the fitting's own changes, are left alone.
 if (window.ResizeObserver) {
   new ResizeObserver(([entrada]) => {
     if (barraCambiada(entrada)) encajar();
   }).observe(barra, { box: "border-box" });
-} else {
-  requestAnimationFrame(encajar);
 }
+// The first fitting, in the first frame, before it is laid out: the page
+// is laid out whole once, in the frame that must lay it out anyway, not
+// forced out as well in the task that starts the page's modules.
+requestAnimationFrame(encajar);
