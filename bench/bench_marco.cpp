@@ -39,8 +39,8 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 
 // Budgets of the game.
-constexpr double BLITS_POR_MARCO = 2.0;          // one playing frame, mean, on every stage
-constexpr double BLITS_PEOR_MARCO = 4.0;         // ... and its slowest frame
+constexpr double BLITS_POR_MARCO = 1.0;          // one playing frame, mean, on every stage
+constexpr double BLITS_PEOR_MARCO = 2.5;         // ... and its slowest frame
 constexpr double SEGUNDOS_MOVIMIENTO = 17.5e-6;  // 1/1000 of a frame at the starting pace
 constexpr double SEGUNDOS_ARRANQUE = 0.5;
 constexpr double MEGAS_RESIDENTES = 80.0;
@@ -466,7 +466,7 @@ private:
         char texto[160] = "";
         const double peor = m.contadores.count("peor_ms") ? m.contadores.at("peor_ms") / 1e3 : 0;
         if (nombre.rfind("marco/", 0) == 0 && tBlit > 0) {
-            std::snprintf(texto, sizeof texto, "<= %.0f blits: %s; slowest frame %.2f (<= %.0f: %s)",
+            std::snprintf(texto, sizeof texto, "<= %.1f blits: %s; slowest frame %.2f (<= %.1f: %s)",
                           BLITS_POR_MARCO, veredicto(m.media() <= BLITS_POR_MARCO * tBlit), peor / tBlit,
                           BLITS_PEOR_MARCO, veredicto(peor <= BLITS_PEOR_MARCO * tBlit));
         } else if (nombre.rfind("marco_entero/", 0) == 0 && tBlit > 0) {

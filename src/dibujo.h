@@ -23,6 +23,10 @@ void dibujarPantalla(int pantallaActual);
 // The reference: the same frame with steps 1 to 3 drawn whole from the
 // grids, as the layer must show them.
 void pintarPantallaEntera(int pantallaActual);
+// Step 5: the stage clock showing `segundos`, in white outlined in dark
+// blue, over the playfield; with `dibujar` false only noted, as a frame
+// that leaves the clock the screen shows already.
+void pintarReloj(int segundos, bool dibujar = true);
 // The layer composed whole again from the grids, as on a stage load.
 void componerCapa(int pantallaActual);
 // What drawing play reads of the pictures (the covering pass's stencils,
@@ -42,7 +46,6 @@ void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, in
 void pintarMascara(int filas);   // the overlay tile over rows 0..filas-1
 void pintarMascaraFilas(int desde, int hasta);  // ... over rows desde..hasta-1
 void pintarMar();                // the sea of the title and the ending
-void pintarReloj();              // the stage clock over the playfield
 void pintarCursores();           // the apple cursor wherever the pointer grid holds it
 
 // --- What reaches the screen (dibujo_presentar.cpp) ------------------------

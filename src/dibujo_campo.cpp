@@ -19,12 +19,15 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // Draws without noting it: pictures made for one frame (the texts) are
 // noted by what they show.
 void ponerImagen(SDL_Surface* imagen, int x, int y);
+struct Digitos;
+const Digitos& digitosDe(int tiempo);
 
 constexpr int FILA_BARRA = 22;               // first row of the status bar
 
@@ -60,6 +63,7 @@ struct Digitos {
     const TTF_Font* blanca = nullptr;
     SDL_Surface* oscuros = nullptr;
     SDL_Surface* blancos = nullptr;
+    unsigned long hechos = 0;  // how many times rendered: which rendering these are
 
     Digitos() = default;
     Digitos(const Digitos&) = delete;
@@ -73,14 +77,61 @@ struct Digitos {
     }
 };
 
+using Celdas = bool[NUMERO_FILAS][NUMERO_COLUMNAS];
+
+// What the status bar shows.
+struct Barra {
+    const TTF_Font* fuente;
+    int seleccionado, numero, muertos, salvados, total, creditos;
+    bool operator==(const Barra& o) const
+    {
+        return fuente == o.fuente && seleccionado == o.seleccionado && numero == o.numero &&
+               muertos == o.muertos && salvados == o.salvados && total == o.total && creditos == o.creditos;
+    }
+};
+
+// Where the screen needs the layer put back. Where the screen keeps the
+// last frame, a frame copies the layer only over the cells the last frame
+// drew over it (objects, the loose pointer), those it will draw over
+// itself and those the layer redrew; everywhere else the screen shows the
+// layer and the overlay already, and the overlay goes on only where the
+// layer went. The clock is drawn again only where its digits or anything
+// under them changed, the status bar only where what it shows changed or
+// an object reached it.
+struct Restos {
+    const SDL_Surface* pantalla = nullptr;  // the screen the last frame was drawn on
+    unsigned long olvidos = 0;              // ... and the count of losses then
+    Celdas encima = {};                     // the cells that frame drew over the layer (not the clock)
+    unsigned long relojMostrado = 0;        // the rendering of the digits on the screen (0: none)
+    Celdas celdasReloj = {};                // ... and their cells with the outline's
+    Barra barra = {};                       // the status bar on the screen
+    bool porCeldas = false;                 // this frame: the layer put back only in `zonas`
+    bool conReloj = true;                   // this frame draws the clock
+    bool conBarra = true;                   // ... and the status bar
+    std::vector<SDL_Rect> zonas;
+};
+
+// An object as this frame draws it: its picture at its place, and its cell.
+struct ObjetoDibujado {
+    SDL_Surface* imagen;
+    int x, y, n, f;
+};
+
 // What the renderer keeps from one frame of play to the next: the layer,
-// the countdown as the frame's world step read it, the covering pass's
-// boxes of the frame and the clock's digits.
+// the frame's objects, the countdown as the frame's world step read it, the
+// covering pass's boxes of the frame, the clock's digits and what the
+// screen holds.
 struct Campo {
     CapaJuego capa;
+    std::vector<ObjetoDibujado> objetos;  // this frame's, in drawing order
     int tiempoMarco = 0;
     Cubiertas cubiertas;
     Digitos digitos;
+    Restos restos;
+    bool dibujando = false;                // drawing a frame of play: other drawing loses the screen
+    bool soloNotas = false;                // noting what is drawn without drawing it (a bar unchanged)
+    SDL_Surface* capaPendiente = nullptr;  // the layer to put back in this frame's cells
+    const bool* redibujadas = nullptr;  // row by row
 };
 std::unique_ptr<Campo> campo;
 
@@ -92,6 +143,28 @@ Campo& elCampo()
     return *campo;
 }
 
+// Drawing by anything but a frame of play (a scene over play, a test):
+// the screen no longer holds the last frame.
+void pantallaTocada()
+{
+    if (campo != nullptr && !campo->dibujando) {
+        campo->restos.pantalla = nullptr;
+    }
+}
+
+bool soloNotas()
+{
+    return campo != nullptr && campo->soloNotas;
+}
+
+// While a frame of play draws.
+struct DibujandoCampo {
+    DibujandoCampo() { elCampo().dibujando = true; }
+    ~DibujandoCampo() { elCampo().dibujando = false; }
+    DibujandoCampo(const DibujandoCampo&) = delete;
+    DibujandoCampo& operator=(const DibujandoCampo&) = delete;
+};
+
 bool seSolapan(int x, int y, SDL_Surface* imagen, const SDL_Rect& zona)
 {
     return imagen != nullptr && x < zona.x + zona.w && x + imagen->w > zona.x &&
@@ -99,12 +172,11 @@ bool seSolapan(int x, int y, SDL_Surface* imagen, const SDL_Rect& zona)
 }
 
 // Does anything the block pass draws in this cell overlap the zone?
-bool celdaSolapa(int pantallaActual, int nivel, int f, int c, const SDL_Rect& zona)
+bool celdaSolapa(const int* bloques, int nivel, int f, int c, const SDL_Rect& zona)
 {
     const int x = TAMANO_CELDA * c, y = TAMANO_CELDA * f;
-    const DibujoCelda d = dibujoDe(pantalla->getTipoBloque(pantallaActual, nivel, f, c) |
-                                       pantalla->getFrameBloque(pantallaActual, nivel, f, c),
-                                   nivel);
+    const int celda = bloques[(nivel * NUMERO_FILAS + f) * NUMERO_COLUMNAS + c];
+    const DibujoCelda d = dibujoDe(celda & (MASCARA_TIPO_BLOQUE | MASCARA_FRAME_BLOQUE), nivel);
     if (seSolapan(x, y, d.bloque, zona) || seSolapan(x, y, d.sombra, zona)) {
         return true;
     }
@@ -124,6 +196,10 @@ bool celdaSolapa(int pantallaActual, int nivel, int f, int c, const SDL_Rect& zo
 // would leave nothing of them. Whether anything was redrawn.
 bool cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
 {
+    const int* bloques = pantalla->celdasBloques(pantallaActual);
+    if (bloques == nullptr) {
+        return false;
+    }
     bool cubierto = false;
     const int margen = margenes().celda;
     int cMin, cMax, fMin, fMax;
@@ -135,7 +211,7 @@ bool cubrirObjeto(int pantallaActual, int n, int f, const SDL_Rect& zona)
         const int nivel = n + k;
         for (int fi = std::max({0, f - k + 1, fMin}); fi <= fMax; fi++) {
             for (int c = cMin; c <= cMax; c++) {
-                if (celdaSolapa(pantallaActual, nivel, fi, c, zona)) {
+                if (celdaSolapa(bloques, nivel, fi, c, zona)) {
                     pintarCeldaBloque(pantallaActual, nivel, fi, c);
                     cubierto = true;
                 }
@@ -201,14 +277,14 @@ SDL_Surface* mascaraTejida(SDL_Surface* tile)
 // The picture of an object cell at its place: moflos jumping stand higher
 // (and further left when they jump leftwards), a dying copy's soul rises
 // from the bottom of its picture.
-SDL_Surface* imagenObjeto(int pantallaActual, int n, int f, int c, int& x, int& y)
+SDL_Surface* imagenObjeto(int celda, int f, int c, int& x, int& y)
 {
-    const int tipo = pantalla->getTipoObjeto(pantallaActual, n, f, c);
+    const int tipo = celda & MASCARA_TIPO_OBJETO;
     if (tipo == OBJETO_NINGUNO) {
         return nullptr;
     }
-    const int accion = pantalla->getAccionObjeto(pantallaActual, n, f, c);
-    const int direccion = pantalla->getDireccionObjeto(pantallaActual, n, f, c);
+    const int accion = celda & MASCARA_ACCION;
+    const int direccion = celda & MASCARA_DIRECCION;
     x = TAMANO_CELDA * c + BASE_OBJETO;
     y = TAMANO_CELDA * f + BASE_OBJETO;
     if (accion == ACCION_CAMINANDO) {
@@ -221,27 +297,44 @@ SDL_Surface* imagenObjeto(int pantallaActual, int n, int f, int c, int& x, int& 
         y -= SUBIDA_SALTO;
         x -= IZQUIERDA_SALTO;
     }
-    return paleta->getObjeto(direccion | pantalla->getFrameObjeto(pantallaActual, n, f, c) | accion | tipo);
+    return paleta->getObjeto(direccion | (celda & MASCARA_FRAME_OBJETO) | accion | tipo);
+}
+
+// The frame's objects in drawing order, read once from the world.
+void listarObjetos(int pantallaActual)
+{
+    std::vector<ObjetoDibujado>& lista = elCampo().objetos;
+    lista.clear();
+    const int* celdas = pantalla->celdasObjetos(pantallaActual);
+    if (celdas == nullptr) {
+        return;
+    }
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            const int* fila = celdas + (n * NUMERO_FILAS + f) * NUMERO_COLUMNAS;
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if ((fila[c] & MASCARA_TIPO_OBJETO) == OBJETO_NINGUNO) {
+                    continue;
+                }
+                ObjetoDibujado o = {nullptr, 0, 0, n, f};
+                o.imagen = imagenObjeto(fila[c], f, c, o.x, o.y);
+                if (o.imagen != nullptr) {
+                    lista.push_back(o);
+                }
+            }
+        }
+    }
 }
 
 void pintarObjetos(int pantallaActual)
 {
-    for (int n = 0; n < NUMERO_NIVELES; n++) {
-        for (int f = 0; f < NUMERO_FILAS; f++) {
-            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-                int x = 0, y = 0;
-                SDL_Surface* imagen = imagenObjeto(pantallaActual, n, f, c, x, y);
-                if (imagen == nullptr) {
-                    continue;
-                }
-                guardarDebajo(imagen, x, y);
-                pintarImagen(imagen, x, y);
-                const SDL_Rect zona = {static_cast<Sint16>(x), static_cast<Sint16>(y),
-                                       static_cast<Uint16>(imagen->w), static_cast<Uint16>(imagen->h)};
-                if (cubrirObjeto(pantallaActual, n, f, zona)) {
-                    restaurarFueraDeSilueta(imagen, x, y);
-                }
-            }
+    for (const ObjetoDibujado& o : elCampo().objetos) {
+        guardarDebajo(o.imagen, o.x, o.y);
+        pintarImagen(o.imagen, o.x, o.y);
+        const SDL_Rect zona = {static_cast<Sint16>(o.x), static_cast<Sint16>(o.y),
+                               static_cast<Uint16>(o.imagen->w), static_cast<Uint16>(o.imagen->h)};
+        if (cubrirObjeto(pantallaActual, o.n, o.f, zona)) {
+            restaurarFueraDeSilueta(o.imagen, o.x, o.y);
         }
     }
 }
@@ -269,25 +362,214 @@ void pintarDesdeCapa(int pantallaActual)
     if (mostrada.mar != nullptr) {
         pintarImagen(mostrada.mar, 0, 0);
     }
-    pintarImagen(mostrada.capa, 0, 0);
+    Campo& k = elCampo();
+    const Restos& r = k.restos;
+    if (mostrada.redibujadas != nullptr && mostrada.mar == nullptr && r.pantalla == screen &&
+        r.olvidos == vecesOlvidado()) {
+        // Put back once the frame's own boxes are known (ponerCapa).
+        anotarImagen(screen, mostrada.capa, 0, 0);
+        k.capaPendiente = mostrada.capa;
+        k.redibujadas = mostrada.redibujadas;
+    } else {
+        pintarImagen(mostrada.capa, 0, 0);
+    }
     empezarCubiertas(mostrada.capa, mostrada.mar);
 }
 
-// The white digits over gold, gems or lava read by their outline, which
-// keeps dark blue next to every edge of them on any terrain.
-void pintarRelojCon(int tiempo)
+void marcarCaja(Celdas& celdas, int x, int y, int ancho, int alto)
 {
-    std::snprintf(bloques, sizeof bloques, "%02d", tiempo);
-    anotarTexto(screen, font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+    const int c0 = std::max(0, x / TAMANO_CELDA), f0 = std::max(0, y / TAMANO_CELDA);
+    const int c1 = std::min(NUMERO_COLUMNAS - 1, (x + ancho - 1) / TAMANO_CELDA);
+    const int f1 = std::min(NUMERO_FILAS - 1, (y + alto - 1) / TAMANO_CELDA);
+    if (x + ancho <= 0 || y + alto <= 0) {
+        return;
+    }
+    for (int f = f0; f <= f1; f++) {
+        for (int c = c0; c <= c1; c++) {
+            celdas[f][c] = true;
+        }
+    }
+}
+
+void marcarImagen(Celdas& celdas, const SDL_Surface* imagen, int x, int y)
+{
+    if (imagen != nullptr) {
+        marcarCaja(celdas, x, y, imagen->w, imagen->h);
+    }
+}
+
+// The cells a frame draws over the layer besides the clock: the objects
+// and the loose pointer. Whether any of them reaches the status bar.
+bool celdasEncima(Celdas& celdas)
+{
+    std::memset(celdas, 0, sizeof(Celdas));
+    bool enBarra = false;
+    for (const ObjetoDibujado& o : elCampo().objetos) {
+        marcarImagen(celdas, o.imagen, o.x, o.y);
+        enBarra = enBarra || o.y + o.imagen->h > ALTO_CAPA;
+    }
+    for (int f = 0; f < NUMERO_FILAS && !encontrado; f++) {
+        for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+            const int tipo = pantalla->getTipoPuntero(f, c);
+            if (tipo != PUNTERO_NINGUNO) {
+                const SDL_Surface* imagen = paleta->getPuntero(tipo);
+                marcarImagen(celdas, imagen, TAMANO_CELDA * c, TAMANO_CELDA * f);
+                enBarra = enBarra || (imagen != nullptr && TAMANO_CELDA * f + imagen->h > ALTO_CAPA);
+            }
+        }
+    }
+    return enBarra;
+}
+
+// The cells of the clock's digits with their shadow and outline.
+void celdasDelReloj(const Digitos& d, Celdas& celdas)
+{
+    std::memset(celdas, 0, sizeof(Celdas));
+    marcarImagen(celdas, d.blancos, X_RELOJ, Y_RELOJ);
+    if (d.oscuros != nullptr) {
+        marcarImagen(celdas, d.oscuros, X_RELOJ, Y_SOMBRA_RELOJ);
+        for (const Paso& paso : CONTORNO_RELOJ) {
+            marcarImagen(celdas, d.oscuros, X_RELOJ + paso.dx, Y_RELOJ + paso.dy);
+        }
+    }
+}
+
+Barra barraAhora(int pantallaActual)
+{
+    const int seleccionado = inventario->getBloqueSelccionado();
+    return {font,
+            seleccionado,
+            inventario->getNumeroBloques(seleccionado),
+            inventario->getRovireMuertos(),
+            inventario->getRovire(),
+            pantalla->getRovire(pantallaActual),
+            inventario->getCreditos()};
+}
+
+// A box of the layer copied to the same place on the screen: row by row
+// where the platform allows it, since SDL's own opaque copy writes past the
+// cache that the overlay's blend then reads back.
+void ponerCaja(SDL_Surface* capa, SDL_Rect zona)
+{
+    SDL_SetClipRect(screen, &zona);
+    const bool copiada = copiarOpaca(capa, screen, 0, 0);
+    SDL_SetClipRect(screen, nullptr);
+    if (!copiada) {
+        SDL_Rect destino = zona;
+        SDL_BlitSurface(capa, &zona, screen, &destino);
+    }
+}
+
+// The layer put back where this frame needs it (see Restos), in boxes of
+// whole cells: each run of a row, joined with the same run in the rows
+// below.
+void ponerCapa(int pantallaActual)
+{
+    Campo& k = elCampo();
+    Restos& r = k.restos;
+    Celdas ahora;
+    const bool enBarra = celdasEncima(ahora);
+    const Digitos& d = digitosDe(k.tiempoMarco);
+    Celdas reloj;
+    celdasDelReloj(d, reloj);
+    const Barra barra = barraAhora(pantallaActual);
+    r.porCeldas = k.capaPendiente != nullptr;
+    r.conReloj = true;
+    r.conBarra = !r.porCeldas || enBarra || !(barra == r.barra);
+    if (r.porCeldas) {
+        Celdas poner;
+        bool bajoReloj = d.hechos != r.relojMostrado;
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                poner[f][c] = ahora[f][c] || r.encima[f][c] || k.redibujadas[f * NUMERO_COLUMNAS + c];
+                bajoReloj = bajoReloj || (poner[f][c] && (reloj[f][c] || r.celdasReloj[f][c]));
+            }
+        }
+        // The same digits over an untouched layer are on the screen already.
+        r.conReloj = bajoReloj;
+        for (int f = 0; f < NUMERO_FILAS && bajoReloj; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                poner[f][c] = poner[f][c] || reloj[f][c] || r.celdasReloj[f][c];
+            }
+        }
+        r.zonas.clear();
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if (!poner[f][c]) {
+                    continue;
+                }
+                int fin = c;
+                while (fin + 1 < NUMERO_COLUMNAS && poner[f][fin + 1]) {
+                    fin++;
+                }
+                int abajo = f;
+                for (bool igual = true; igual && abajo + 1 < NUMERO_FILAS; abajo += igual) {
+                    for (int j = c; j <= fin && igual; j++) {
+                        igual = poner[abajo + 1][j];
+                    }
+                    igual = igual && (c == 0 || !poner[abajo + 1][c - 1]) &&
+                            (fin + 1 == NUMERO_COLUMNAS || !poner[abajo + 1][fin + 1]);
+                }
+                for (int ff = f; ff <= abajo; ff++) {
+                    for (int j = c; j <= fin; j++) {
+                        poner[ff][j] = false;
+                    }
+                }
+                SDL_Rect zona = {static_cast<Sint16>(TAMANO_CELDA * c), static_cast<Sint16>(TAMANO_CELDA * f),
+                                 static_cast<Uint16>(TAMANO_CELDA * (fin - c + 1)),
+                                 static_cast<Uint16>(TAMANO_CELDA * (abajo - f + 1))};
+                r.zonas.push_back(zona);
+                ponerCaja(k.capaPendiente, zona);
+                c = fin;
+            }
+        }
+    }
+    k.capaPendiente = nullptr;
+    std::memcpy(r.encima, ahora, sizeof(Celdas));
+    if (r.conReloj) {
+        std::memcpy(r.celdasReloj, reloj, sizeof(Celdas));
+        r.relojMostrado = d.hechos;
+    }
+    r.barra = barra;
+    r.pantalla = screen;
+    r.olvidos = vecesOlvidado();
+}
+
+// The clock's digits for a second, rendered when the second or a font changed.
+const Digitos& digitosDe(int tiempo)
+{
     Digitos& d = elCampo().digitos;
     if (d.tiempo != tiempo || d.oscura != font_Tiempo || d.blanca != font_Tiempo2) {
+        char texto[8];
+        std::snprintf(texto, sizeof texto, "%02d", tiempo);
         d.soltar();
+        d.hechos++;
         d.tiempo = tiempo;
         d.oscura = font_Tiempo;
         d.blanca = font_Tiempo2;
-        d.oscuros = font_Tiempo != nullptr ? TTF_RenderText_Blended(font_Tiempo, bloques, colorTexto2) : nullptr;
-        d.blancos = font_Tiempo2 != nullptr ? TTF_RenderText_Blended(font_Tiempo2, bloques, colorTexto) : nullptr;
+        // The clock's font has no soft edges: its digits blit keyed.
+        d.oscuros = font_Tiempo != nullptr
+                        ? claveDeAlfaEntera(TTF_RenderText_Blended(font_Tiempo, texto, colorTexto2), screen->format)
+                        : nullptr;
+        d.blancos = font_Tiempo2 != nullptr
+                        ? claveDeAlfaEntera(TTF_RenderText_Blended(font_Tiempo2, texto, colorTexto), screen->format)
+                        : nullptr;
     }
+    return d;
+}
+
+}  // namespace
+
+// The white digits over gold, gems or lava read by their outline, which
+// keeps dark blue next to every edge of them on any terrain.
+void pintarReloj(int segundos, bool dibujar)
+{
+    std::snprintf(bloques, sizeof bloques, "%02d", segundos);
+    anotarTexto(screen, font_Tiempo2, bloques, colorTexto, X_RELOJ, Y_RELOJ);
+    if (!dibujar) {
+        return;
+    }
+    const Digitos& d = digitosDe(segundos);
     // The dark digits make both the shadow and the outline.
     if (d.oscuros != nullptr) {
         ponerImagen(d.oscuros, X_RELOJ, Y_SOMBRA_RELOJ);
@@ -297,6 +579,8 @@ void pintarRelojCon(int tiempo)
     }
     ponerImagen(d.blancos, X_RELOJ, Y_RELOJ);
 }
+
+namespace {
 
 // The pointer over everything when it rests on no allowed target, then the
 // overlay over the playfield. A pointer picture only reaches cells to the
@@ -314,12 +598,41 @@ void pintarPunteroSueltoYMascara()
             }
         }
     }
-    pintarMascaraFilas(0, NUMERO_FILAS);
+    const Restos& r = elCampo().restos;
+    if (!r.porCeldas) {
+        pintarMascaraFilas(0, NUMERO_FILAS);
+        return;
+    }
+    // Only where the layer went back: elsewhere the screen has it already.
+    SDL_Surface* tile = paleta->getMascara(MASCARA_CELDA);
+    if (tile == nullptr) {
+        return;
+    }
+    anotarImagen(screen, tile, 0, NUMERO_FILAS);
+    SDL_Surface* tejida = mascaraTejida(tile);
+    // The woven overlay lies as the screen's rows do: one blit a box (its
+    // clear pixels change nothing).
+    for (SDL_Rect zona : r.zonas) {
+        if (tejida != nullptr) {
+            SDL_Rect destino = zona;
+            SDL_BlitSurface(tejida, &zona, screen, &destino);
+            continue;
+        }
+        for (int f = zona.y / TAMANO_CELDA; f < (zona.y + zona.h) / TAMANO_CELDA; f++) {
+            for (int c = zona.x / TAMANO_CELDA; c < (zona.x + zona.w) / TAMANO_CELDA; c++) {
+                ponerImagen(tile, TAMANO_CELDA * c, TAMANO_CELDA * f);
+            }
+        }
+    }
 }
 
-void pintarBarra(int pantallaActual)
+// The status bar; with `dibujar` false, only noted: the screen shows it already.
+void pintarBarra(int pantallaActual, bool dibujar)
 {
-    SDL_FillRect(screen, &rectFrameInferior, SDL_MapRGB(screen->format, 0, 0, 0));
+    elCampo().soloNotas = !dibujar;
+    if (dibujar) {
+        SDL_FillRect(screen, &rectFrameInferior, SDL_MapRGB(screen->format, 0, 0, 0));
+    }
 
     const int seleccionado = inventario->getBloqueSelccionado();
     pintarImagen(paleta->getBloqueInferior(seleccionado << DESPLAZAMIENTO_TIPO_BLOQUE),
@@ -344,14 +657,18 @@ void pintarBarra(int pantallaActual)
     }
 
     pintarMascaraFilas(FILA_BARRA, FILAS_CON_BARRA);
+    elCampo().soloNotas = false;
 }
 
 void pintarEncima(int pantallaActual)
 {
-    pintarObjetos(pantallaActual);           // 4. objects, covered by higher blocks
-    pintarRelojCon(elCampo().tiempoMarco);   // 5. clock
-    pintarPunteroSueltoYMascara();           // 6. loose pointer, overlay
-    pintarBarra(pantallaActual);             // 7-9. status bar and its overlay
+    listarObjetos(pantallaActual);
+    ponerCapa(pantallaActual);
+    const Restos& r = elCampo().restos;
+    pintarObjetos(pantallaActual);                      // 4. objects, covered by higher blocks
+    pintarReloj(elCampo().tiempoMarco, r.conReloj);     // 5. clock
+    pintarPunteroSueltoYMascara();                      // 6. loose pointer, overlay
+    pintarBarra(pantallaActual, r.conBarra);            // 7-9. status bar and its overlay
 }
 
 }  // namespace
@@ -411,11 +728,6 @@ void prepararSiluetas()
     }
 }
 
-void pintarReloj()
-{
-    pintarRelojCon(inventario->getTiempo());
-}
-
 void pintarImagen(SDL_Surface* imagen, int x, int y)
 {
     anotarImagen(screen, imagen, x, y);
@@ -426,13 +738,14 @@ namespace {
 
 void ponerImagen(SDL_Surface* imagen, int x, int y)
 {
-    if (imagen == nullptr || x >= ANCHO_PANTALLA || y >= ALTO_PANTALLA || x + imagen->w <= 0 ||
+    pantallaTocada();
+    if (soloNotas() || imagen == nullptr || x >= ANCHO_PANTALLA || y >= ALTO_PANTALLA || x + imagen->w <= 0 ||
         y + imagen->h <= 0) {
         return;  // nothing of it would reach the screen
     }
     rect.x = static_cast<Sint16>(x);
     rect.y = static_cast<Sint16>(y);
-    if (!copiarOpaca(imagen, screen, x, y)) {
+    if (!copiarOpaca(imagen, screen, x, y) && !copiarConClave(imagen, screen, x, y)) {
         SDL_BlitSurface(imagen, nullptr, screen, &rect);
     }
 }
@@ -445,7 +758,11 @@ void pintarMascaraFilas(int desde, int hasta)
     if (tile == nullptr || desde >= hasta) {
         return;
     }
+    pantallaTocada();
     anotarImagen(screen, tile, desde, hasta);  // its rows for its place
+    if (soloNotas()) {
+        return;
+    }
     if (SDL_Surface* tejida = mascaraTejida(tile)) {
         pintarTejida(tejida, preparadas().lineasMascara, desde, hasta);
         return;
@@ -463,6 +780,9 @@ void pintarTexto(TTF_Font* fuente, const char* texto, SDL_Color color, int x, in
         return;
     }
     anotarTexto(screen, fuente, texto, color, x, y);
+    if (soloNotas()) {
+        return;
+    }
     text_surface = TTF_RenderText_Blended(fuente, texto, color);
     if (text_surface == nullptr) {
         return;  // a text that cannot be rendered is not drawn
@@ -490,6 +810,7 @@ void pintarCursores()
 
 void pintarPantalla(int pantallaActual, bool dibujar)
 {
+    const DibujandoCampo dibujando;
     if (dibujar) {
         pintarDesdeCapa(pantallaActual);
     }
@@ -501,6 +822,10 @@ void pintarPantalla(int pantallaActual, bool dibujar)
 
 void pintarPantallaEntera(int pantallaActual)
 {
+    // The layer follows the world all the same, so that the next frame
+    // from it finds on the screen what it shows.
+    const DibujandoCampo dibujando;
+    actualizarCapa(pantallaActual);
     pintarCapaEntera(pantallaActual);
     empezarCubiertas(nullptr);
     pasoMundo(pantallaActual);
@@ -509,6 +834,7 @@ void pintarPantallaEntera(int pantallaActual)
 
 void dibujarPantalla(int pantallaActual)
 {
+    const DibujandoCampo dibujando;
     pintarDesdeCapa(pantallaActual);
     pintarEncima(pantallaActual);
 }

@@ -47,6 +47,39 @@ int animadasEn(const int* celdasB)
     return total;
 }
 
+// The ground shadow of cell (f, c) laid once on the sea under it, where
+// that gives the pixels of blending it there: one tile of the sea under
+// the whole of it, and no shadow beside or above or below it (the pictures
+// of diagonal neighbours do not overlap). Null elsewhere.
+SDL_Surface* sombraSobreSuMar(const Capa& capa, SDL_Surface* sombra, int f, int c)
+{
+    if (!capa.conMar || sombra == nullptr) {
+        return nullptr;
+    }
+    const int pasos[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& paso : pasos) {
+        const int fv = f + paso[0], cv = c + paso[1];
+        if (fv >= 0 && fv < NUMERO_FILAS && cv >= 0 && cv < NUMERO_COLUMNAS && capa.sombras[fv][cv]) {
+            return nullptr;
+        }
+    }
+    const int x = TAMANO_CELDA * c, y = TAMANO_CELDA * f;
+    const int fm0 = y / TAMANO_FONDO, fm1 = (y + sombra->h - 1) / TAMANO_FONDO;
+    const int cm0 = x / TAMANO_FONDO, cm1 = (x + sombra->w - 1) / TAMANO_FONDO;
+    if (fm1 >= NUMERO_FILAS || cm1 >= NUMERO_COLUMNAS) {
+        return nullptr;
+    }
+    const int clave = capa.claves[fm0 * NUMERO_COLUMNAS + cm0];
+    for (int fm = fm0; fm <= fm1; fm++) {
+        for (int cm = cm0; cm <= cm1; cm++) {
+            if (capa.claves[fm * NUMERO_COLUMNAS + cm] != clave) {
+                return nullptr;
+            }
+        }
+    }
+    return sombraSobreMar(sombra, paleta->getFondo(clave), x, y);
+}
+
 }  // namespace
 
 int celdaTrasPasos(int celda, int pasos)
@@ -174,7 +207,8 @@ void CapaJuego::pintarRegion(const Capa& capa, SDL_Rect zona) const
     for (int f = f0; f <= f1; f++) {
         for (int c = c0; c <= c1; c++) {
             if (capa.sombras[f][c]) {
-                pintarImagen(sombra, TAMANO_CELDA * c, TAMANO_CELDA * f);
+                SDL_Surface* sobreMar = sombraSobreSuMar(capa, sombra, f, c);
+                pintarImagen(sobreMar != nullptr ? sobreMar : sombra, TAMANO_CELDA * c, TAMANO_CELDA * f);
             }
         }
     }
@@ -418,6 +452,7 @@ void CapaJuego::componer(int etapa)
     empezar(*mostrada, 0, 0, punteroAhora());
     politica->componer(*this, etapa);
     mostrada->entera();
+    compuesta = true;
 }
 
 CapaMostrada CapaJuego::actualizar(int etapa)
@@ -425,11 +460,11 @@ CapaMostrada CapaJuego::actualizar(int etapa)
     celdasB = pantalla->celdasBloques(etapa);
     fondos = pantalla->celdasFondos(etapa);
     if (celdasB == nullptr || fondos == nullptr || !preparada()) {
-        return {nullptr, nullptr, true};
+        return {nullptr, nullptr, true, nullptr};
     }
     if (etapa != etapaCapa || mostrada == nullptr) {
         componer(etapa);
-        return {mostrada->superficie, politica->mar(), true};
+        return mostrar(true);
     }
 
     verCambios();
@@ -460,14 +495,27 @@ CapaMostrada CapaJuego::actualizar(int etapa)
     if (celdasSucias > CELDAS_MASIVAS) {
         limpiarSucias();
         componer(etapa);
-        return {mostrada->superficie, politica->mar(), true};
+        return mostrar(true);
     }
-    const bool redibujada = cambiada || celdasSucias > 0 || capa.bandas < BANDAS;
+    const bool otra = cambiada || capa.bandas < BANDAS;
+    const bool redibujada = otra || celdasSucias > 0;
     redibujar(capa, capa.limites[capa.bandas]);
+    std::memcpy(redibujadas, sucia, sizeof redibujadas);
     limpiarSucias();
     while (capa.bandas < BANDAS) {
         componerBanda(capa);
     }
     politica->adelantar(*this, etapa, puntero, cambiada);
-    return {mostrada->superficie, politica->mar(), redibujada};
+    CapaMostrada vista = mostrar(otra);
+    vista.cambiada = redibujada;
+    return vista;
+}
+
+// The picture on show; `otra`: it may differ anywhere from the one the
+// last frame copied.
+CapaMostrada CapaJuego::mostrar(bool otra)
+{
+    const bool porCeldas = !otra && !compuesta && politica->pantallaGuardada();
+    compuesta = false;
+    return {mostrada->superficie, politica->mar(), true, porCeldas ? &redibujadas[0][0] : nullptr};
 }

@@ -82,6 +82,10 @@ public:
     // The picture of the sea to lay under the layer; null where the layer
     // holds the sea.
     virtual SDL_Surface* mar() const = 0;
+    // Whether the screen keeps the last frame's picture until the next one
+    // is drawn, so that a frame need only put the layer back where the
+    // last one drew over it or the layer changed.
+    virtual bool pantallaGuardada() const = 0;
 };
 // The build's policy.
 std::unique_ptr<PoliticaCapa> politicaCapa();
@@ -133,6 +137,7 @@ private:
     int etapaCapa = -1;
     std::unique_ptr<PoliticaCapa> politica;
     bool hecha = false;  // its pictures made
+    bool compuesta = false;  // composed whole since it was last shown
 
     int vivos[CELDAS_BLOQUE];  // the world as the last frame saw it
     int fondosVivos[CELDAS_FONDO];
@@ -141,8 +146,11 @@ private:
     // The 20-pixel cells of one picture to be redrawn.
     bool sucia[NUMERO_FILAS][NUMERO_COLUMNAS];
     int celdasSucias = 0;
+    // ... and those of the picture on show redrawn by the last update.
+    bool redibujadas[NUMERO_FILAS][NUMERO_COLUMNAS];
 
     bool preparada();
+    CapaMostrada mostrar(bool cambiada);
     void recordarMundo();
     void verCambios();
     bool llegada(const Capa& capa) const;

@@ -67,19 +67,31 @@ struct CapaMostrada {
     SDL_Surface* capa;
     SDL_Surface* mar;
     bool cambiada;  // since the last frame: another picture, or this one redrawn
+    // The 20-pixel cells redrawn in place since the last frame, where only
+    // they differ from the picture the last frame copied (and the screen
+    // keeps that frame between frames); null where the whole picture may
+    // differ, or the screen is drawn whole every frame. Row by row.
+    const bool* redibujadas;
 };
 CapaMostrada actualizarCapa(int pantallaActual);
+
+// How many times the screen was given up for lost (olvidarCuadroMostrado):
+// a frame that finds another count than the last one finds the screen
+// holding something else (dibujo_presentar.cpp).
+unsigned long vecesOlvidado();
 
 // --- The covering pass (dibujo_silueta.cpp) ---------------------------------------
 // The screen under an object's box kept before the object is drawn, and put
 // back, once it is covered, wherever its picture is transparent. What lies
 // under a box is read from the layer the frame's objects stand on (null:
 // from the screen), over its sea where the sea is apart, while no earlier
-// box of the frame overlaps it.
+// object of the frame shows in it.
 void empezarCubiertas(SDL_Surface* capa, SDL_Surface* mar = nullptr);
-// The layer the frame's objects are drawn over, and the boxes drawn over
-// it so far in this frame: under any other box the screen still shows the
-// layer. The renderer's own, kept with its layer (dibujo_campo.cpp).
+// The layer the frame's objects are drawn over, and the boxes round what
+// they show of themselves so far in this frame (each object's box is put
+// back wherever its picture is transparent): outside them the screen still
+// shows the layer. The renderer's own, kept with its layer
+// (dibujo_campo.cpp).
 struct Cubiertas {
     SDL_Surface* capaDebajo = nullptr;
     SDL_Surface* marDebajo = nullptr;  // the sea under it, where apart

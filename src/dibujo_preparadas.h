@@ -38,6 +38,8 @@ struct Preparadas : Paleta::Derivadas {
     std::map<SombraMar, SDL_Surface*> sombrasSobreMar;
     // dibujo_silueta.cpp: which pixels of a picture show.
     std::unordered_map<const SDL_Surface*, std::vector<Uint8>> siluetas;
+    // ... and the box round them, in the picture's own pixels.
+    std::unordered_map<const SDL_Surface*, SDL_Rect> cajasVisibles;
     bool siluetasLeidas = false;
     // dibujo_campo.cpp: the overlay tile laid over rows 0..23, and the
     // lines of the tile with a visible pixel.

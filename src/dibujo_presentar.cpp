@@ -21,6 +21,7 @@ struct Presentacion {
     std::vector<Nota> notas;
     std::vector<Nota> mostradas;  // ... of the frame on the screen
     bool hayMostrado = false;
+    unsigned long olvidos = 0;
     CuentaCuadros cuenta;
 };
 
@@ -64,6 +65,12 @@ bool cuadroNuevo()
 void olvidarCuadroMostrado()
 {
     presentacion().hayMostrado = false;
+    presentacion().olvidos++;
+}
+
+unsigned long vecesOlvidado()
+{
+    return presentacion().olvidos;
 }
 
 CuentaCuadros cuentaCuadros()

@@ -60,6 +60,37 @@ const std::vector<Uint8>& silueta(SDL_Surface* imagen)
     return visible;
 }
 
+// The box round the pixels of a picture that show, read with its stencil
+// (and again whenever the stencil is).
+const SDL_Rect& cajaVisible(SDL_Surface* imagen)
+{
+    Preparadas& hechas = preparadas();
+    const auto guardada = hechas.cajasVisibles.find(imagen);
+    const auto leida = hechas.siluetas.find(imagen);
+    if (guardada != hechas.cajasVisibles.end() && leida != hechas.siluetas.end() &&
+        leida->second.size() == static_cast<size_t>(imagen->w) * imagen->h) {
+        return guardada->second;
+    }
+    const std::vector<Uint8>& visible = silueta(imagen);
+    int x0 = imagen->w, y0 = imagen->h, x1 = 0, y1 = 0;
+    for (int y = 0; y < imagen->h; y++) {
+        for (int x = 0; x < imagen->w; x++) {
+            if (visible[static_cast<size_t>(y) * imagen->w + x] != 0) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1);
+                y1 = std::max(y1, y + 1);
+            }
+        }
+    }
+    SDL_Rect caja = {0, 0, 0, 0};
+    if (x1 > x0 && y1 > y0) {
+        caja = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0),
+                static_cast<Uint16>(y1 - y0)};
+    }
+    return hechas.cajasVisibles[imagen] = caja;
+}
+
 bool seCortan(const SDL_Rect& a, const SDL_Rect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -107,7 +138,13 @@ void guardarDebajo(SDL_Surface* imagen, int x, int y)
     } else {
         guardarCaja(screen, nullptr, caja);
     }
-    hechas.cajasDibujadas.push_back(caja);
+    // The screen differs from the layer only where an object shows: its
+    // own box is put back wherever its picture is transparent.
+    const SDL_Rect& visible = cajaVisible(imagen);
+    if (visible.w > 0) {
+        hechas.cajasDibujadas.push_back({static_cast<Sint16>(x + visible.x), static_cast<Sint16>(y + visible.y),
+                                         visible.w, visible.h});
+    }
 }
 
 void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
@@ -118,6 +155,6 @@ void restaurarFueraDeSilueta(SDL_Surface* imagen, int x, int y)
 void prepararSilueta(SDL_Surface* imagen)
 {
     if (imagen != nullptr) {
-        silueta(imagen);
+        cajaVisible(imagen);
     }
 }

@@ -366,6 +366,11 @@ const int* Pantalla::celdasBloques(int pantalla) const
     return dentroPantalla(pantalla) ? &bloques[pantalla][0][0][0] : nullptr;
 }
 
+const int* Pantalla::celdasObjetos(int pantalla) const
+{
+    return dentroPantalla(pantalla) ? &objetos[pantalla][0][0][0] : nullptr;
+}
+
 const int* Pantalla::celdasFondos(int pantalla) const
 {
     return dentroPantalla(pantalla) ? &fondos[pantalla][0][0] : nullptr;

@@ -160,9 +160,11 @@ public:
     void crearTipoPuntero(int fila, int columna, int tipoPuntero);
     void borrarTipoPuntero(int fila, int columna);
 
-    // The raw cells of a stage, for reading a whole grid at once: blocks by
-    // [nivel][fila][columna], backgrounds by [fila][columna]; null outside.
+    // The raw cells of a stage, for reading a whole grid at once: blocks and
+    // objects by [nivel][fila][columna], backgrounds by [fila][columna];
+    // null outside.
     const int* celdasBloques(int pantalla) const;
+    const int* celdasObjetos(int pantalla) const;
     const int* celdasFondos(int pantalla) const;
     // How many frame steps (moverObjetos) come before the one in which the
     // backgrounds step and the one in which the block frames step: 0, the

@@ -68,6 +68,17 @@ bool pintarRepetida(SDL_Surface* imagen, SDL_Surface* destino);
 // stores cost several times as much on small pictures. False, having done
 // nothing, where the surfaces do not allow it.
 bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y);
+// ... and a keyed picture (a colour key, no alpha) of that format, its
+// pixels other than the key copied: the pixels of SDL's keyed blit, which
+// costs several times as much.
+bool copiarConClave(SDL_Surface* imagen, SDL_Surface* destino, int x, int y);
+
+// Where that is cheaper to draw, a picture whose alpha is only 0 or 255 as
+// the same picture in `formato` with a colour key in place of its alpha:
+// the pixels of blitting it, without the per-pixel blend. Takes `imagen`
+// over; it comes back as it is where it has other alpha, or where the
+// platform blends it as fast.
+SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat* formato);
 
 // --- Sounds (sonido_carga.cpp) ----------------------------------------------
 // The sound the game names by its WAV path, as a mixer chunk; a file that

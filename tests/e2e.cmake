@@ -17,3 +17,9 @@ set_tests_properties(e2e_arranque_sin_recursos PROPERTIES TIMEOUT 60 LABELS e2e)
 add_test(NAME e2e_ventana_escritorio
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/ventana.sh ${CMAKE_BINARY_DIR} ${MOFLOS_PYTHON} ${CMAKE_BINARY_DIR}/e2e_ventana)
 set_tests_properties(e2e_ventana_escritorio PROPERTIES TIMEOUT 180 LABELS e2e PROCESSORS 3)
+# The game under openbox ends within a bound when asked to (kill, a closed
+# terminal, a second kill where a frozen X server holds it) and when its X
+# server goes away.
+add_test(NAME e2e_fin_pedido_y_pantalla_perdida
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/fin.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(e2e_fin_pedido_y_pantalla_perdida PROPERTIES TIMEOUT 120 LABELS e2e PROCESSORS 2)

@@ -3,7 +3,7 @@
 # pictures.
 foreach(prueba test_shell_escenas test_shell_entrada test_shell_dibujo test_shell_cuenta_atras
                test_shell_ventana
-               test_shell_pantallazos test_shell_sonidos test_shell_arranque test_silueta test_shell_menus
+               test_shell_pantallazos test_shell_sonidos test_shell_arranque test_silueta test_alfa_entera test_shell_menus
                test_shell_fin_pantalla)
   moflos_prueba(${prueba} RECURSOS ETIQUETA sanitizable)
 endforeach()

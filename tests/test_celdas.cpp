@@ -240,7 +240,7 @@ TEST(Rejilla, reads_outside_yield_zero_and_writes_outside_change_nothing)
         m->bloquear(p, n, f, c);
         m->setTipoBloque(p, n, f, c, CUBO_GRIS);
         m->crearBloque(p, n, f, c, bloqueDe(CUBO_VERDE));
-        m->setVidaBloque(p, n, f, c, 1);
+        EXPECT_FALSE(m->setVidaBloque(p, n, f, c, 1)) << "a life lowered outside the grid";
         EXPECT_EQ(m->borrarBloque(p, n, f, c), 0);
         EXPECT_EQ(m->destruirBloque(p, n, f, c), 0);
         m->pisarBloque(p, n, f, c);

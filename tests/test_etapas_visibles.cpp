@@ -2,9 +2,10 @@
 // but 0 and 6, which are given), every cube a moflo starts on or can reach,
 // every goal and every gem is drawn whole inside the playfield with the
 // edges of the playfield clear of it; no cube a moflo can reach, no goal and
-// no gem lies under the countdown's digits; and at a stage's start every moflo shows at least
-// a quarter of its picture, the blocks drawn over it in front counted with
-// their own pictures.
+// no gem lies under the countdown's digits; and at a stage's start every
+// moflo shows at least a quarter of its picture and every apple and clock
+// half of its own, whole on the playfield and clear of the countdown, the
+// blocks drawn over them in front counted with their own pictures.
 //
 // What "can reach" means here. A moflo walks by its own rules: when its walk
 // on the spot ends it looks ahead, then right, then left, then back, and in
@@ -55,7 +56,8 @@ constexpr int CELDA = 20;
 constexpr int ANCHO = 640, ALTO_CAMPO = 440, ALTO_PANTALLA = 480;
 constexpr int TINTA_CUBO_X = 40, TINTA_CUBO_Y = 59;
 constexpr int X_RELOJ = 280, Y_RELOJ = 5, SOMBRA_RELOJ = 5, CONTORNO_RELOJ = 2, PUNTOS_RELOJ = 40;
-constexpr int BASE_MOFLO = 10, LADO_MOFLO = 20;
+constexpr int BASE_OBJETO = 10, LADO_MOFLO = 20;
+constexpr double MITAD = 0.5;  // of an apple's or a clock's picture in sight
 
 struct Celda {
     int n, f, c;
@@ -267,31 +269,37 @@ protected:
 
     static bool bajoElReloj(const Celda& moflo)
     {
-        const int x = CELDA * moflo.c + BASE_MOFLO, y = CELDA * moflo.f + BASE_MOFLO;
+        return bajoElReloj(CELDA * moflo.c + BASE_OBJETO, CELDA * moflo.f + BASE_OBJETO, LADO_MOFLO, LADO_MOFLO);
+    }
+
+    // A picture from (x, y), w × h, against the countdown's digits, outline
+    // and shadow.
+    static bool bajoElReloj(int x, int y, int w, int h)
+    {
         const int x0 = X_RELOJ - CONTORNO_RELOJ, x1 = X_RELOJ + anchoReloj + CONTORNO_RELOJ;
         const int y0 = Y_RELOJ - CONTORNO_RELOJ, y1 = Y_RELOJ + SOMBRA_RELOJ + altoReloj;
-        return x < x1 && x + LADO_MOFLO > x0 && y < y1 && y + LADO_MOFLO > y0;
+        return x < x1 && x + w > x0 && y < y1 && y + h > y0;
     }
 
     // The countdown's digits, outline and shadow, against a moflo standing
     // on the cube.
     static bool pisadaBajoElReloj(const Celda& cubo) { return bajoElReloj(cubo); }
 
-    // The share of a moflo's picture (walking, as it starts) left in sight
-    // by the blocks of higher levels drawn over it, as the renderer covers
-    // an object: level n + k from row f - k + 1 down. A pixel counts as
-    // covered where a covering picture is at least half opaque there.
-    static double parteVisible(const Celda& moflo)
+    // The share of an object's picture (a moflo walking, as it starts, or
+    // an apple or a clock, both drawn from the object's base pixel) left in
+    // sight by the blocks of higher levels drawn over it, as the renderer
+    // covers an object: level n + k from row f - k + 1 down. A pixel counts
+    // as covered where a covering picture is at least half opaque there.
+    static double parteVisible(const Celda& objeto, SDL_Surface* figura)
     {
-        SDL_Surface* figura = imagenes->getObjeto(OBJETO_MOFLO | DERABJ | ACCION_CAMINANDO);
         if (figura == nullptr) {
             return 0.0;
         }
-        const int x0 = CELDA * moflo.c + BASE_MOFLO, y0 = CELDA * moflo.f + BASE_MOFLO;
+        const int x0 = CELDA * objeto.c + BASE_OBJETO, y0 = CELDA * objeto.f + BASE_OBJETO;
         std::vector<char> tapado(figura->w * figura->h, 0);
-        for (int k = 1; moflo.n + k < NUMERO_NIVELES; k++) {
-            const int nivel = moflo.n + k;
-            for (int f = std::max(0, moflo.f - k + 1); f < NUMERO_FILAS; f++) {
+        for (int k = 1; objeto.n + k < NUMERO_NIVELES; k++) {
+            const int nivel = objeto.n + k;
+            for (int f = std::max(0, objeto.f - k + 1); f < NUMERO_FILAS; f++) {
                 for (int c = 0; c < NUMERO_COLUMNAS; c++) {
                     const int tipo = mundo->getTipoBloque(etapa_, nivel, f, c);
                     if (tipo == CUBO_NINGUNO) {
@@ -403,8 +411,38 @@ TEST_P(EtapaVisible, every_cube_a_moflo_can_reach_and_every_goal_is_shown_whole)
     EXPECT_TRUE(pisadasBajoReloj.empty()) << "cubes a moflo can reach, goals or gems under the countdown:"
                                           << describir(pisadasBajoReloj);
     for (const Celda& m : moflos) {
-        EXPECT_GE(parteVisible(m), 0.25) << "moflo at (" << m.n << ", " << m.f << ", " << m.c
+        EXPECT_GE(parteVisible(m, imagenes->getObjeto(OBJETO_MOFLO | DERABJ | ACCION_CAMINANDO)), 0.25) << "moflo at (" << m.n << ", " << m.f << ", " << m.c
                                          << ") hidden behind the blocks in front of it";
+    }
+}
+
+// Apples and clocks are picked up by a moflo walking onto them, so the
+// player must tell at the start which cubes carry one and which kind: each
+// is drawn whole inside the playfield, clear of the countdown, and at least
+// half of its picture is left in sight by the blocks in front of it.
+TEST_P(EtapaVisible, every_apple_and_clock_is_whole_on_screen_and_half_in_sight)
+{
+    const int etapa = GetParam();
+    etapa_ = etapa;
+    mundo->loadPantalla(etapa);
+    for (int n = 0; n < NUMERO_NIVELES; n++) {
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                const int tipo = mundo->getTipoObjeto(etapa, n, f, c);
+                if (tipo != OBJETO_MANZANA && tipo != OBJETO_RELOJ_VERDE && tipo != OBJETO_RELOJ_ROJO) {
+                    continue;
+                }
+                SDL_Surface* figura = imagenes->getObjeto(tipo);
+                ASSERT_NE(figura, nullptr);
+                const int x = CELDA * c + BASE_OBJETO, y = CELDA * f + BASE_OBJETO;
+                const std::string donde = describir({{n, f, c}});
+                EXPECT_TRUE(x >= 0 && x + figura->w <= ANCHO && y >= 0 && y + figura->h <= ALTO_CAMPO)
+                    << "cut off by an edge:" << donde;
+                EXPECT_FALSE(bajoElReloj(x, y, figura->w, figura->h)) << "under the countdown:" << donde;
+                EXPECT_GE(parteVisible({n, f, c}, figura), MITAD)
+                    << "hidden behind the blocks in front of it:" << donde;
+            }
+        }
     }
 }
 

@@ -425,6 +425,30 @@ TEST_F(MarcoReferencia, every_frame_of_play_shows_what_the_whole_redraw_shows)
     EXPECT_GT(cambios.grises, 31);
 }
 
+// A sea whose tiles stand at different steps (a fixture: play steps them
+// all at once): a ground shadow the layer redraws over two tiles is blended
+// on each, as the whole redraw blends it, not laid composed on one of them.
+TEST_F(MarcoReferencia, ground_shadows_over_a_sea_of_tiles_at_different_steps_show_what_the_whole_redraw_shows)
+{
+    for (int etapa : {0, 13, 26}) {
+        empezarSinPuntero(etapa);
+        int x0 = -1, y0 = -1;
+        ASSERT_EQ(diferencias(etapa, x0, y0, pintarPantallaEntera), 0);
+        for (int f = 0; f < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if ((f + c) % 2 != 0) {
+                    pantalla->nextFrameFondo(etapa, f, c);
+                }
+            }
+        }
+        for (int cuadro = 0; cuadro < 2 * CUADROS_SEGUIDOS; cuadro++) {
+            ASSERT_EQ(diferencias(etapa, x0, y0, pintarPantallaEntera), 0)
+                << "stage " << etapa << ", frame " << cuadro << ": first at (" << x0 << ", " << y0 << ")";
+            gestionarMovimiento(etapa, sonido);
+        }
+    }
+}
+
 // Stage 1, frame 264: a moflo walks behind a translucent gem. Covered, it
 // shows the gem once over it, and every pixel of the playfield outside its
 // own picture is the pixel of the same frame without the moflo.

@@ -332,7 +332,10 @@ protected:
     void SetUp() override
     {
         paleta_prueba::abrirPantalla();
-        copia = fs::temp_directory_path() / ("moflos_paleta_" + std::to_string(getpid()));
+        // In the build tree, named after the case: the death test's child
+        // sets up the same copy again and leaves through exit, and this
+        // run's TearDown removes it.
+        copia = fs::current_path() / (std::string("prueba_paleta_rota_") + GetParam().nombre);
         fs::remove_all(copia);
         fs::create_directories(copia / "recursos");
         fs::copy("recursos/imagenes", copia / "recursos" / "imagenes", fs::copy_options::recursive);

@@ -13,7 +13,8 @@
 // And the materials a player must tell apart differ in a greyscale view of
 // the frame too: by their lightness, and by the shape of the pattern on
 // their top in the greyscale of every eye, so that two cubes cut alike are
-// not told apart by their lightness alone.
+// not told apart by their lightness alone. The two clocks, which do opposite
+// things, differ in that view as well.
 #include "dibujo.h"
 #include "paleta.h"
 #include "test_contraste_apoyo.h"
@@ -66,6 +67,15 @@ int celdaMoflo(int i)
 
 // A top of the field away from every figure, for the greyscale view.
 constexpr int FILA_MUESTRA = 9, COLUMNA_MUESTRA = 22;
+// The two clocks lie on row 15, clear of every other figure, on two tops
+// drawn alike (but for a blend's rounding).
+constexpr int FILA_RELOJES = 15;
+constexpr int COLUMNAS_RELOJES[] = {4, 12};
+constexpr int RELOJES[] = {CELDA_RELOJ_VERDE, CELDA_RELOJ_ROJO};
+// The mean lightness difference (L*) between the two clocks lying side by
+// side, over the pixels either covers: a small figure read at a glance needs
+// several times what keeps two whole fields apart.
+constexpr double DISTANCIA_RELOJES = 3 * DISTANCIA_GRISES;
 
 struct Superficie {
     const char* nombre;
@@ -283,14 +293,17 @@ protected:
         }
     }
 
-    // The moflos stand on the blocks (the sea has none) and the pointers lie
-    // where the mouse puts them: the allowed one on its block, the other
-    // beside it in the same pass.
+    // The moflos and the clocks stand on the blocks (the sea has none) and
+    // the pointers lie where the mouse puts them: the allowed one on its
+    // block, the other beside it in the same pass.
     static void figuras(const Superficie& s, int nivel)
     {
         if (s.tipo != 0) {
             for (size_t i = 0; i < std::size(COLUMNAS_MOFLOS); i++) {
                 AccesoCelda::objeto(p, nivel, FILA_MOFLOS, COLUMNAS_MOFLOS[i]) = celdaMoflo(static_cast<int>(i));
+            }
+            for (size_t i = 0; i < std::size(RELOJES); i++) {
+                AccesoCelda::objeto(p, nivel, FILA_RELOJES, COLUMNAS_RELOJES[i]) = RELOJES[i];
             }
         }
         const int columna = s.tipo != 0 ? COLUMNA_PERMITIDO : COLUMNA_PERMITIDO + 1;
@@ -545,6 +558,68 @@ TEST_F(ParaTodoOjo, materials_differ_in_the_shape_of_their_pattern_for_every_eye
         menor = std::min(menor, separados(g, VISIONES[v].nombre, DISTANCIA_FORMA, diferenciaForma));
     }
     RecordProperty("closest_patterns", std::to_string(menor));
+}
+
+// The green clock slows the game and the red one hastens it: lying on any
+// block, the two must not look alike in the greyscale of any eye.
+TEST_F(ParaTodoOjo, the_two_clocks_differ_in_greyscale_for_every_eye)
+{
+    Luminancias lum;
+    std::vector<Figura> siluetas;
+    for (size_t i = 0; i < std::size(RELOJES); i++) {
+        siluetas.push_back(silueta(paleta->getObjeto(RELOJES[i]), BASE_OBJETO, BASE_OBJETO));
+    }
+    std::vector<double> peor(std::size(VISIONES), 1e9);
+    std::vector<std::string> donde(std::size(VISIONES));
+    for (const Caso& caso : casos()) {
+        if (caso.superficie->tipo == 0) {
+            continue;
+        }
+        // pixel (x, y) of the clock picture i, as drawn in `cuadro`
+        auto pixel = [&](const Cuadro& cuadro, size_t i, int x, int y) {
+            const int sx = TAMANO_CELDA * COLUMNAS_RELOJES[i] + x, sy = TAMANO_CELDA * FILA_RELOJES + y;
+            return cuadro[sy * ANCHO_PANTALLA + sx];
+        };
+        int cubiertos = 0, cambiados[2] = {0, 0};
+        for (int y = BASE_OBJETO; y < BASE_OBJETO + LADO_MOFLO; y++) {
+            for (int x = BASE_OBJETO; x < BASE_OBJETO + LADO_MOFLO; x++) {
+                cubiertos += siluetas[0][y * ANCHO_PANTALLA + x] || siluetas[1][y * ANCHO_PANTALLA + x];
+                for (int i = 0; i < 2; i++) {
+                    cambiados[i] += pixel(caso.con, i, x, y) != pixel(caso.sin, i, x, y);
+                }
+            }
+        }
+        ASSERT_GT(cubiertos, 0);
+        for (int i = 0; i < 2; i++) {
+            ASSERT_GT(cambiados[i], cubiertos / 2) << nombre(caso) << ": clock " << i << " is drawn";
+        }
+        // the mean lightness difference of the two cells over the clocks' pixels
+        auto diferencia = [&](const Cuadro& cuadro, int vision) {
+            double suma = 0;
+            for (int y = BASE_OBJETO; y < BASE_OBJETO + LADO_MOFLO; y++) {
+                for (int x = BASE_OBJETO; x < BASE_OBJETO + LADO_MOFLO; x++) {
+                    if (siluetas[0][y * ANCHO_PANTALLA + x] || siluetas[1][y * ANCHO_PANTALLA + x]) {
+                        suma += std::abs(claridad(lum(pixel(cuadro, 0, x, y), vision))
+                                         - claridad(lum(pixel(cuadro, 1, x, y), vision)));
+                    }
+                }
+            }
+            return suma / cubiertos;
+        };
+        for (size_t v = 0; v < std::size(VISIONES); v++) {
+            ASSERT_LT(diferencia(caso.sin, static_cast<int>(v)), 1)
+                << nombre(caso) << ": the two clocks lie on tops drawn alike";
+            const double d = diferencia(caso.con, static_cast<int>(v));
+            EXPECT_GE(d, DISTANCIA_RELOJES) << "the clocks on " << nombre(caso) << ", " << VISIONES[v].nombre;
+            if (d < peor[v]) {
+                peor[v] = d;
+                donde[v] = nombre(caso);
+            }
+        }
+    }
+    for (size_t v = 0; v < std::size(VISIONES); v++) {
+        std::printf("clocks, %-12s closest on %-22s %6.1f\n", VISIONES[v].nombre, donde[v].c_str(), peor[v]);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Start-up as the scenes find it: every font the game writes with is open,
 // at the size its texts are laid out for; the mixer plays at the rate the
 // sounds are written at, in stereo; the window has its icon (SDL_WM_SetIcon
-// caught on its way through the linker's --wrap); the first title's clouds
-// stand apart.
+// caught on its way through the linker's --wrap); the pointer is at
+// (100, 100); the first title's clouds stand apart.
 #include "test_shell_apoyo.h"
 
 #include <SDL_mixer.h>
@@ -129,6 +129,17 @@ TEST_F(Arranque, the_first_title_spreads_its_clouds_in_a_rising_row)
         EXPECT_GE(pos_y[i], 150 + 30 * i);
         EXPECT_LE(pos_y[i], 150 + 30 * i + 4);
     }
+}
+
+// The pointer starts over the title at (100, 100), as SDL reports it: not
+// wherever the desktop left it, nor in the corner.
+TEST_F(Arranque, the_pointer_starts_at_100_100)
+{
+    int x = -1, y = -1;
+    SDL_PumpEvents();
+    SDL_GetMouseState(&x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 100);
 }
 
 }  // namespace

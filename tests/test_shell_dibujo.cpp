@@ -2,6 +2,8 @@
 // the real pictures: each test compares frames that differ in one thing.
 #include "test_shell_apoyo.h"
 
+#include "dibujo_pasos.h"
+#include "dibujo_preparadas.h"
 #include "paleta.h"
 
 #include <algorithm>
@@ -67,6 +69,45 @@ protected:
         SDL_SaveBMP(screen, (std::string("shell_") + nombre + ".bmp").c_str());
     }
 };
+
+// The shell's reset leaves nothing of the renderer's: the layer kept of a
+// stage is composed anew on the next frame, as at start-up.
+TEST_F(Dibujo, the_shell_reset_drops_the_layer_kept_of_a_stage)
+{
+    vaciarPantalla();
+    poner(0, 5, 6);
+    pintarPantalla(p);
+    pintarPantalla(p);
+    EXPECT_FALSE(actualizarCapa(p).cambiada) << "nothing changed, yet the layer was drawn again";
+    reiniciarShell();
+    EXPECT_TRUE(actualizarCapa(p).cambiada) << "the reset kept the layer";
+}
+
+// A frame of play is presented unless it draws what the screen shows
+// already: a block changed, or one cell of the layer redrawn, is enough.
+TEST_F(Dibujo, a_frame_whose_layer_changed_in_one_cell_is_presented)
+{
+    vaciarPantalla();
+    poner(0, 5, 6);
+    auto presentado = [] {
+        empezarCuadro(screen);
+        pintarPantalla(p);
+        return cuadroNuevo();
+    };
+    presentado();
+    EXPECT_FALSE(presentado()) << "nothing changed, yet the frame was presented again";
+    pantalla->setTipoBloque(p, 0, 5, 6, CUBO_GRIS);
+    EXPECT_TRUE(presentado()) << "a block changed, yet the screen kept the frame before";
+    EXPECT_FALSE(presentado());
+    // The pointer coming on show in the playfield's last cell (bottom
+    // right, on the screen), where its picture, cut by the grid's edges,
+    // covers that one cell alone.
+    encontrado = true;
+    nivelPuntero = 0;
+    pantalla->crearTipoPuntero(NUMERO_FILAS - 1, NUMERO_COLUMNAS - 1, PUNTERO_CUBO);
+    EXPECT_TRUE(presentado()) << "the pointer came on show, yet the screen kept the frame before";
+    EXPECT_FALSE(presentado());
+}
 
 TEST_F(Dibujo, two_blocks_casting_into_one_cell_give_one_shadow)
 {
@@ -254,7 +295,7 @@ TEST_F(Dibujo, the_clock_shows_two_digits_at_least)
 TEST_F(Dibujo, the_clock_outline_is_the_dark_blue_of_the_game)
 {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    pintarReloj();
+    pintarReloj(inventario->getTiempo());
     int azules = 0, blancos = 0, otros = 0;
     for (Uint32 pixel : region(270, 0, 100, 60)) {
         Uint8 r = 0, g = 0, b = 0;
@@ -320,7 +361,7 @@ TEST_F(Dibujo, the_clock_digits_stand_out_over_every_kind_of_block)
                     }
                 }
             }
-            pintarReloj();
+            pintarReloj(inventario->getTiempo());
             pintarMascaraFilas(0, 3);
             const Region cuadro_ = region(x0, y0, ancho, alto);
             double nucleo = 0;
@@ -449,27 +490,86 @@ TEST_F(Dibujo, a_sea_tile_on_another_frame_shows_its_own_frame)
     EXPECT_EQ(fuera, 0);
 }
 
+// The shade is composed ahead only onto an opaque block of its own size
+// in the screen's layout; any other block (a canvas in the browser, with
+// its alpha channel) is drawn and shaded as two blits.
+TEST_F(Dibujo, a_shade_is_composed_ahead_only_onto_an_opaque_block_of_its_size)
+{
+    SDL_Surface* sombra = paleta->getSombra(0);
+    ASSERT_NE(sombra, nullptr);
+    const SDL_PixelFormat* f = screen->format;
+    const Uint32 alfa = ~(f->Rmask | f->Gmask | f->Bmask);
+    struct Caso {
+        const char* que;
+        int ancho, alto;
+        Uint32 amask;
+        int alfaSuperficie;  // 255: none set
+        bool compuesto;
+    };
+    const Caso casos[] = {
+        {"opaque, the shade's size", sombra->w, sombra->h, 0, 255, true},
+        {"with an alpha channel", sombra->w, sombra->h, alfa, 255, false},
+        {"translucent as a whole", sombra->w, sombra->h, 0, 128, false},
+        {"one pixel wider", sombra->w + 1, sombra->h, 0, 255, false},
+        {"one pixel shorter", sombra->w, sombra->h - 1, 0, 255, false},
+    };
+    auto& sombreados = preparadas().bloquesSombreados;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        SDL_Surface* bloque =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, caso.ancho, caso.alto, 32, f->Rmask, f->Gmask, f->Bmask, caso.amask);
+        ASSERT_NE(bloque, nullptr);
+        SDL_FillRect(bloque, nullptr, SDL_MapRGBA(bloque->format, 90, 160, 60, 255));
+        if (caso.alfaSuperficie != 255) {
+            SDL_SetAlpha(bloque, SDL_SRCALPHA, static_cast<Uint8>(caso.alfaSuperficie));
+        }
+        SDL_Surface* hecho = bloqueSombreado(bloque, sombra);
+        EXPECT_EQ(hecho != nullptr, caso.compuesto);
+        // Nothing kept under a picture about to be freed.
+        sombreados.erase(std::make_pair(bloque, sombra));
+        if (hecho != nullptr) {
+            SDL_FreeSurface(hecho);
+        }
+        SDL_FreeSurface(bloque);
+    }
+}
+
+// Both ways: the block with its shade composed ahead, and the two blitted
+// one after the other where they cannot be composed (the browser's
+// pictures, canvases, never are).
 TEST_F(Dibujo, a_shaded_block_looks_as_the_block_with_its_shade_blitted_over_it)
 {
     const int claves[] = {CUBO_ROJO, CUBO_VERDE, CUBO_GRIS, CUBO_TIERRA, CUBO_TIERRA | 0x100,
                           CUBO_TIERRA | 0x200, CUBO_TIERRA | 0x300, CUBO_ORO, CUBO_LABA | 0x200};
     // The catalogue's shades lie within the cube, so the composed pictures
-    // are the ones compared here, not the fallback of two blits.
+    // are the ones compared first.
     ASSERT_NE(bloqueSombreado(paleta->getBloque(CUBO_VERDE, 0), paleta->getSombra(0)), nullptr);
     ASSERT_NE(bloqueSombreado(paleta->getBloque(CUBO_TIERRA, 9), paleta->getSombra(9)), nullptr);
+    auto& sombreados = preparadas().bloquesSombreados;
     for (int clave : claves) {
         for (int nivel = 0; nivel < NUMERO_NIVELES; nivel++) {
             SCOPED_TRACE(testing::Message() << "block " << std::hex << clave << std::dec << ", level " << nivel);
+            SDL_Surface* bloque = paleta->getBloque(clave, nivel);
             pintarMar();
-            pintarImagen(paleta->getBloque(clave, nivel), 200, 200);
+            pintarImagen(bloque, 200, 200);
             const int tipo = clave & MASCARA_TIPO_BLOQUE;
-            if (tipo == CUBO_ROJO || tipo == CUBO_VERDE || tipo == CUBO_GRIS || tipo == CUBO_TIERRA) {
+            const bool sombreado = tipo == CUBO_ROJO || tipo == CUBO_VERDE || tipo == CUBO_GRIS || tipo == CUBO_TIERRA;
+            if (sombreado) {
                 pintarImagen(paleta->getSombra(nivel), 200, 200);
             }
             const Region porSeparado = region(190, 190, 60, 80);
             pintarMar();
             pintarBloque(nivel, 10, 10, clave);
-            ASSERT_EQ(region(190, 190, 60, 80), porSeparado);
+            ASSERT_EQ(region(190, 190, 60, 80), porSeparado) << "composed ahead";
+            if (sombreado) {
+                const auto par = std::make_pair(bloque, paleta->getSombra(nivel));
+                SDL_Surface* compuesto = bloqueSombreado(par.first, par.second);
+                sombreados[par] = nullptr;  // as if it could not be composed
+                pintarMar();
+                pintarBloque(nivel, 10, 10, clave);
+                sombreados[par] = compuesto;
+                ASSERT_EQ(region(190, 190, 60, 80), porSeparado) << "blitted as two";
+            }
         }
     }
 }

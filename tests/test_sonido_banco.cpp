@@ -122,19 +122,19 @@ TEST(BancoSinMezclador, starts_silently_without_an_audio_device)
     EXPECT_EQ(Mix_PlayChannelTimed(0, sonido.getMusica(0), -1, -1), -1);
 }
 
-// A copy of the sound tree (links to the built files) with one file broken.
+// A copy of the sound tree (links to the built files) with one file broken,
+// in the build tree under a name of its own (`caso`). The death test's child
+// runs the test again and leaves through exit, never reaching the
+// destructor: the name is fixed, so the parent's destructor removes the
+// child's copy too.
 class InstalacionRota {
 public:
-    InstalacionRota(const std::string& roto, bool falta)
+    InstalacionRota(const std::string& roto, bool falta, int caso)
     {
-        char plantilla[] = "/tmp/moflos_banco_XXXXXX";
-        if (mkdtemp(plantilla) == nullptr) {
-            return;
-        }
-        dir = plantilla;
         char actual[4096];
         const std::string origen = getcwd(actual, sizeof actual) ? actual : ".";
-        std::string orden = "mkdir -p '" + dir + "/" + MUSICA + "' '" + dir + "/" + EFECTO + "'";
+        dir = origen + "/prueba_banco_roto_" + std::to_string(caso);
+        std::string orden = "rm -rf '" + dir + "' && mkdir -p '" + dir + "/" + MUSICA + "' '" + dir + "/" + EFECTO + "'";
         for (const char* m : MUSICAS) {
             orden += " && ln -s '" + origen + "/" + MUSICA + m + "' '" + dir + "/" + MUSICA + m + "'";
         }
@@ -192,7 +192,7 @@ TEST(BancoRoto, a_missing_or_broken_sound_ends_start_up_naming_the_file)
         {MUSICA + "bonus.wav", false, false},
     };
     for (const Caso& caso : casos) {
-        InstalacionRota instalacion(caso.archivo, caso.falta);
+        InstalacionRota instalacion(caso.archivo, caso.falta, static_cast<int>(&caso - casos));
         ASSERT_TRUE(instalacion.listo);
         const std::string nombre = caso.archivo.substr(caso.archivo.rfind('/') + 1);
         EXPECT_EXIT(construirEn(instalacion.dir, caso.conMezclador), ::testing::ExitedWithCode(1),

@@ -87,6 +87,10 @@ moflos_prueba_web(web_pantalla_tactil pantalla_tactil.cjs ${CMAKE_BINARY_DIR}/pa
 # on losing the focus, Enter on the end screen, back and forward.
 moflos_prueba_web(web_salida_teclas salida.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/salida)
 
+# The measuring switch: a stage's number starts the game there, anything
+# else is refused.
+moflos_prueba_web(web_etapa_medida etapa_medida.cjs ${CMAKE_BINARY_DIR}/pagina ${MOFLOS_NAVEGADOR}/etapa_medida)
+
 # How the page starts: the sentence for each way it can fail, the loading
 # screen under the hosting notes' content policy, the tunes that arrive
 # after the title, installing and playing offline.
@@ -122,15 +126,36 @@ add_custom_target(medir_pagina
   VERBATIM)
 add_dependencies(medir_pagina pagina)
 
-# The browser's cost of play, a measure rather than a test: stage 0 won by
-# its recorded clicks at a CPU throttling rate (MOFLOS_RITMO_CPU, 6 for a
-# slow phone), the pace against the desktop's, main-thread time per turn,
-# drawing calls per shown frame and pixels read back during play.
-set(MOFLOS_RITMO_CPU 6 CACHE STRING "Chromium's CPU throttling rate for the ritmo_navegador measure")
+# The browser's cost of play, a measure rather than a test: stages 0, 6
+# (ten moflos), 13 (gems) and 30 (six moflos) won by their recorded clicks
+# at each CPU throttling rate of MOFLOS_RITMO_CPU (4 for a mid-range phone,
+# 6 for a slow one): frames drawn a second, the share of turns drawn,
+# main-thread time per turn, the pace against the desktop's replay (of the
+# build tree MOFLOS_ESCRITORIO), how soon a click reaches the game.
+set(MOFLOS_RITMO_CPU "1,4,6" CACHE STRING "Chromium's CPU throttling rates for the ritmo_navegador measure, comma-separated")
+set(MOFLOS_RITMO_ETAPAS "0,6,13,30" CACHE STRING "The stages the ritmo_navegador measure plays, comma-separated")
 add_custom_target(ritmo_navegador
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules
           ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/ritmo.cjs ${CMAKE_BINARY_DIR}/pagina
-          ${CMAKE_SOURCE_DIR}/stages/soluciones/etapa_00.txt ${MOFLOS_NAVEGADOR}/ritmo ${MOFLOS_RITMO_CPU}
+          ${CMAKE_SOURCE_DIR}/stages/soluciones ${MOFLOS_ESCRITORIO} ${MOFLOS_NAVEGADOR}/ritmo
+          ${MOFLOS_RITMO_CPU} ${MOFLOS_RITMO_ETAPAS}
+  DEPENDS pagina conductor_navegador
+  USES_TERMINAL
+  VERBATIM)
+
+# Where the main thread goes in play, a measure rather than a test: a
+# DevTools trace of some seconds of stage MOFLOS_PERFIL_ETAPA at 4x and 6x
+# CPU, split by what the thread did and by whose code the script's samples
+# fell in (the traces are kept in navegador/perfil/ for DevTools).
+set(MOFLOS_PERFIL_ETAPA 6 CACHE STRING "The stage the perfil_navegador measure plays")
+set(MOFLOS_PERFIL_ORDENES)
+foreach(tasa 4 6)
+  list(APPEND MOFLOS_PERFIL_ORDENES
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${MOFLOS_NAVEGADOR}/node_modules
+            ${MOFLOS_NODE} ${CMAKE_SOURCE_DIR}/tests/web/perfil.cjs ${CMAKE_BINARY_DIR}/pagina
+            ${CMAKE_SOURCE_DIR}/stages/soluciones ${MOFLOS_NAVEGADOR}/perfil ${MOFLOS_PERFIL_ETAPA} ${tasa})
+endforeach()
+add_custom_target(perfil_navegador ${MOFLOS_PERFIL_ORDENES}
   DEPENDS pagina conductor_navegador
   USES_TERMINAL
   VERBATIM)

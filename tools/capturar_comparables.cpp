@@ -1,8 +1,8 @@
 // The same scenes drawn the same way, for comparing two builds of the game
 // (the desktop's and the browser's) pixel by pixel: the title, the first
-// frame of stage 0, its pause menu, the summary of a won stage, and stage 0
-// and a gem stage some turns into play, each written as a binary PPM
-// picture.
+// frame of stage 0, its pause menu, the summary of a won stage, stage 0
+// and a gem stage some turns into play, and a stage's moflos walking in a
+// file, each written as a binary PPM picture.
 //
 //   capturar_comparables <directory>
 //
@@ -34,6 +34,11 @@ constexpr int NUNCA_MS = 1 << 30;
 constexpr int ETAPA_GEMAS = 13;
 constexpr int TURNOS_PASOS = 23;
 constexpr int TURNO_QUITAR = 6;
+// The ten moflos of stage 6 walking one behind another, each then with a
+// block in front of it, so that a covered moflo's box holds what an
+// earlier one of the frame shows.
+constexpr int ETAPA_FILA = 6;
+constexpr int TURNOS_FILA = 380;
 
 Uint32 relojCaptura = 1;
 Uint32 leerReloj() { return relojCaptura; }
@@ -80,6 +85,20 @@ void quitarPrimerBloque()
     }
 }
 
+// A block set in front of every moflo of the stage, one level up.
+void cubrirMoflos()
+{
+    for (int n = 0; n + 1 < NUMERO_NIVELES; n++) {
+        for (int f = 0; f + 1 < NUMERO_FILAS; f++) {
+            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
+                if (pantalla->getTipoObjeto(p, n, f, c) == OBJETO_MOFLO) {
+                    pantalla->crearBloque(p, n + 1, f + 1, c, CUBO_VERDE | CELDA_BLOQUE_BASE);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -116,15 +135,7 @@ int main(int argc, char** argv)
     // Stage 0's moflos with a block set in front of each, one level up: the
     // renderer draws the block again over the moflo, clipped to it.
     cargarPantallaActual();
-    for (int n = 0; n + 1 < NUMERO_NIVELES; n++) {
-        for (int f = 0; f + 1 < NUMERO_FILAS; f++) {
-            for (int c = 0; c < NUMERO_COLUMNAS; c++) {
-                if (pantalla->getTipoObjeto(p, n, f, c) == OBJETO_MOFLO) {
-                    pantalla->crearBloque(p, n + 1, f + 1, c, CUBO_VERDE | CELDA_BLOQUE_BASE);
-                }
-            }
-        }
-    }
+    cubrirMoflos();
     escenario = ESCENARIO_JUEGO;
     trabajoEscenario();
     capturar("cubierto");
@@ -157,6 +168,15 @@ int main(int argc, char** argv)
     capturar("pasos");
     jugarTurnos(ETAPA_GEMAS);
     capturar("gemas");
+    p = ETAPA_FILA;
+    cargarPantallaActual();
+    escenario = ESCENARIO_JUEGO;
+    for (int turno = 0; turno < TURNOS_FILA; turno++) {
+        trabajoEscenario();
+    }
+    cubrirMoflos();
+    trabajoEscenario();
+    capturar("fila");
 
     std::FILE* listo = std::fopen((directorio + "/listo").c_str(), "w");
     bien = listo != nullptr && std::fclose(listo) == 0 && bien;

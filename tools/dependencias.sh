@@ -24,9 +24,10 @@ done
 # The generators of the pictures, sounds and font.
 generadores=(python3 python3-pil python3-fonttools python3-numpy)
 # A desktop build: the compiler, the libraries (XCB for the window's own
-# talk with the X display), and dpkg-dev and file for Debian's hardening
-# flags and for the package's library dependencies (cpack).
-escritorio=(cmake g++ make pkg-config dpkg-dev file libxcb1-dev
+# talk with the X display, Xlib for the display's loss), and dpkg-dev and
+# file for Debian's hardening flags and for the package's library
+# dependencies (cpack).
+escritorio=(cmake g++ make pkg-config dpkg-dev file libxcb1-dev libx11-dev
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev)
 # The page: Emscripten and the sound encoder.
 pagina=(cmake make emscripten node-acorn vorbis-tools)

@@ -162,6 +162,24 @@ def mutantes_de(ruta, texto):
     return mutantes
 
 
+def reencontrar(texto, todos, previos):
+    """The mutants of `todos` (of the file `texto`) that are the same change
+    as the earlier report's `previos`: the same kind, column and new text on
+    a line that reads the same, the nearest to where it was when lines
+    have moved since."""
+    lineas = texto.split("\n")
+    elegidos = []
+    for previo in previos:
+        _, n, col, clase, nuevo = previo["id"].split(":", 4)
+        iguales = [m for m in todos if m[2] == clase and m[1] == int(col)
+                   and (clase == "borrado" or m[4] == nuevo) and lineas[m[0] - 1].strip() == previo["antes"]]
+        if iguales:
+            elegidos.append(min(iguales, key=lambda m: abs(m[0] - int(n))))
+        else:
+            print(f"not found any more: {previo['id']}  {previo['antes']}", flush=True)
+    return sorted(set(elegidos))
+
+
 def identificador(ruta, mutante):
     n, col, clase, viejo, nuevo = mutante
     return f"{ruta}:{n}:{col}:{clase}:{nuevo if clase != 'borrado' else ''}"
@@ -436,7 +454,7 @@ def principal():
     previos = None
     if opciones.repetir:
         previos = json.loads(Path(opciones.repetir).read_text())
-        supervivientes = {m["id"] for m in previos["mutantes"] if m["estado"] == "sobrevive"}
+        supervivientes = [m for m in previos["mutantes"] if m["estado"] == "sobrevive"]
     archivos = opciones.archivos or (sorted({m["archivo"] for m in previos["mutantes"]}) if previos else
                                      ARCHIVOS + (ARCHIVOS_WEB if opciones.web else []))
 
@@ -459,7 +477,7 @@ def principal():
         original = leer_revision(commit, ruta)
         todos = mutantes_de(ruta, original)
         if previos:
-            elegidos = [m for m in todos if identificador(ruta, m) in supervivientes]
+            elegidos = reencontrar(original, todos, [m for m in supervivientes if m["archivo"] == ruta])
         else:
             elegidos = muestra_de(ruta, todos, opciones.muestra, opciones.semilla)
         # Units that noticed a mutant of this file go first for the next one.

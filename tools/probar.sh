@@ -11,6 +11,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash tools/dependencias.sh || { echo "probar.sh: the packages could not be installed; nothing was tested"; exit 1; }
+# The wall time of the set-up and of each stage, printed before the verdict.
+tiempos=("set-up $SECONDS s")
 jobs=$(nproc)
 # Each stage's output, as the terminal showed it, for the counts below.
 registros=build/probar
@@ -62,10 +64,11 @@ etapas_falladas=()
 # at its first failing command, and adds its tests to the counts: ctest's
 # summary where it printed one, else the stage as one test.
 etapa() {
-  local nombre=$1 registro="$registros/$1.log" estado resumen total fallos
+  local nombre=$1 registro="$registros/$1.log" estado resumen total fallos desde=$SECONDS
   echo "=== probar.sh: stage $nombre"
   (set -e; "$2") 2>&1 | tee "$registro"
   estado=${PIPESTATUS[0]}
+  tiempos+=("$nombre $((SECONDS - desde)) s")
   resumen=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$registro" | tail -n1)
   if [ -n "$resumen" ]; then
     fallos=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$resumen")
@@ -88,6 +91,8 @@ etapa sanitizers sanitizadores
 etapa browser navegador
 etapa package paquete
 
+printf -v linea '%s, ' "${tiempos[@]}"
+echo "probar.sh: times: ${linea%, }; $SECONDS s in all"
 if [ ${#etapas_falladas[@]} -eq 0 ]; then
   echo "probar.sh: $aprobadas passed, $falladas failed"
   exit 0

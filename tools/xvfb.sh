@@ -21,6 +21,26 @@ abrir_xvfb() {
     export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 }
 
+# openbox managing the screen of DISPLAY, its settings and caches in the
+# scratch directory (not in HOME); its pid in OPENBOX_PID. Returns once
+# openbox runs its start-up command: windows mapped from then on are its to
+# manage. Returns 1 if it has not within the seconds given (30 by default).
+# Usage: abrir_openbox <scratch dir> [<seconds>]
+abrir_openbox() {
+    local listo="$1/openbox_listo" limite=$((SECONDS + ${2:-30}))
+    rm -f "$listo"
+    HOME="$1" XDG_CONFIG_HOME="$1" XDG_CACHE_HOME="$1" XDG_DATA_HOME="$1" \
+        openbox --sm-disable --startup "touch $listo" >>"$1/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    until [ -e "$listo" ]; do
+        if [ "$SECONDS" -ge "$limite" ]; then
+            echo "openbox did not start in ${2:-30} s"
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
 # --- For the measuring scripts (tools/medir.sh, tools/comparar_*.sh) --------
 
 # Ends the processes given by id (empty ones skipped) and waits for them.

@@ -20,12 +20,13 @@ static_assert(CAPAS_ADELANTE <= CAPAS, "the layer holds as many pictures");
 // Past this many animated blocks their step is composed ahead too.
 constexpr int ANIMADAS_MASIVAS = 24;
 
-// Bands of about equal drawing: every row costs the sea's copy, and each
-// picture of the block pass that crosses it, a translucent one (gems,
-// shades, lava with alpha) several times as much as a keyed one.
-constexpr int COSTE_FILA = 1;
+// Bands of about equal drawing: every row costs the sea's tiles and the
+// ground shadows laid on them, many times a row of one picture of the block
+// pass that crosses it; a translucent one (gems, shades, lava with alpha)
+// costs about twice a keyed one. Measured on the bench's heaviest stages.
+constexpr int COSTE_FILA = 64;
 constexpr int COSTE_OPACO = 1;
-constexpr int COSTE_TRANSLUCIDO = 6;
+constexpr int COSTE_TRANSLUCIDO = 2;
 
 int coste(const SDL_Surface* s)
 {
@@ -132,6 +133,7 @@ public:
             }
             otra.enUso = buscada;
         }
+        int empezadas = 0;
         for (int i = 0; i < total; i++) {
             const Adelanto& a = adelantos[i];
             Capa* adelantada = nullptr;
@@ -141,6 +143,13 @@ public:
                     adelantada = &otra;
                 }
             }
+            // A frame that put another picture on show has copied it whole,
+            // and starting a picture costs more than a band: what is composed
+            // ahead waits for the next frame where it can.
+            const bool aplazar = (cambiada || empezadas > 0) && a.cuadros >= BANDAS;
+            if (adelantada == nullptr && aplazar) {
+                continue;
+            }
             if (adelantada == nullptr) {
                 adelantada = capa.libre();
                 if (adelantada == nullptr) {
@@ -148,12 +157,13 @@ public:
                 }
                 capa.empezar(*adelantada, a.pasosBloques, a.pasosFondo, puntero);
                 repartirBandas(*adelantada);
+                empezadas++;
             } else {
                 capa.seguir(*adelantada, puntero, cambiada);
             }
             // Its bands spread over the frames left before it is shown.
             const int cuadros = a.cuadros + 1;
-            const int hoy = (BANDAS - adelantada->bandas + cuadros - 1) / cuadros;
+            const int hoy = aplazar ? 0 : (BANDAS - adelantada->bandas + cuadros - 1) / cuadros;
             for (int b = 0; b < hoy && adelantada->bandas < BANDAS; b++) {
                 capa.componerBanda(*adelantada);
             }
@@ -161,6 +171,8 @@ public:
     }
 
     SDL_Surface* mar() const override { return nullptr; }
+
+    bool pantallaGuardada() const override { return true; }
 };
 
 }  // namespace

@@ -13,13 +13,30 @@ Uint8* filaCaja(SDL_Surface* s, const SDL_Rect& caja, int j)
     return static_cast<Uint8*>(s->pixels) + (caja.y + j) * s->pitch + caja.x * s->format->BytesPerPixel;
 }
 
-bool opacaDeFormato(const SDL_Surface* imagen, const SDL_Surface* destino)
+bool formatoCopiable(const SDL_Surface* imagen, const SDL_Surface* destino)
 {
     const SDL_PixelFormat* a = imagen->format;
     const SDL_PixelFormat* b = destino->format;
-    return !(imagen->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) && a->Amask == 0 &&
-           a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-           a->Bmask == b->Bmask;
+    return a->Amask == 0 && a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask &&
+           a->Gmask == b->Gmask && a->Bmask == b->Bmask;
+}
+
+bool opacaDeFormato(const SDL_Surface* imagen, const SDL_Surface* destino)
+{
+    return !(imagen->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) && formatoCopiable(imagen, destino);
+}
+
+// The part of a picture at (x, y) inside the destination's clip rectangle.
+struct Recorte {
+    int x0, y0, x1, y1;
+    bool vacio() const { return x1 <= x0 || y1 <= y0; }
+};
+
+Recorte recortar(const SDL_Surface* imagen, const SDL_Surface* destino, int x, int y)
+{
+    const SDL_Rect& r = destino->clip_rect;
+    return {std::max(x, static_cast<int>(r.x)), std::max(y, static_cast<int>(r.y)),
+            std::min(x + imagen->w, r.x + r.w), std::min(y + imagen->h, r.y + r.h)};
 }
 
 std::vector<Uint8> debajo;  // the box kept, row after row
@@ -54,21 +71,50 @@ bool copiarOpaca(SDL_Surface* imagen, SDL_Surface* destino, int x, int y)
     if (!opacaDeFormato(imagen, destino)) {
         return false;
     }
-    SDL_Rect recorte;
-    SDL_GetClipRect(destino, &recorte);
-    const int x0 = std::max(x, static_cast<int>(recorte.x));
-    const int y0 = std::max(y, static_cast<int>(recorte.y));
-    const int x1 = std::min(x + imagen->w, recorte.x + recorte.w);
-    const int y1 = std::min(y + imagen->h, recorte.y + recorte.h);
-    if (x1 <= x0 || y1 <= y0) {
+    const Recorte r = recortar(imagen, destino, x, y);
+    if (r.vacio()) {
         return true;
     }
     SDL_LockSurface(imagen);
     SDL_LockSurface(destino);
-    const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
-    for (int j = y0; j < y1; j++) {
-        std::memcpy(static_cast<Uint8*>(destino->pixels) + j * destino->pitch + x0 * 4,
-                    static_cast<const Uint8*>(imagen->pixels) + (j - y) * imagen->pitch + (x0 - x) * 4, bytes);
+    const size_t bytes = static_cast<size_t>(r.x1 - r.x0) * 4;
+    for (int j = r.y0; j < r.y1; j++) {
+        std::memcpy(static_cast<Uint8*>(destino->pixels) + j * destino->pitch + r.x0 * 4,
+                    static_cast<const Uint8*>(imagen->pixels) + (j - y) * imagen->pitch + (r.x0 - x) * 4, bytes);
+    }
+    SDL_UnlockSurface(destino);
+    SDL_UnlockSurface(imagen);
+    return true;
+}
+
+bool copiarConClave(SDL_Surface* imagen, SDL_Surface* destino, int x, int y)
+{
+    if ((imagen->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) != SDL_SRCCOLORKEY || destino->format->Amask != 0 ||
+        !formatoCopiable(imagen, destino)) {
+        return false;
+    }
+    const Recorte r = recortar(imagen, destino, x, y);
+    if (r.vacio()) {
+        return true;
+    }
+    // As SDL's keyed blit between surfaces of one format without alpha: a
+    // pixel whose whole value is the key is left out, the others are
+    // written with their colour bits alone.
+    const Uint32 clave = claveColor(imagen);
+    const SDL_PixelFormat* f = imagen->format;
+    const Uint32 color = f->Rmask | f->Gmask | f->Bmask;
+    SDL_LockSurface(imagen);
+    SDL_LockSurface(destino);
+    const int ancho = r.x1 - r.x0;
+    for (int j = r.y0; j < r.y1; j++) {
+        Uint32* hasta = reinterpret_cast<Uint32*>(static_cast<Uint8*>(destino->pixels) + j * destino->pitch) + r.x0;
+        const Uint32* desde =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(imagen->pixels) + (j - y) * imagen->pitch) +
+            (r.x0 - x);
+        for (int i = 0; i < ancho; i++) {
+            const Uint32 p = desde[i];
+            hasta[i] = p != clave ? p & color : hasta[i];
+        }
     }
     SDL_UnlockSurface(destino);
     SDL_UnlockSurface(imagen);
@@ -115,4 +161,63 @@ void vaciarCaja(SDL_Surface* superficie, const SDL_Rect& caja)
 bool pintarRepetida(SDL_Surface*, SDL_Surface*)
 {
     return false;  // the sea of one tile is laid once and copied (dibujo_pasos.cpp)
+}
+
+SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat* formato)
+{
+    if (imagen == nullptr || formato == nullptr || imagen->format->BytesPerPixel != 4 ||
+        imagen->format->Amask == 0 || formato->BytesPerPixel != 4) {
+        return imagen;
+    }
+    const SDL_PixelFormat* de = imagen->format;
+    // A key no shown pixel has: the first of these colours it lacks.
+    constexpr Uint32 CLAVES[] = {0x00ff00, 0xff00ff, 0x00fffe};
+    bool usada[3] = {};
+    bool entera = true;
+    SDL_LockSurface(imagen);
+    for (int y = 0; y < imagen->h && entera; y++) {
+        const Uint32* fila = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(imagen->pixels) + y * imagen->pitch);
+        for (int x = 0; x < imagen->w && entera; x++) {
+            const Uint32 alfa = (fila[x] & de->Amask) >> de->Ashift;
+            entera = alfa == 0 || alfa == SDL_ALPHA_OPAQUE;
+            if (alfa != 0) {
+                Uint8 r, g, b;
+                SDL_GetRGB(fila[x], de, &r, &g, &b);
+                const Uint32 rgb = (static_cast<Uint32>(r) << 16) | (g << 8) | b;
+                for (int k = 0; k < 3; k++) {
+                    usada[k] = usada[k] || rgb == CLAVES[k];
+                }
+            }
+        }
+    }
+    int libre = 0;
+    while (libre < 3 && usada[libre]) {
+        libre++;
+    }
+    SDL_Surface* lista = nullptr;
+    if (entera && libre < 3) {
+        lista = SDL_CreateRGBSurface(SDL_SWSURFACE, imagen->w, imagen->h, 32, formato->Rmask, formato->Gmask,
+                                     formato->Bmask, 0);
+    }
+    if (lista == nullptr) {
+        SDL_UnlockSurface(imagen);
+        return imagen;
+    }
+    const Uint32 clave = SDL_MapRGB(lista->format, CLAVES[libre] >> 16, (CLAVES[libre] >> 8) & 0xff,
+                                    CLAVES[libre] & 0xff);
+    SDL_LockSurface(lista);
+    for (int y = 0; y < imagen->h; y++) {
+        const Uint32* fila = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(imagen->pixels) + y * imagen->pitch);
+        Uint32* hasta = reinterpret_cast<Uint32*>(static_cast<Uint8*>(lista->pixels) + y * lista->pitch);
+        for (int x = 0; x < imagen->w; x++) {
+            Uint8 r, g, b;
+            SDL_GetRGB(fila[x], de, &r, &g, &b);
+            hasta[x] = (fila[x] & de->Amask) != 0 ? SDL_MapRGB(lista->format, r, g, b) : clave;
+        }
+    }
+    SDL_UnlockSurface(lista);
+    SDL_UnlockSurface(imagen);
+    SDL_FreeSurface(imagen);
+    SDL_SetColorKey(lista, SDL_SRCCOLORKEY, clave);  // drawn by copiarConClave, which reads its pixels
+    return lista;
 }

@@ -5,13 +5,17 @@
 // window full screen: SDL draws the screen's size into a 640x480 window,
 // which shows one corner of the picture. The game talks to the display
 // over a connection of its own (XCB reports errors per request, where
-// Xlib's handler is the whole process's, SDL's included).
+// Xlib's handler is the whole process's, SDL's included). That same
+// process-wide reach serves once the display is gone: see
+// dejarPantallaPerdida.
 #include "plataforma.h"
 
+#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -181,7 +185,7 @@ void vigilar(bool completa)
     const uint16_t ancho = pantalla.raiz->width_in_pixels, alto = pantalla.raiz->height_in_pixels;
     auto desde = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point plazo{};
-    while (!parar) {
+    while (!parar && xcb_connection_has_error(pantalla.x) == 0) {
         std::this_thread::sleep_for(PASO_VIGILANCIA);
         const auto ahora = std::chrono::steady_clock::now();
         const xcb_window_t ventana = pantalla.propia();
@@ -212,6 +216,17 @@ void dejarDeVigilar()
     vigilante.join();
 }
 
+// The X server is gone (it ended, or the connection to it broke): the game
+// ends at once, with one line and status 1. Xlib's own handler would call
+// exit(), whose SDL_Quit then waits on the dead connection for the window
+// to close, spinning for ever; nothing is left on the display to restore.
+int dejarPantallaPerdida(Display* display)
+{
+    std::fprintf(stderr, "moflos: lost the display %s\n", DisplayString(display));
+    std::fflush(stderr);
+    _exit(1);
+}
+
 }  // namespace
 
 SDL_Surface* abrirVentana(int ancho, int alto, int bits, Uint32 opciones)
@@ -221,6 +236,7 @@ SDL_Surface* abrirVentana(int ancho, int alto, int bits, Uint32 opciones)
     if (std::strcmp(driver, DRIVER_X11) != 0 || vigilante.joinable()) {
         return SDL_SetVideoMode(ancho, alto, bits, opciones);
     }
+    XSetIOErrorHandler(dejarPantallaPerdida);
     vigilante = std::thread(vigilar, (opciones & SDL_FULLSCREEN) != 0);
     std::atexit(dejarDeVigilar);
     SDL_Surface* pantalla = SDL_SetVideoMode(ancho, alto, bits, opciones);

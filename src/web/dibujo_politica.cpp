@@ -79,6 +79,8 @@ public:
 
     SDL_Surface* mar() const override { return marCapa; }
 
+    bool pantallaGuardada() const override { return false; }
+
 private:
     SDL_Surface* marCapa = nullptr;
     int clavesMar[CELDAS_FONDO];  // the background keys it shows

@@ -56,6 +56,22 @@ EM_JS(void, anunciarEscena, (int escena), {
 
 int escenaAnunciada = -1;
 
+// The stage a script that measures the page's play asks the game to start
+// on (tests/web/ritmo.cjs sets window.moflosEtapaMedida before the page
+// loads); nothing on the page sets it or shows it. Anything but the number
+// of a stage is refused: the game starts on the first one.
+EM_JS(int, etapaDeMedida, (int ultima), {
+    var etapa = globalThis["moflosEtapaMedida"];
+    if (etapa === undefined) {
+        return -1;
+    }
+    if (!Number.isInteger(etapa) || etapa < 0 || etapa > ultima) {
+        console.warn("moflosEtapaMedida is not a stage from 0 to " + ultima + ": the game starts on stage 0");
+        return -1;
+    }
+    return etapa;
+});
+
 // The player confirmed EXIT: silence, no more turns, and the page says so.
 void terminar()
 {
@@ -114,6 +130,11 @@ int main()
     cederAlCargar(true);
     cederSiToca();
     arrancarJuego();
+    const int etapa = etapaDeMedida(ULTIMA_PANTALLA);
+    if (etapa >= 0) {
+        p = etapa;
+        nuevaPartidaActual();
+    }
     traducirActividadPagina();
     cederSiToca();
     prepararSiluetas();  // no canvas read back during play

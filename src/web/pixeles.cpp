@@ -8,23 +8,32 @@
 
 namespace {
 
-// The covering pass on the canvases, with no pixel read back: the box is
-// copied into a canvas of its own, from the layer over the sea (canvases
-// nothing draws on during the frame's objects) where the screen still
-// shows just them there, as the screen blends them; a box copied out of
-// the screen canvas just drawn on would make Chromium copy the whole
-// canvas first; once the object is covered, the
-// object's stencil (a canvas opaque where the picture shows, made once per
-// picture from its stencil bytes) is cut out of that copy, and what is left
-// is laid back over the screen, opaque wherever the picture shows nothing.
+// The covering pass on the canvases. The box is copied into a canvas of
+// its own, from the layer over the sea (canvases nothing draws on during
+// the frame's objects) where the screen still shows just them there, as
+// the screen blends them; once the object is covered, the object's stencil
+// (a canvas opaque where the picture shows, made once per picture from its
+// stencil bytes) is cut out of that copy, and what is left is laid back
+// over the screen, opaque wherever the picture shows nothing. Where an
+// earlier object of the frame stands in the box, the screen itself is
+// read: just the box's pixels, as a canvas drawn from would make Chromium
+// copy the whole screen canvas, just drawn on, first. The screen is opaque,
+// so its pixels come back unchanged.
 EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, SDL_Surface* mar, int x, int y, int w, int h), {
-    var copia = Module.cajaGuardada;
-    if (!copia) {
-        copia = Module.cajaGuardada = document.createElement("canvas");
+    var contexto = Module.contextoCaja;
+    if (!contexto) {
+        var copia = document.createElement("canvas");
         copia.width = Module.canvas.width;
         copia.height = Module.canvas.height;
+        // In memory, as every canvas of the game's (sdl_blit.js): the boxes
+        // come from them and go back to the screen.
+        contexto = Module.contextoCaja = copia.getContext("2d", {willReadFrequently: true});
     }
-    var contexto = copia.getContext("2d");
+    Module.cajaCopiada = [x, y, w, h];
+    if (fuente == SDL.screen) {
+        contexto.putImageData(SDL.surfaces[fuente].ctx.getImageData(x, y, w, h), 0, 0);
+        return;
+    }
     contexto.globalCompositeOperation = "copy";
     if (mar) {
         contexto.globalAlpha = SDL.surfaces[mar].alpha / 255;
@@ -35,7 +44,6 @@ EM_JS(void, guardarCajaLienzo, (SDL_Surface* fuente, SDL_Surface* mar, int x, in
     contexto.drawImage(SDL.surfaces[fuente].canvas, x, y, w, h, 0, 0, w, h);
     contexto.globalAlpha = 1;
     contexto.globalCompositeOperation = "source-over";
-    Module.cajaCopiada = [x, y, w, h];
 });
 
 EM_JS(void, restaurarCajaLienzo,
@@ -54,11 +62,11 @@ EM_JS(void, restaurarCajaLienzo,
         contextoSilueta.putImageData(pixeles, 0, 0);
     }
     var caja = Module.cajaCopiada;
-    var contexto = Module.cajaGuardada.getContext("2d");
+    var contexto = Module.contextoCaja;
     contexto.globalCompositeOperation = "destination-out";
     contexto.drawImage(silueta, x - caja[0], y - caja[1]);
     contexto.globalCompositeOperation = "source-over";
-    SDL.surfaces[destino].ctx.drawImage(Module.cajaGuardada, 0, 0, caja[2], caja[3], caja[0], caja[1], caja[2], caja[3]);
+    SDL.surfaces[destino].ctx.drawImage(contexto.canvas, 0, 0, caja[2], caja[3], caja[0], caja[1], caja[2], caja[3]);
 });
 
 EM_JS(void, pintarRepetidaJs, (SDL_Surface* imagen, SDL_Surface* destino), {
@@ -107,8 +115,19 @@ bool copiarOpaca(SDL_Surface*, SDL_Surface*, int, int)
     return false;
 }
 
+bool copiarConClave(SDL_Surface*, SDL_Surface*, int, int)
+{
+    return false;
+}
+
 bool pintarRepetida(SDL_Surface* imagen, SDL_Surface* destino)
 {
     pintarRepetidaJs(imagen, destino);
     return true;
+}
+
+// Reading a picture back from its canvas costs more than its blend.
+SDL_Surface* claveDeAlfaEntera(SDL_Surface* imagen, const SDL_PixelFormat*)
+{
+    return imagen;
 }

@@ -29,45 +29,13 @@ for programa in Xvfb openbox xdotool xprop import compare; do
     command -v "$programa" >/dev/null || { echo "missing: $programa"; exit 1; }
 done
 
-trabajo=$(mktemp -d)
-juego=""
-xvfb=""
-wm=""
-terminar() {
-    [ -n "$juego" ] && kill -9 "$juego" 2>/dev/null || true
-    # (a stopped openbox ends only once continued)
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null && kill -CONT "$wm" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$trabajo"
-}
-trap terminar EXIT
-fallar() {
-    echo "FAIL: $*"
-    for registro in juego openbox xvfb; do
-        echo "--- $registro.log"
-        cat "$trabajo/$registro.log" 2>/dev/null || true
-    done
-    exit 1
-}
-
-. "$e2e/../../tools/xvfb.sh"
+. "$e2e/escritorio.sh"
 abrir_xvfb "$trabajo" 1920x1080 || exit 1
 xvfb=$XVFB_PID
-# openbox keeps its settings and caches in the scratch directory, not in
-# HOME. It runs its start-up command once it manages the screen: windows
-# mapped from then on are its to manage.
-abrir_openbox() {
-    local listo="$trabajo/openbox_listo" limite=$((SECONDS + ESPERA_MAXIMA))
-    rm -f "$listo"
-    HOME="$trabajo" XDG_CONFIG_HOME="$trabajo" XDG_CACHE_HOME="$trabajo" XDG_DATA_HOME="$trabajo" \
-        openbox --sm-disable --startup "touch $listo" >>"$trabajo/openbox.log" 2>&1 &
-    wm=$!
-    until [ -e "$listo" ]; do
-        [ "$SECONDS" -lt "$limite" ] || fallar "openbox did not start in $ESPERA_MAXIMA s"
-        sleep 0.05
-    done
+con_openbox() {
+    abrir_openbox "$trabajo" "$ESPERA_MAXIMA" || fallar "no window manager"
+    wm=$OPENBOX_PID
 }
-unset SDL_VIDEODRIVER
 
 # The 640x480 frame fills 1440x1080 in the middle of the screen.
 escala() { echo "$((240 + $1 * 9 / 4)) $(($2 * 9 / 4))"; }
@@ -152,7 +120,7 @@ salida() {
 
 # openbox stopped with the request to map the window in its queue, then
 # killed: the request is lost.
-abrir_openbox
+con_openbox
 kill -STOP "$wm"
 lanzar
 kill -9 "$wm"
@@ -163,7 +131,7 @@ esperar_pantalla_completa "no window manager"
 sleep 0.5
 captura sin_gestor
 echo "ok   a lost request to map the window: it shows, and with no window manager covers the screen"
-abrir_openbox
+con_openbox
 limite=$((SECONDS + ESPERA_MAXIMA))
 until xprop -id "$ventana" WM_STATE 2>/dev/null | grep -q Normal; do
     [ "$SECONDS" -lt "$limite" ] || fallar "openbox arriving later did not manage the window"

@@ -30,6 +30,7 @@ const ESCENAS = [
   { nombre: "resumen", exacta: null },
   { nombre: "pasos", exacta: CAMPO },  // the sea and the block frames stepped, a block taken out
   { nombre: "gemas", exacta: CAMPO },  // the same on a stage of gems
+  { nombre: "fila", exacta: CAMPO },   // moflos walking close one behind another
 ];
 const TOLERANCIA = 4;              // per channel, in levels of 255
 const PIXELES_TEXTO_MAXIMOS = 0.01;  // of the screen, beyond the tolerance

@@ -61,13 +61,17 @@ function servir(raiz, ajustes = () => ({}), puerto = 0) {
   });
 }
 
-// Chromium with a profile of its own under `trabajo`, also its HOME, so
-// that nothing lands in the user's.
+// Chromium with a profile of its own under `trabajo`, also its HOME and
+// its runtime directory, so that nothing lands in the user's: without one
+// the sound library makes its own under /tmp and leaves it there (and the
+// page's sound stays off the user's sound server).
 async function abrirNavegador(trabajo) {
   fs.mkdirSync(trabajo, { recursive: true });
   const perfil = fs.mkdtempSync(path.join(path.resolve(trabajo), "perfil-"));
   const casa = path.join(perfil, "casa");
   fs.mkdirSync(casa);
+  const ejecucion = path.join(perfil, "ejecucion");
+  fs.mkdirSync(ejecucion, { mode: 0o700 });
   const argumentos = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${perfil}`, "--window-size=800,600"];
@@ -79,7 +83,7 @@ async function abrirNavegador(trabajo) {
     headless: false,  // --headless is among the arguments
     args: argumentos,
     defaultViewport: { width: 800, height: 600 },
-    env: { ...process.env, HOME: casa, XDG_CONFIG_HOME: casa, XDG_CACHE_HOME: casa },
+    env: { ...process.env, HOME: casa, XDG_CONFIG_HOME: casa, XDG_CACHE_HOME: casa, XDG_RUNTIME_DIR: ejecucion },
   });
   return { navegador, perfil };
 }
@@ -298,8 +302,10 @@ function probar(carpeta, trabajo, prueba) {
 }
 
 // A player's hands on a page that records its scenes (registrarEscenas):
-// the scene now, a wait for a scene (failing on any fault of `fallos`), and
-// a click at a pixel of the game, wherever the page has put the canvas.
+// the scene now, a wait for a scene (failing on any fault of `fallos`), a
+// click at a pixel of the game, wherever the page has put the canvas, and
+// the page loaded from `url` and clicked from its title to the stage's map
+// (the title waited for up to `msTitulo`).
 function mandos(pagina, fallos) {
   async function clic(x, y, boton = "left") {
     const punto = await puntoDelJuego(pagina, x, y);
@@ -307,10 +313,20 @@ function mandos(pagina, fallos) {
     await pagina.mouse.down({ button: boton });
     await pagina.mouse.up({ button: boton });
   }
+  const TITULO = 1, MAPA = 3, CLIC_TITULO = [320, 240], CALMA_MS = 500;
+  async function alMapa(url, msTitulo) {
+    await pagina.goto(url, { waitUntil: "load" });
+    await esperarEscena(pagina, TITULO, msTitulo, fallos);
+    await dormir(CALMA_MS);
+    await clic(...CLIC_TITULO);
+    await esperarEscena(pagina, MAPA, 10000, fallos);
+    await dormir(CALMA_MS);
+  }
   return {
     escenaActual: () => escenaActual(pagina),
     esperarEscena: (escena, ms) => esperarEscena(pagina, escena, ms, fallos),
     clic,
+    alMapa,
   };
 }
 

@@ -24,7 +24,7 @@ esquinas = [(10, 11), (2, 17), (2, 15), (7, 20), (5, 20), (13, 12)]   # kept emp
 for i in range(5):
     e.obj(1 + 2 * i, 2 + 2 * i, 0, 'M')
 e.pon(10, 13, 0, L)                       # lava by the road
-e.obj(13, 14, 0, 'r')                     # a red clock
+e.obj(12, 13, 0, 'r')                     # a red clock at the corner before the climb, in sight
 col(14, 15, 'TT')                         # the climb
 col(15, 16, 'TTT')
 col(16, 17, 'T')                          # the gap: a stump on the floor; build it up to level 3

@@ -6,7 +6,15 @@ import math
 from . import lienzo
 
 
-def reloj(aro, aro_luz, aro_sombra):
+# The two clocks do opposite things, so they differ in more than hue: the
+# green one (slower) stands still with a light face and dark hands; the red
+# one (faster) rings, shaking between stroke marks, with a dark face and light
+# hands, so that a greyscale view of any eye tells them apart.
+CARA_CLARA = {"esfera": (250, 250, 240), "manecillas": (30, 20, 30), "marcas": (120, 120, 130)}
+CARA_OSCURA = {"esfera": (50, 24, 40), "manecillas": (255, 244, 200), "marcas": (200, 170, 170)}
+
+
+def reloj(aro, aro_luz, aro_sombra, cara, sonando):
     """A round alarm clock with two bells, feet and hands at ten past ten."""
     img = lienzo.nuevo(20, 20)
     d = lienzo.dibujo(img)
@@ -22,14 +30,19 @@ def reloj(aro, aro_luz, aro_sombra):
     d.ellipse([2, 3, 17, 18], fill=aro, outline=linea)
     d.arc([3, 4, 16, 17], 150, 300, fill=aro_luz)
     d.arc([3, 4, 16, 17], 330, 120, fill=aro_sombra)
-    d.ellipse([5, 6, 14, 15], fill=(250, 250, 240), outline=aro_sombra)
+    d.ellipse([5, 6, 14, 15], fill=cara["esfera"], outline=aro_sombra)
     for a in range(0, 360, 90):
         x = 9.5 + 3.6 * math.cos(math.radians(a))
         y = 10.5 + 3.6 * math.sin(math.radians(a))
-        d.point((int(round(x)), int(round(y))), fill=(120, 120, 130))
-    d.line([(9, 10), (9, 7)], fill=linea)
-    d.line([(10, 10), (12, 9)], fill=linea)
-    d.point((7, 7), fill=(255, 255, 255))
+        d.point((int(round(x)), int(round(y))), fill=cara["marcas"])
+    d.line([(9, 10), (9, 7)], fill=cara["manecillas"])
+    d.line([(10, 10), (12, 9)], fill=cara["manecillas"])
+    if sonando:
+        # shake strokes on both sides of the body
+        for x in (0, 19):
+            d.line([(x, 8), (x, 12)], fill=linea)
+    else:
+        d.point((7, 7), fill=(255, 255, 255))
     return img
 
 
@@ -84,8 +97,8 @@ def mascara():
 
 def todos():
     return {
-        "objetos/reloj/reloj_verde": reloj((40, 180, 80), (120, 230, 140), (16, 110, 50)),
-        "objetos/reloj/reloj_rojo": reloj((220, 40, 40), (255, 130, 110), (130, 16, 24)),
+        "objetos/reloj/reloj_verde": reloj((40, 180, 80), (120, 230, 140), (16, 110, 50), CARA_CLARA, False),
+        "objetos/reloj/reloj_rojo": reloj((220, 40, 40), (255, 130, 110), (130, 16, 24), CARA_OSCURA, True),
         "objetos/manzana/manzana": manzana((224, 32, 40), (255, 110, 100), (150, 10, 24), (90, 10, 20)),
         "objetos/manzana/manzana_1": manzana_gastada(),
         # the menu cursor is a golden apple, unlike the red ones of the field
