@@ -361,7 +361,7 @@ function esperarFuente(modulo) {
   modulo.addRunDependency("fuente");
   document.fonts.load(`18px "${FUENTE}"`).then((caras) => {
     if (caras.length === 0) {
-      fallar(FRASES.archivo("fuente.css", "did not give the browser the game's font"));
+      fallar(FRASES.archivo("moflos.css", "did not give the browser the game's font"));
       return;
     }
     modulo.removeRunDependency("fuente");

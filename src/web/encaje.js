@@ -34,11 +34,10 @@ function escalaQueCabe(ancho, alto) {
   return Math.max(0, Math.min(ancho / ANCHO, alto / ALTO));
 }
 
-// The bar's size with the controls beside the picture (`lado`) or under it.
+// The bar's box with the controls beside the picture (`lado`) or under it.
 function medirBarra(lado) {
   cuerpo.classList.toggle("lado", lado);
-  const caja = barra.getBoundingClientRect();
-  return lado ? caja.width : caja.height;
+  return barra.getBoundingClientRect();
 }
 
 // The scale to draw at, given what fits and the largest the screen holds.
@@ -59,6 +58,11 @@ function pagaGirar(ancho, alto, barraDebajo, barraLado, escala) {
   return escala > 0 && girada >= GANANCIA_GIRO * escala;
 }
 
+// The bar's box as the last fitting left it: a change of the bar's size
+// to anything else (a control shown or hidden, a text changed) fits the
+// page again, the fitting's own change does not.
+let barraEncajada = null;
+
 function encajar() {
   const ancho = raiz.clientWidth, alto = raiz.clientHeight;
   const mayor = escalaQueCabe(ancho, alto);
@@ -66,16 +70,17 @@ function encajar() {
   // picture it asks for; shown, it is measured with it.
   const tactilVertical = cuerpo.classList.contains("tactil") && alto > ancho;
   girar.hidden = true;
-  let barraDebajo = medirBarra(false), barraLado = medirBarra(true);
-  girar.hidden = !tactilVertical || !pagaGirar(ancho, alto, barraDebajo, barraLado,
-    Math.max(escalaQueCabe(ancho, alto - barraDebajo), escalaQueCabe(ancho - barraLado, alto)));
+  let cajaDebajo = medirBarra(false), cajaLado = medirBarra(true);
+  girar.hidden = !tactilVertical || !pagaGirar(ancho, alto, cajaDebajo.height, cajaLado.width,
+    Math.max(escalaQueCabe(ancho, alto - cajaDebajo.height), escalaQueCabe(ancho - cajaLado.width, alto)));
   if (!girar.hidden) {
-    barraDebajo = medirBarra(false);
-    barraLado = medirBarra(true);
+    cajaDebajo = medirBarra(false);
+    cajaLado = medirBarra(true);
   }
-  const debajo = escalaQueCabe(ancho, alto - barraDebajo);
-  const alLado = escalaQueCabe(ancho - barraLado, alto);
+  const debajo = escalaQueCabe(ancho, alto - cajaDebajo.height);
+  const alLado = escalaQueCabe(ancho - cajaLado.width, alto);
   cuerpo.classList.toggle("lado", alLado > debajo);
+  barraEncajada = alLado > debajo ? cajaLado : cajaDebajo;
   const escala = escalaNitida(Math.max(debajo, alLado), mayor);
   // Whole CSS pixels rounded down, so the picture never spills over.
   const anchoLienzo = Math.floor(ANCHO * escala * 100) / 100;
@@ -105,10 +110,26 @@ botonCompleta.addEventListener("click", () => {
   }
 });
 
+// Whether the bar's box as the observer reports it is not the one the
+// last fitting measured, to a hundredth of a pixel. (Firefox before 92
+// reports one box, not a list; a browser that reports none: changed.)
+function barraCambiada(entrada) {
+  const caja = [].concat(entrada.borderBoxSize || [])[0];
+  const cerca = (a, b) => Math.abs(a - b) < 0.01;
+  return !caja || barraEncajada === null || !cerca(caja.inlineSize, barraEncajada.width) ||
+    !cerca(caja.blockSize, barraEncajada.height);
+}
+
 window.addEventListener("resize", encajar);
 document.addEventListener(estandar ? "fullscreenchange" : "webkitfullscreenchange", alCambiarCompleta);
-// The bar changes size as its texts and controls come and go.
+// The bar changes size as its texts and controls come and go; its first
+// report, and those of the fitting's own changes, are left alone.
 if (window.ResizeObserver) {
-  new ResizeObserver(encajar).observe(barra);
+  new ResizeObserver(([entrada]) => {
+    if (barraCambiada(entrada)) encajar();
+  }).observe(barra, { box: "border-box" });
 }
-encajar();
+// The first fitting, in the first frame, before it is laid out: the page
+// is laid out whole once, in the frame that must lay it out anyway, not
+// forced out as well in the task that starts the page's modules.
+requestAnimationFrame(encajar);

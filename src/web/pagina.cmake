@@ -1,5 +1,5 @@
-# The page, in pagina/ of the build tree: index.html, its scripts and style
-# sheets, the font for its @font-face, its manifest and icons, moflos.js,
+# The page, in pagina/ of the build tree: index.html, its scripts and its
+# style sheet (moflos.css, the sheets below joined), the font for its @font-face, its manifest and icons, moflos.js,
 # moflos.wasm and moflos.data (the pictures and effects, compressed for the
 # browser by tools/recursos_web.py), the tunes as files of their own, and
 # the service worker that keeps all of them (sw.js).
@@ -53,12 +53,8 @@ function(moflos_pagina objetivo directorio programa)
   cmake_parse_arguments(PARSE_ARGV 3 PAGINA "" "" "GUIONES;ARCHIVOS")
   set(fuentes
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/carga.js
-    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/carga.css
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/decodificador.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.js
-    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.css
-    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuente.css
-    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/encaje.css
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/encaje.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tactil.js
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/teclas.js
@@ -86,6 +82,21 @@ function(moflos_pagina objetivo directorio programa)
     DEPENDS ${fuentes}
     COMMENT "Laying out the page in ${directorio}"
     VERBATIM)
+  # The style sheets, in the order they override one another: the font,
+  # the page's own style, the loading screen, the fitting to the screen.
+  set(hojas
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuente.css
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina.css
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/carga.css
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/encaje.css)
+  set(estilo ${directorio}/moflos.css)
+  add_custom_command(
+    OUTPUT ${estilo}
+    COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/juntar_hojas.cmake ${estilo} ${hojas}
+    DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/juntar_hojas.cmake ${hojas}
+    COMMENT "Joining the page's style sheets in ${estilo}"
+    VERBATIM)
+  list(APPEND salidas ${estilo})
   # The tunes, under the game's own paths.
   set(temas ${directorio}.temas.sello)
   add_custom_command(
