@@ -6,10 +6,10 @@
 // title is on show (carga.js). Until then the sounds are decoded by an
 // offline context, which costs nothing to make, at the rate most devices
 // play at; a device of another rate has them decoded again from their
-// bytes as the context opens, so that every sound plays as the browser
-// decodes it for that device. A sound played before the context opens
-// starts as it opens, from its beginning, as it did in a context the
-// browser held silent.
+// bytes as the context opens, so that each sound played after that plays
+// as the browser decodes it for that device. A sound played before the
+// context opens starts as it opens, from its beginning, as it did in a
+// context the browser held silent.
 mergeInto(LibraryManager.library, {
   $contextoAudio__deps: ['$SDL', '$decodificarSonido'],
   $contextoAudio__postset: 'Module["abrirAudio"] = function() { contextoAudio.abrir(); };',
@@ -68,6 +68,12 @@ mergeInto(LibraryManager.library, {
       SDL.openAudioContext();
       var contexto = SDL.audioContext;
       if (!contexto) return;
+      // What was played meanwhile starts at once, as decoded (the browser
+      // plays a sound of another rate resampled); what is played later,
+      // once decoded again at the device's rate.
+      var esperando = contextoAudio.esperando;
+      contextoAudio.esperando = [];
+      esperando.forEach(function(audio) { if (!audio.paused) SDL.playWebAudio(audio); });
       var rehacer = contextoAudio.porRehacer;
       contextoAudio.porRehacer = [];
       rehacer.forEach(function(sonido) {
@@ -77,9 +83,6 @@ mergeInto(LibraryManager.library, {
         webAudio.onDecodeComplete = [];
         decodificarSonido(webAudio, sonido[1], function() { contextoAudio.terminar(webAudio, previo); });
       });
-      var esperando = contextoAudio.esperando;
-      contextoAudio.esperando = [];
-      esperando.forEach(function(audio) { if (!audio.paused) SDL.playWebAudio(audio); });
     },
 
     // A sound bank entry decoded: what was played meanwhile starts.
