@@ -11,7 +11,7 @@
 // context opens starts as it opens, from its beginning, as it did in a
 // context the browser held silent.
 mergeInto(LibraryManager.library, {
-  $contextoAudio__deps: ['$SDL', '$decodificarSonido'],
+  $contextoAudio__deps: ['$SDL'],
   $contextoAudio__postset: 'Module["abrirAudio"] = function() { contextoAudio.abrir(); };',
   $contextoAudio: {
     RITMO_PREVISTO: 48000,
@@ -69,20 +69,21 @@ mergeInto(LibraryManager.library, {
       var contexto = SDL.audioContext;
       if (!contexto) return;
       // What was played meanwhile starts at once, as decoded (the browser
-      // plays a sound of another rate resampled); what is played later,
-      // once decoded again at the device's rate.
+      // plays a sound of another rate resampled).
       var esperando = contextoAudio.esperando;
       contextoAudio.esperando = [];
       esperando.forEach(function(audio) { if (!audio.paused) SDL.playWebAudio(audio); });
       var rehacer = contextoAudio.porRehacer;
       contextoAudio.porRehacer = [];
-      rehacer.forEach(function(sonido) {
-        var webAudio = sonido[0], previo = webAudio.decodedBuffer;
-        if (previo.sampleRate === contexto.sampleRate) return;
-        webAudio.decodedBuffer = undefined;
-        webAudio.onDecodeComplete = [];
-        decodificarSonido(webAudio, sonido[1], function() { contextoAudio.terminar(webAudio, previo); });
-      });
+      rehacer.forEach(function(sonido) { contextoAudio.rehacer(sonido[0], sonido[1]); });
+    },
+
+    // A sound decoded by the offline context, decoded again should the
+    // page's play at another rate; the first decoding serves until then.
+    rehacer: function(webAudio, bytes) {
+      var contexto = SDL.audioContext;
+      if (webAudio.decodedBuffer.sampleRate === contexto.sampleRate) return;
+      contexto.decodeAudioData(bytes, function(datos) { webAudio.decodedBuffer = datos; }, function() {});
     },
 
     // A sound bank entry decoded: what was played meanwhile starts.
@@ -93,7 +94,7 @@ mergeInto(LibraryManager.library, {
       esperando.forEach(function(empezar) { empezar(); });
     },
 
-    // The context, or the decoder, to decode with; null without Web Audio.
+    // Whether sounds can be decoded (not without Web Audio).
     hayDecodificador: function() {
       return !!(SDL.audioContext || contextoAudio.decodificador);
     },
@@ -116,14 +117,12 @@ mergeInto(LibraryManager.library, {
     }
     var copia = bytes.slice(0);  // the decoder takes its bytes
     contextoAudio.decodificador.decodeAudioData(bytes, function(datos) {
-      var abierto = SDL.audioContext;
-      if (abierto && abierto.sampleRate !== datos.sampleRate) {
-        // Opened meanwhile, at another rate.
-        decodificarSonido(webAudio, copia, function() { contextoAudio.terminar(webAudio, datos); });
-        return;
-      }
-      if (!abierto) contextoAudio.porRehacer.push([webAudio, copia]);
       contextoAudio.terminar(webAudio, datos);
+      if (SDL.audioContext) {
+        contextoAudio.rehacer(webAudio, copia);  // opened meanwhile
+      } else {
+        contextoAudio.porRehacer.push([webAudio, copia]);
+      }
     }, alFallar);
   },
 
