@@ -113,19 +113,21 @@ TEST_F(Dibujo, a_frame_whose_layer_changed_in_one_cell_is_presented)
 // The desktop composes the pictures of the coming steps (the sea's next
 // step, and on a stage of many animated blocks their next frame) ahead, a
 // few bands a frame, and keeps each until its step comes: every picture it
-// starts comes on show at the sea step it was composed for, each band of
-// it composed once. One taken for another step than the one it was
-// composed for would be dropped and started again frame after frame, its
-// bands composed over and over for the same picture on show.
+// starts comes on show at the step it was composed for, each band of it
+// composed once. A picture that lost which step it was composed for would
+// still show right (its step is checked when the world gets there), but
+// the policy, finding it is not one it wants, would drop it and start it
+// again frame after frame, composing its bands over and over.
 TEST_F(Dibujo, every_picture_composed_ahead_comes_on_show_at_its_step_composed_once)
 {
     struct Caso {
         const char* nombre;
         int tipo, columnas;
+        bool bloquesAdelante;  // the blocks' steps composed ahead too
     };
     const Caso casos[] = {
-        {"a few still blocks: the sea's steps", CUBO_VERDE, 3},
-        {"two rows of lava: the blocks' steps too", CUBO_LABA, NUMERO_COLUMNAS},
+        {"a few still blocks: the sea's steps", CUBO_VERDE, 3, false},
+        {"two rows of lava: the blocks' steps too", CUBO_LABA, NUMERO_COLUMNAS, true},
     };
     constexpr int CUADROS = 120;
     for (const Caso& caso : casos) {
@@ -179,6 +181,7 @@ TEST_F(Dibujo, every_picture_composed_ahead_comes_on_show_at_its_step_composed_o
         }
         EXPECT_GE(pasosMar, 8);
         EXPECT_GE(mostradas, pasosMar) << "a step of the sea not shown from a picture composed ahead";
+        EXPECT_EQ(mostradas > pasosMar, caso.bloquesAdelante) << "which steps are composed ahead";
         EXPECT_EQ(empezadas, mostradas + enCurso) << "a picture composed ahead dropped before its step";
         EXPECT_EQ(compuestas, BANDAS * mostradas + bandasEnCurso) << "bands composed ahead more than once";
     }
