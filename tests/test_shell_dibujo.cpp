@@ -2,6 +2,7 @@
 // the real pictures: each test compares frames that differ in one thing.
 #include "test_shell_apoyo.h"
 
+#include "dibujo_capa.h"
 #include "dibujo_pasos.h"
 #include "dibujo_preparadas.h"
 #include "paleta.h"
@@ -107,6 +108,83 @@ TEST_F(Dibujo, a_frame_whose_layer_changed_in_one_cell_is_presented)
     pantalla->crearTipoPuntero(NUMERO_FILAS - 1, NUMERO_COLUMNAS - 1, PUNTERO_CUBO);
     EXPECT_TRUE(presentado()) << "the pointer came on show, yet the screen kept the frame before";
     EXPECT_FALSE(presentado());
+}
+
+// The desktop composes the pictures of the coming steps (the sea's next
+// step, and on a stage of many animated blocks their next frame) ahead, a
+// few bands a frame, and keeps each until its step comes: every picture it
+// starts comes on show at the step it was composed for, each band of it
+// composed once. A picture that lost which step it was composed for would
+// still show right (its step is checked when the world gets there), but
+// the policy, finding it is not one it wants, would drop it and start it
+// again frame after frame, composing its bands over and over.
+TEST_F(Dibujo, every_picture_composed_ahead_comes_on_show_at_its_step_composed_once)
+{
+    struct Caso {
+        const char* nombre;
+        int tipo, columnas;
+        bool bloquesAdelante;  // the blocks' steps composed ahead too
+    };
+    const Caso casos[] = {
+        {"a few still blocks: the sea's steps", CUBO_VERDE, 3, false},
+        {"two rows of lava: the blocks' steps too", CUBO_LABA, NUMERO_COLUMNAS, true},
+    };
+    constexpr int CUADROS = 120;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        vaciarPantalla();
+        for (int c = 0; c < caso.columnas; c++) {
+            poner(0, 9, c, caso.tipo);
+            poner(1, 3, c, caso.tipo);
+        }
+        CapaJuego capa;
+        capa.actualizar(p);
+        ASSERT_NE(capa.mostrada, nullptr);
+        bool adelante[CAPAS] = {};
+        int bandas[CAPAS] = {}, pasosFondo[CAPAS] = {};
+        int empezadas = 0, mostradas = 0, compuestas = 0, pasosMar = 0;
+        for (int cuadro = 0; cuadro < CUADROS; cuadro++) {
+            SCOPED_TRACE(testing::Message() << "frame " << cuadro);
+            const Capa* antes = capa.mostrada;
+            const int mar = pantalla->getFrameFondo(p, 0, 0);
+            pantalla->moverObjetos(p, inventario, nullptr);
+            const bool pasoMar = pantalla->getFrameFondo(p, 0, 0) != mar;
+            pasosMar += pasoMar;
+            capa.actualizar(p);
+            if (capa.mostrada != antes) {
+                const int i = static_cast<int>(capa.mostrada - capa.capas);
+                mostradas++;
+                ASSERT_TRUE(adelante[i]) << "a picture on show that was not composed ahead";
+                ASSERT_EQ(pasosFondo[i], pasoMar ? 1 : 0) << "on show at another step of the sea";
+            }
+            for (int i = 0; i < CAPAS; i++) {
+                const Capa& c = capa.capas[i];
+                const bool ahora = c.enUso && &c != capa.mostrada;
+                if (ahora && (!adelante[i] || c.bandas < bandas[i])) {
+                    empezadas++;
+                    compuestas += c.bandas;
+                } else if (ahora) {
+                    compuestas += c.bandas - bandas[i];
+                }
+                if (ahora) {
+                    ASSERT_GE(c.pasosBloques + c.pasosFondo, 1) << "a picture composed ahead for no step";
+                }
+                adelante[i] = ahora;
+                bandas[i] = c.bandas;
+                pasosFondo[i] = c.pasosFondo;
+            }
+        }
+        int enCurso = 0, bandasEnCurso = 0;
+        for (int i = 0; i < CAPAS; i++) {
+            enCurso += adelante[i];
+            bandasEnCurso += adelante[i] ? bandas[i] : 0;
+        }
+        EXPECT_GE(pasosMar, 8);
+        EXPECT_GE(mostradas, pasosMar) << "a step of the sea not shown from a picture composed ahead";
+        EXPECT_EQ(mostradas > pasosMar, caso.bloquesAdelante) << "which steps are composed ahead";
+        EXPECT_EQ(empezadas, mostradas + enCurso) << "a picture composed ahead dropped before its step";
+        EXPECT_EQ(compuestas, BANDAS * mostradas + bandasEnCurso) << "bands composed ahead more than once";
+    }
 }
 
 TEST_F(Dibujo, two_blocks_casting_into_one_cell_give_one_shadow)
