@@ -162,9 +162,10 @@ for (const hoja of document.querySelectorAll("link[rel=stylesheet]")) {
 }
 
 // The stages of start-up, each its share of the progress bar, from where
-// it starts: the files' download, the pictures decoded, the program and its
-// audio context started, the game's own start (its pictures taken). The
-// bar never fills: the loading screen goes with the first title frame.
+// it starts: the files' download, the pictures decoded, the program started
+// and its sound asked for (the audio context itself opens later,
+// contexto_audio.js), the game's own start (its pictures taken). The bar
+// never fills: the loading screen goes with the first title frame.
 const ETAPAS = {
   archivos: [0, 0.45],
   decodificar: [0.45, 0.25],
@@ -444,7 +445,9 @@ function alAbortar(que) {
 }
 
 // pagina.js hands over its Module: the loading hooks go into it.
+let moduloJuego = null;
 export function conectar(modulo) {
+  moduloJuego = modulo;
   if (fallido) {
     // Nothing to start: the program must not try (and fail again).
     modulo.noInitialRun = true;
@@ -458,11 +461,8 @@ export function conectar(modulo) {
   modulo.preRun = [() => {
     esperarFuente(modulo);
     esperarActualizacion(modulo);
-    enRodajas(() => {
-      if (modulo.abrirAudio) modulo.abrirAudio();
-      avanzar("audio", 1, 1);
-    });
   }, ...(modulo.preRun || [])];
+  modulo.alPedirAudio = () => avanzar("audio", 1, 1);
   modulo.onAbort = alAbortar;
   // An effect of the data package that the browser cannot decode
   // (musica_diferida.js): the game stops there.
@@ -486,8 +486,28 @@ export function conectar(modulo) {
 alCambiarEscena(() => {
   if (!fallido) {
     document.documentElement.classList.add("carga-hecha");
+    abrirAudioSinGesto();
   }
 });
+
+// The audio context opens on the player's first gesture (contexto_audio.js),
+// but where the browser lets sound start without one (an installed app, or
+// a browser that says so) the title's tune plays from the title on, as it
+// would in a desktop game: there it opens once the title is on show, when
+// the page is idle.
+function sonidoSinGesto() {
+  if (navigator.getAutoplayPolicy) return navigator.getAutoplayPolicy("audiocontext") === "allowed";
+  return matchMedia("(display-mode: fullscreen), (display-mode: standalone)").matches;
+}
+let audioPedido = false;
+function abrirAudioSinGesto() {
+  if (audioPedido || !sonidoSinGesto()) {
+    return;
+  }
+  audioPedido = true;
+  const abrir = () => moduloJuego && moduloJuego.abrirAudio && moduloJuego.abrirAudio();
+  requestAnimationFrame(() => (window.requestIdleCallback ? requestIdleCallback(abrir) : setTimeout(abrir)));
+}
 
 // The program (its script, then its WebAssembly and data) is asked for
 // once the loading screen has been drawn with its font, so that the

@@ -9,20 +9,8 @@
 // browser cannot decode ends the game's start as a damaged sound ends it
 // on the desktop: the page says which (carga.js) and the game stops.
 mergeInto(LibraryManager.library, {
-  // Decodes `bytes` into the sound bank's entry `webAudio`, then starts
-  // what was played meanwhile; `alFallar(error)` if the browser cannot.
-  $decodificarSonido__deps: ['$SDL'],
-  $decodificarSonido: function(webAudio, bytes, alFallar) {
-    SDL.audioContext.decodeAudioData(bytes, function(datos) {
-      webAudio.decodedBuffer = datos;
-      var esperando = webAudio.onDecodeComplete;
-      webAudio.onDecodeComplete = undefined;
-      esperando.forEach(function(empezar) { empezar(); });
-    }, alFallar);
-  },
-
   // An effect of the data package (the game's path of its Ogg file).
-  Mix_LoadWAV_RW__deps: ['$SDL', '$PATH_FS', '$decodificarSonido', 'SDL_FreeRW'],
+  Mix_LoadWAV_RW__deps: ['$SDL', '$PATH_FS', '$decodificarSonido', '$contextoAudio', 'SDL_FreeRW'],
   Mix_LoadWAV_RW: function(rwopsID, freesrc) {
     var rwops = SDL.rwops[rwopsID];
     if (!rwops || rwops.filename === undefined) return 0;
@@ -35,7 +23,7 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     var id = SDL.audios.length;
-    if (!SDL.audioContext) {
+    if (!contextoAudio.hayDecodificador()) {
       // A browser without Web Audio: the game plays on, silent.
       SDL.audios.push({ source: ruta, audio: undefined, webAudio: undefined });
       return id;
@@ -44,7 +32,7 @@ mergeInto(LibraryManager.library, {
     SDL.audios.push({ source: ruta, audio: undefined, webAudio: webAudio });
     decodificarSonido(webAudio, bytes.buffer, function(error) {
       if (Module.sonidoDanado) Module.sonidoDanado(ruta);
-      SDL.audioContext.close();
+      contextoAudio.cerrar();
       // No more turns, nor a start-up step, ever runs after an abort.
       try {
         abort('cannot load sound ' + ruta + ': ' + error);
@@ -55,9 +43,6 @@ mergeInto(LibraryManager.library, {
   },
 
   $musicaDiferida__deps: ['$SDL', '$decodificarSonido'],
-  // The page opens the audio context while it loads (carga.js): a costly
-  // step that would otherwise lengthen the game's one start-up task.
-  $musicaDiferida__postset: 'Module["abrirAudio"] = function() { SDL.openAudioContext(); };',
   $musicaDiferida: {
     cola: [],
     bajando: false,

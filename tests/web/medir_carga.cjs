@@ -3,7 +3,9 @@
 // - unthrottled and at 4x and 6x CPU slowdown, each on the loopback's fast
 //   link and on a slow mobile link (Chrome's network throttling at
 //   1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip): the first title
-//   frame and the title's tune after navigation, the median of VECES
+//   frame and the title's tune after navigation (a key pressed as the
+//   title is first seen: the page's sound waits for the player's first
+//   gesture), the median of VECES
 //   loads, the longest the page showed neither the loading screen nor
 //   the title (the worst of them, sampled on every animation frame), and
 //   the main thread's long tasks (50 ms or more) before the title: how
@@ -34,6 +36,7 @@ const CPU = [1, 4, 6];
 const VECES = 3;
 const VECES_FARO = 3;
 const MS_ESPERA = 90000;
+const TECLA_GESTO = "KeyA";  // a key the title ignores
 const MS_TAREA_LARGA = 50;  // a task this long delays what the player does
 const CATEGORIAS = ["performance", "accessibility", "best-practices", "seo"];
 const TIEMPOS = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
@@ -79,8 +82,9 @@ async function cargar(navegador, url, cpu, enlace) {
     if (enlace.condiciones) await sesion.send("Network.emulateNetworkConditions", enlace.condiciones);
     await sesion.send("Emulation.setCPUThrottlingRate", { rate: cpu });
     await pagina.goto(url, { waitUntil: "domcontentloaded" });
-    await pagina.waitForFunction(() => window.arranqueVisto && window.primerSonido !== null,
-      { timeout: MS_ESPERA, polling: 100 });
+    await pagina.waitForFunction(() => window.arranqueVisto, { timeout: MS_ESPERA, polling: 100 });
+    await pagina.keyboard.press(TECLA_GESTO);
+    await pagina.waitForFunction(() => window.primerSonido !== null, { timeout: MS_ESPERA, polling: 100 });
     const { muestras, sonido, tareas } = await pagina.evaluate(() => ({
       muestras: window.arranque, sonido: window.primerSonido, tareas: window.tareasLargas }));
     const arranque = leerArranque(muestras);

@@ -81,6 +81,12 @@ async function main() {
     while (await pagina_.evaluate(() => window.primerTitulo) === null) await dormir(10);
     const msTitulo = await pagina_.evaluate(() => window.primerTitulo);
     await capturar("1_titulo.png");
+    // Opening the audio context is one long call: not while the game
+    // starts, nor on the title before the player's first gesture.
+    await dormir(500);
+    if (await pagina_.evaluate(() => window.contextosAudio.length)) {
+      throw new Error("the audio context opened before the player's first gesture");
+    }
 
     // The page around the canvas (encaje.cjs tries it in every window):
     // no context menu, full screen.
