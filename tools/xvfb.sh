@@ -60,9 +60,7 @@ terminar_procesos() {
 abrir_escritorio() {
     abrir_xvfb "$@" || return 1
     unset SDL_VIDEODRIVER
-    openbox >>"$1/openbox.log" 2>&1 &
-    OPENBOX_PID=$!
-    sleep 1
+    abrir_openbox "$1"
 }
 
 # Ends what abrir_escritorio or abrir_xvfb started.
